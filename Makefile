@@ -1,0 +1,30 @@
+# The two everyday commands: `make run` and `make test`. Each installs what is missing first.
+BUILD  ?= build
+SAMPLE ?= sample
+JOBS   ?= $(shell nproc)
+
+.PHONY: run test deps build sample clean
+
+run: build sample
+	@if [ -x $(BUILD)/src/app/zezepay ]; then \
+	  cp $(BUILD)/src/app/zezepay $(SAMPLE)/zezepay && cd $(SAMPLE) && ./zezepay; \
+	else \
+	  echo "견본 사업장이 $(SAMPLE)/ 에 준비되었습니다 (zezectl로 확인하세요)."; \
+	fi
+
+test: build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+deps:
+	./tools/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS)
+
+# The sample program folder is made once; later runs keep what the operator changed in it.
+sample: build
+	@if [ ! -e $(SAMPLE)/davol.ini ]; then $(BUILD)/src/cli/zezectl init $(SAMPLE) --sample; fi
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+// An exact decimal: an integer numerator over 10^scale. Rates ("4.5" percent), hours and other
+// factors are parsed into it from their text, so no binary fraction ever reaches an amount.
+struct Decimal {
+    std::int64_t digits = 0;  // value * 10^scale
+    int scale = 0;            // 0..9
+
+    static std::optional<Decimal> parse(const QString &text);  // "4.5", "-0.65", "12", " 3.275 "
+    static Decimal fromInt(std::int64_t v) { return {v, 0}; }
+    static Decimal ratio(std::int64_t numerator, std::int64_t denominator);  // 4 decimals, truncated
+    QString toString() const;
+    double toDouble() const;
+    bool isZero() const { return digits == 0; }
+};
+
+// An amount of money in ten-thousandths of a won, the resolution of the database's currency
+// type. Whole-won amounts are exact; products with rates are exact and cut to that resolution.
+class Money {
+public:
+    static constexpr std::int64_t kUnitsPerWon = 10000;
+
+    constexpr Money() = default;
+    static constexpr Money fromUnits(std::int64_t units) { return Money(units); }
+    static constexpr Money won(std::int64_t won) { return Money(won * kUnitsPerWon); }
+    // Exact parse of a decimal text; thousands separators and blanks are ignored ("2,150,000").
+    static std::optional<Money> parse(const QString &text);
+    // A value read from the database (integer, decimal text or a double of at most 4 decimals).
+    static Money fromSql(const QVariant &value);
+    // Only for values that arrive as binary doubles from outside; rounds to the nearest unit.
+    static Money fromDouble(double won);
+
+    constexpr std::int64_t units() const { return units_; }
+    // Whole won, truncated toward zero.
+    constexpr std::int64_t wholeWon() const { return units_ / kUnitsPerWon; }
+    constexpr bool isWhole() const { return units_ % kUnitsPerWon == 0; }
+    constexpr bool isZero() const { return units_ == 0; }
+    double toDouble() const { return double(units_) / kUnitsPerWon; }
+    // What is bound into SQL: an integer for whole won, otherwise the exact decimal text.
+    QVariant toSql() const;
+    // "1234.5678", "-10", "0": plain decimal text without separators.
+    QString toString() const;
+    // Thousands separators, whole won truncated: "2,150,000" ("#,##0").
+    QString toGrouped() const;
+
+    constexpr Money operator+(Money o) const { return Money(units_ + o.units_); }
+    constexpr Money operator-(Money o) const { return Money(units_ - o.units_); }
+    constexpr Money operator-() const { return Money(-units_); }
+    Money &operator+=(Money o) { units_ += o.units_; return *this; }
+    Money &operator-=(Money o) { units_ -= o.units_; return *this; }
+    constexpr auto operator<=>(const Money &) const = default;
+
+    // Exact product with an integer count (days, persons).
+    constexpr Money times(std::int64_t n) const { return Money(units_ * n); }
+    // Exact product with a decimal factor, cut toward zero to the unit.
+    Money times(const Decimal &factor) const;
+    // Exact product with a percent: 2,150,000 x "4.5" % = 96,750.
+    Money percent(const Decimal &pct) const;
+    // Exact quotient by an integer (a month's days, 209 hours), cut toward zero to the unit.
+    Money dividedBy(std::int64_t n) const;
+    // Exact fraction numerator/denominator of the amount, cut toward zero to the unit.
+    Money fraction(std::int64_t numerator, std::int64_t denominator) const;
+
+private:
+    constexpr explicit Money(std::int64_t units) : units_(units) {}
+    std::int64_t units_ = 0;
+};
+
+// Truncate toward zero to a multiple of 10 won (never rounds: 9 gives 0, -19 gives -10).
+Money Won(Money x);
+// Truncate toward zero to a multiple of 1,000 won.
+Money ChonWon(Money x);

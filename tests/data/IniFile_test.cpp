@@ -1,0 +1,133 @@
+#include "data/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("telva.ini")); }
+
+    void writeBytes(const QByteArray &bytes)
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readBytes() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(IniFileTest, MissingFileGivesEveryDefault)
+{
+    IniFile ini(path());
+    EXPECT_EQ(ini.readStr("SetCompany", "LawKuk", "4.5"), "4.5");
+    EXPECT_EQ(ini.readInt("SetCompany", "MonDay", 5), 5);
+    EXPECT_TRUE(ini.readBool("SetCompany", "ynLawGo", true));
+    EXPECT_FALSE(ini.hasKey("SetCompany", "LawKuk"));
+    EXPECT_FALSE(QFile::exists(path()));  // reading never creates it
+}
+
+TEST_F(IniFileTest, ReadsValuesAsWritten)
+{
+    writeBytes("; settings\r\n"
+               "[SetCompany]\r\n"
+               "BonusMonth=3,6,9,12\r\n"
+               "  MonDay = 25 \r\n"
+               "Formula=a=b\r\n"
+               "MinWonKuk=250,000\r\n"
+               "Line1Day=1.5\r\n"
+               "GunTae=abc\r\n"
+               "ynLawKuk=2\r\n"
+               "Empty=\r\n"
+               "[setguntae02]\r\n"
+               "JiKak=4\r\n");
+    IniFile ini(path());
+    struct Case { const char *section, *key, *value; };
+    const Case texts[] = {
+        {"SetCompany", "BonusMonth", "3,6,9,12"},
+        {"SETCOMPANY", "bonusmonth", "3,6,9,12"},
+        {"SetCompany", "Formula", "a=b"},
+        {"SetCompany", "MinWonKuk", "250,000"},
+        {"SetCompany", "Empty", ""},
+        {"SetGunTae02", "JIKAK", "4"},
+    };
+    for (const Case &c : texts)
+        EXPECT_EQ(ini.readStr(c.section, c.key, "default"), QString::fromUtf8(c.value)) << c.key;
+
+    EXPECT_EQ(ini.readInt("SetCompany", "MonDay", 5), 25);
+    EXPECT_EQ(ini.readInt("SetGunTae02", "JiKak", 3), 4);
+    EXPECT_EQ(ini.readInt("SetCompany", "Line1Day", 1), 1);     // not an integer
+    EXPECT_EQ(ini.readInt("SetCompany", "GunTae", 0), 0);
+    EXPECT_EQ(ini.readInt("SetCompany", "Empty", 7), 7);
+    EXPECT_EQ(ini.readInt("SetCompany", "BonusMonth", 9), 9);  // "3,6,9,12" is text
+    EXPECT_TRUE(ini.readBool("SetCompany", "ynLawKuk", false));
+    EXPECT_EQ(ini.readInt("SetGunTae01", "JiKak", 3), 3);       // section missing
+}
+
+TEST_F(IniFileTest, GarbageLinesAreIgnoredAndKept)
+{
+    const QByteArray original = "\x01\x02garbage\n[broken\n=novalue\n[DAVOL]\nnoequals\nDATAPATH=/x/DATA/\n";
+    writeBytes(original);
+    IniFile ini(path());
+    EXPECT_EQ(ini.readStr("davol", "DataPath", "d"), "/x/DATA/");
+    ASSERT_TRUE(ini.writeStr("DAVOL", "Other", "1"));
+    const QByteArray after = readBytes();
+    EXPECT_TRUE(after.startsWith("\x01\x02garbage\n[broken\n=novalue\n[DAVOL]\nnoequals\nDATAPATH=/x/DATA/\nOther=1\n"))
+        << after.constData();
+}
+
+TEST_F(IniFileTest, WriteReplacesOneLineAndKeepsTheRest)
+{
+    writeBytes("; kept comment\r\n[SetCompany]\r\nLawKuk=4.5\r\nMonDay=5\r\n\r\n[Picture]\r\nInitDir=c:\\\r\n");
+    IniFile ini(path());
+    ASSERT_TRUE(ini.writeStr("setcompany", "lawkuk", "4.75"));
+    ASSERT_TRUE(ini.writeInt("SetCompany", "Line1Day", 21));
+    ASSERT_TRUE(ini.writeBool("ZezePath", "Flag", true));
+    EXPECT_EQ(readBytes(), QByteArray("; kept comment\r\n[SetCompany]\r\nlawkuk=4.75\r\nMonDay=5\r\n"
+                                      "Line1Day=21\r\n\r\n[Picture]\r\nInitDir=c:\\\r\n"
+                                      "[ZezePath]\r\nFlag=1\r\n"));
+    EXPECT_EQ(ini.readStr("SetCompany", "LawKuk", ""), "4.75");
+}
+
+TEST_F(IniFileTest, NewFileIsCreatedByTheFirstWrite)
+{
+    IniFile ini(path());
+    ASSERT_TRUE(ini.writeStr("SetCompany", "UserName", QString::fromUtf8("관리자")));
+    EXPECT_EQ(ini.readStr("SetCompany", "UserName", ""), QString::fromUtf8("관리자"));
+}
+
+TEST_F(IniFileTest, Cp949FileIsReadAndKeepsItsEncoding)
+{
+    QStringEncoder enc("CP949");
+    ASSERT_TRUE(enc.isValid());
+    const QByteArray bytes = enc.encode(QString::fromUtf8("[SetCompany]\r\nUserName=홍길동\r\n"));
+    writeBytes(bytes);
+    IniFile ini(path());
+    EXPECT_EQ(ini.readStr("SetCompany", "UserName", ""), QString::fromUtf8("홍길동"));
+    ASSERT_TRUE(ini.writeStr("SetCompany", "MonDay", "10"));
+    EXPECT_EQ(readBytes(), bytes + "MonDay=10\r\n");
+}
+
+TEST_F(IniFileTest, UnreadableFileIsNotOverwritten)
+{
+    writeBytes("[SetCompany]\nMonDay=5\n");
+    QFile::setPermissions(path(), QFileDevice::Permissions());
+    QFile probe(path());
+    if (probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "running with rights that read any file";
+    IniFile ini(path());
+    EXPECT_FALSE(ini.writeStr("SetCompany", "MonDay", "6"));
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readBytes(), QByteArray("[SetCompany]\nMonDay=5\n"));
+}
+
+} // namespace
