@@ -6,8 +6,8 @@ JOBS   ?= $(shell nproc)
 .PHONY: run test deps build sample clean
 
 run: build sample
-	@if [ -x $(BUILD)/src/app/zezepay ]; then \
-	  cp $(BUILD)/src/app/zezepay $(SAMPLE)/zezepay && cd $(SAMPLE) && ./zezepay; \
+	@if [ -x $(BUILD)/src/zezepay ]; then \
+	  cp $(BUILD)/src/zezepay $(SAMPLE)/zezepay && cd $(SAMPLE) && ./zezepay; \
 	else \
 	  echo "견본 사업장이 $(SAMPLE)/ 에 준비되었습니다 (zezectl로 확인하세요)."; \
 	fi
