@@ -1,0 +1,92 @@
+#include "data/DataFolder.h"
+
+#include "data/IniFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString withSlash(QString folder)
+{
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+// The file named by path, its last part matched without regard to case.
+QString findPathNoCase(const QString &path)
+{
+    const QFileInfo info(path);
+    return findFileNoCase(info.path(), info.fileName());
+}
+
+} // namespace
+
+QString findFileNoCase(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    if (name.isEmpty() || !dir.exists())
+        return {};
+    if (QFileInfo(dir.filePath(name)).isFile())
+        return dir.filePath(name);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return {};
+}
+
+OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out)
+{
+    DataFolder f;
+    f.programFolder = withSlash(programFolder);
+    const QString davol = findFileNoCase(f.programFolder, QStringLiteral("davol.ini"));
+    if (davol.isEmpty())
+        return OpenResult::failure(OpenError::DavolIniMissing, davolMissingMessage());
+
+    const IniFile ini(davol);
+    f.dataPath = ini.readStr(QStringLiteral("davol"), QStringLiteral("DataPath"),
+                             f.programFolder + QStringLiteral("DATA/"));
+
+    // The name is appended as written: a DATAPATH without its closing separator names another
+    // file and fails here, as it always has. A relative DATAPATH is taken from the program folder.
+    QString base = f.dataPath.trimmed().replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (QDir::isRelativePath(base))
+        base.prepend(f.programFolder);
+    f.databasePath = findPathNoCase(base + QStringLiteral("ZEZE.MDB"));
+    if (f.databasePath.isEmpty())
+        return OpenResult::failure(OpenError::DatabaseMissing,
+                                   databaseMissingMessage(f.dataPath.trimmed()));
+
+    const QString folder = QFileInfo(f.databasePath).path();
+    f.commonPath = findFileNoCase(folder, QStringLiteral("Common.mdb"));
+    if (f.commonPath.isEmpty())
+        f.commonPath = QDir(folder).filePath(QStringLiteral("Common.mdb"));
+    *out = f;
+    return {};
+}
+
+QString davolMissingMessage()
+{
+    return QStringLiteral("DAVOL.INI 화일이 존재하지 않아 더 이상 진행을 할 수 없습니다.");
+}
+
+QString databaseMissingMessage(const QString &dataPath)
+{
+    return dataPath + QStringLiteral(
+               " 위치에 ZEZE.MDB 데이터베이스 화일이 존재하지 않습니다. 화일 위치를 다시 점검 하세요.");
+}
+
+QString notOurDatabaseMessage()
+{
+    return QStringLiteral(
+        "ZEZE.MDB 화일이 손상되었거나 인사 데이터베이스가 아닙니다.\r프로그램을 종료합니다.");
+}
+
+QString cannotConnectMessage()
+{
+    return QStringLiteral("인사 데이터베이스의 위치를 찾을수 없습니다.\r프로그램을 종료합니다.");
+}

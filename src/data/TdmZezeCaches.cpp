@@ -1,0 +1,112 @@
+#include "data/TdmZeze.h"
+
+#include <QSqlRecord>
+
+// The caches are read in the tables' key order (N01, N02 ... for the items), which is the
+// order the lists show and the order the windows index by.
+
+namespace {
+
+template <typename Cache>
+void fill(Cache &cache, QSqlQuery q)
+{
+    while (q.next() && cache.append(Cache::entry_type::fromRecord(q.record()))) {
+    }
+}
+
+} // namespace
+
+QSqlQuery TdmZeze::ReadSuGongName()
+{
+    return qryOpen(QStringLiteral(
+        "Select * from SuDang where trim(SuGongName) <> '' order by SuGongNo"));
+}
+
+void TdmZeze::ReGetSuGong()
+{
+    caches_.AllowanceCache.clear();
+    caches_.DeductionCache.clear();
+    QSqlQuery q = ReadSuGongName();
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        const QString gubun = r.value(QStringLiteral("Gubun")).toString();
+        if (gubun == QLatin1String("1"))
+            caches_.AllowanceCache.append(AllowanceEntry::fromRecord(r));
+        else if (gubun == QLatin1String("2"))
+            caches_.DeductionCache.append(DeductionEntry::fromRecord(r));
+    }
+}
+
+QString TdmZeze::ReGetJik()
+{
+    caches_.JobCache.clear();
+    fill(caches_.JobCache,
+         qryOpen(QStringLiteral(
+             "Select JikNo, JikName from JikJong where trim(JikName) <> '' order by JikNo")));
+    if (caches_.JobCache.isEmpty())
+        return QStringLiteral(
+            "직종테이블에 등록된 항목이 없습니다.\r최소한 1개의 직종이 존재해야 합니다.");
+    return {};
+}
+
+void TdmZeze::ReGetDept()
+{
+    caches_.DeptCache.clear();
+    fill(caches_.DeptCache,
+         qryOpen(QStringLiteral(
+             "Select DeptNo, DeptName from Dept where trim(DeptName) <> '' order by DeptNo")));
+}
+
+void TdmZeze::ReGetPosi()
+{
+    caches_.PosiCache.clear();
+    fill(caches_.PosiCache,
+         qryOpen(QStringLiteral(
+             "Select PosiNo, PosiName from Posi where trim(PosiName) <> '' order by PosiNo")));
+}
+
+void TdmZeze::ReGetHobong()
+{
+    caches_.HobongCache.clear();
+    fill(caches_.HobongCache,
+         qryOpen(QStringLiteral("Select HoBongNo, HoBongName from Hobong order by HoBongNo")));
+}
+
+QString TdmZeze::reloadAll()
+{
+    ReGetSuGong();
+    const QString message = ReGetJik();
+    ReGetDept();
+    ReGetPosi();
+    ReGetHobong();
+    return message;
+}
+
+QList<bool> TdmZeze::chkReadJik(char source, char kind, const QString &key)
+{
+    QStringList codes;
+    if (kind == '1') {
+        for (const auto &e : caches_.AllowanceCache)
+            codes << e.SuGongNo;
+    } else if (kind == '2') {
+        for (const auto &e : caches_.DeductionCache)
+            codes << e.SuGongNo;
+    }
+    QList<bool> checked(codes.size(), false);
+    QString sql;
+    if (source == '1')
+        sql = QStringLiteral("select * from JikJong where JikNo = ?");
+    else if (source == '2')
+        sql = QStringLiteral("select * from SaWon where EmpNo = ?");
+    if (sql.isEmpty() || codes.isEmpty())
+        return checked;
+    QSqlQuery q = qryOpen(sql, {key});
+    if (!q.next())
+        return checked;
+    const QSqlRecord r = q.record();
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const int column = r.indexOf(codes.at(i));
+        checked[i] = column >= 0 && r.value(column).toString() == QLatin1String("1");
+    }
+    return checked;
+}
