@@ -1,9 +1,61 @@
+#include "cli/Commands.h"
+
 #include <QCoreApplication>
 #include <cstdio>
 
+namespace {
+
+// One subcommand. A command that builds its own application object (one that draws windows)
+// sets runOwnApp instead of run; it is called before any application object exists.
+struct Command {
+    const char *name;
+    const char *usage;
+    int (*run)(const QStringList &args);
+    int (*runOwnApp)(char *programName, const QStringList &args);
+};
+
+const Command kCommands[] = {
+    {"init", "zezectl init DIR [--sample]", runInit, nullptr},
+};
+
+int usage()
+{
+    printErr(QStringLiteral("사용법:"));
+    for (const Command &c : kCommands)
+        printErr(QStringLiteral("  ") + QString::fromUtf8(c.usage));
+    return 2;
+}
+
+}  // namespace
+
+void printOut(const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+void printErr(const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stderr);
+}
+
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    std::fputs("사용법: zezectl init DIR [--sample]\n", stderr);
-    return 2;
+    if (argc < 2)
+        return usage();
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    QStringList args;
+    for (int i = 2; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    for (const Command &c : kCommands) {
+        if (name != QLatin1String(c.name))
+            continue;
+        if (c.runOwnApp)
+            return c.runOwnApp(argv[0], args);
+        // Qt's SQL drivers are plugins and want an application object to find them.
+        QCoreApplication app(argc, argv);
+        return c.run(args);
+    }
+    return usage();
 }

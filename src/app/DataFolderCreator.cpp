@@ -1,0 +1,202 @@
+#include "app/DataFolderCreator.h"
+
+#include "app/DeliveredRows.h"
+#include "app/PostalCodes.h"
+#include "app/RowWriter.h"
+#include "app/SampleWorkplace.h"
+#include "data/IniFile.h"
+#include "data/Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUuid>
+
+namespace {
+
+// The entry of dir whose name equals name without regard to case, or an empty text; the disk
+// may be case-sensitive while the program's files are named without regard to case.
+QString findEntry(const QString &dir, const QString &name)
+{
+    const QStringList entries =
+        QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return e;
+    return {};
+}
+
+QString tempName(const QString &dir, const QString &stem)
+{
+    return dir + stem + QStringLiteral(".tmp-")
+           + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+}
+
+QString refusal(const QString &where, const QString &name)
+{
+    return QStringLiteral("%1에 이미 %2가 있습니다. 기존 데이터를 덮어쓰지 않습니다.").arg(where, name);
+}
+
+}  // namespace
+
+DataFolderCreator::DataFolderCreator(QString programDir)
+    : dir_(QDir::cleanPath(QDir(programDir).absolutePath()))
+{
+}
+
+QString DataFolderCreator::programDir() const { return dir_; }
+QString DataFolderCreator::dataDir() const { return dir_ + QStringLiteral("/DATA/"); }
+
+bool DataFolderCreator::refuseExisting()
+{
+    const QFileInfo info(dir_);
+    if (info.exists() && !info.isDir()) {
+        error_ = QStringLiteral("%1은(는) 폴더가 아닙니다.").arg(dir_);
+        return true;
+    }
+    if (const QString ini = findEntry(dir_, QStringLiteral("davol.ini")); !ini.isEmpty()) {
+        error_ = refusal(dir_, ini);
+        return true;
+    }
+    if (const QString data = findEntry(dir_, QStringLiteral("DATA")); !data.isEmpty()) {
+        const QString dataPath = dir_ + QLatin1Char('/') + data;
+        for (const QString &name : {QStringLiteral("ZEZE.MDB"), QStringLiteral("Common.mdb")}) {
+            if (const QString db = findEntry(dataPath, name); !db.isEmpty()) {
+                error_ = refusal(dataPath, db);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool DataFolderCreator::create(bool withSample)
+{
+    error_.clear();
+    made_.clear();
+    placed_.clear();
+    madeDirs_.clear();
+    if (refuseExisting())
+        return false;
+    // A settings file already there belongs to someone; the sample would overwrite it.
+    if (withSample) {
+        if (const QString ini = findEntry(dir_, QStringLiteral("telva.ini")); !ini.isEmpty()) {
+            error_ = refusal(dir_, ini);
+            return false;
+        }
+    }
+
+    for (const QString &d : {dir_, dataDir()}) {
+        if (QDir(d).exists())
+            continue;
+        if (!QDir().mkpath(d)) {
+            error_ = QStringLiteral("%1 폴더를 만들 수 없습니다.").arg(d);
+            undo();
+            return false;
+        }
+        madeDirs_.prepend(d);
+    }
+
+    const QString zezeTemp = tempName(dataDir(), QStringLiteral("ZEZE"));
+    const QString commonTemp = tempName(dataDir(), QStringLiteral("Common"));
+    const bool built = buildDatabase(zezeTemp, true, withSample)
+                       && buildDatabase(commonTemp, false, false);
+    if (!built) {
+        QFile::remove(zezeTemp);
+        QFile::remove(commonTemp);
+        undo();
+        return false;
+    }
+
+    // davol.ini comes last: a folder with it is a finished folder.
+    const QString telvaTemp = tempName(dir_ + QLatin1Char('/'), QStringLiteral("telva"));
+    const QString davolTemp = tempName(dir_ + QLatin1Char('/'), QStringLiteral("davol"));
+    bool ok = place(commonTemp, dataDir() + QStringLiteral("Common.mdb"))
+              && place(zezeTemp, dataDir() + QStringLiteral("ZEZE.MDB"));
+    if (ok && withSample) {
+        IniFile telva(telvaTemp);
+        ok = SampleWorkplace::writeSettings(telva)
+             && place(telvaTemp, dir_ + QStringLiteral("/telva.ini"));
+        if (!ok && error_.isEmpty())
+            error_ = QStringLiteral("%1/telva.ini를 쓸 수 없습니다.").arg(dir_);
+    }
+    if (ok) {
+        IniFile davol(davolTemp);
+        ok = davol.writeStr(QStringLiteral("DAVOL"), QStringLiteral("DATAPATH"), dataDir())
+             && place(davolTemp, dir_ + QStringLiteral("/davol.ini"));
+        if (!ok && error_.isEmpty())
+            error_ = QStringLiteral("%1/davol.ini를 쓸 수 없습니다.").arg(dir_);
+    }
+    if (!ok) {
+        for (const QString &f : {zezeTemp, commonTemp, telvaTemp, davolTemp})
+            QFile::remove(f);
+        undo();
+        return false;
+    }
+    made_ = placed_;
+    return true;
+}
+
+bool DataFolderCreator::buildDatabase(const QString &path, bool zeze, bool withSample)
+{
+    const QString connName = QStringLiteral("DataFolderCreator-") + QUuid::createUuid().toString();
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connName);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            error_ = QStringLiteral("데이터베이스 화일을 만들 수 없습니다: ") + db.lastError().text();
+        } else {
+            QString schemaError;
+            ok = zeze ? Schema::createZeze(db, &schemaError) : Schema::createCommon(db, &schemaError);
+            if (!ok)
+                error_ = QStringLiteral("테이블을 만드는 중에 오류가 발생했습니다: ") + schemaError;
+            if (ok && db.transaction()) {
+                try {
+                    if (zeze) {
+                        DeliveredRows::write(db);
+                        if (withSample)
+                            SampleWorkplace::write(db);
+                    } else {
+                        PostalCodes::write(db);
+                    }
+                    ok = db.commit();
+                    if (!ok)
+                        error_ = db.lastError().text();
+                } catch (const SqlFailure &e) {
+                    db.rollback();
+                    error_ = QStringLiteral("기본 자료를 넣는 중에 오류가 발생했습니다: ") + e.text();
+                    ok = false;
+                }
+            } else if (ok) {
+                error_ = db.lastError().text();
+                ok = false;
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connName);
+    return ok;
+}
+
+bool DataFolderCreator::place(const QString &from, const QString &to)
+{
+    if (!QFile::rename(from, to)) {
+        error_ = QStringLiteral("%1 화일을 만들 수 없습니다.").arg(to);
+        return false;
+    }
+    placed_ << to;
+    return true;
+}
+
+void DataFolderCreator::undo()
+{
+    for (const QString &f : std::as_const(placed_))
+        QFile::remove(f);
+    placed_.clear();
+    for (const QString &d : std::as_const(madeDirs_))
+        QDir().rmdir(d);
+    madeDirs_.clear();
+}
