@@ -1,0 +1,26 @@
+#include "ui/ZezeDialog.h"
+
+#include "ui/KeyNavigator.h"
+
+#include <QKeyEvent>
+
+ZezeDialog::ZezeDialog(QWidget *parent) : QDialog(parent), keys_(new KeyNavigator(this))
+{
+}
+
+ZezeDialog::~ZezeDialog() = default;
+
+void ZezeDialog::keyPressEvent(QKeyEvent *event)
+{
+    // QDialog would press the default button on Enter and reject on Esc; a key that reaches
+    // the window itself (a field passed it through) does nothing here.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}

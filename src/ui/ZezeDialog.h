@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class KeyNavigator;
+
+// The base of the program's windows. Unlike a plain QDialog, Enter does not press a default
+// button and Esc does not close the window: the window's KeyNavigator (keys()) moves the focus
+// with them instead, and the window maps its function keys there.
+//
+// Ownership: the opener owns the window (on its stack or in a unique_ptr) and runs it through
+// ctx.modal.run(window); when run returns the window is closed, and it is freed when the
+// opener's scope ends. This is how "the window frees itself when it closes" is kept here.
+// Qt::WA_DeleteOnClose is deliberately not set: Qt would delete an object it does not own
+// (a stack object), and tests read a window's fields after it has closed.
+class ZezeDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ZezeDialog(QWidget *parent = nullptr);
+    ~ZezeDialog() override;
+
+    KeyNavigator &keys() { return *keys_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    KeyNavigator *keys_;
+};
