@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/Money.h"
+
+#include <QString>
+
+// Number display formats of the grids and edits: "#,###", "###,##0", "#,###,##0", "##0", "#0",
+// "0.0". A "#" is an optional digit and a "0" a digit always shown, so "#,###" shows 0 as an
+// empty text while "###,##0" shows "0"; a "," anywhere in the whole part groups by thousands;
+// the part after "." gives the decimals ("0" always shown, "#" only when not zero). Values are
+// rounded half away from zero to the decimals shown, as the formats always displayed them.
+QString formatMoney(Money value, const QString &format);
+QString formatNumber(double value, const QString &format);
+
