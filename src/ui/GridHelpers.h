@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStyledItemDelegate>
+
+class QAbstractItemModel;
+class QTableView;
+class QTableWidget;
+
+// A right-aligned column of numbers shown in a display format (DisplayFormat.h).
+class NumberColumnDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit NumberColumnDelegate(QString displayFormat, QObject *parent = nullptr);
+    const QString &displayFormat() const { return format_; }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    QString format_;
+};
+
+// An amount column ("#,###", "###,##0", "#,###,##0"). The value in the model is what the
+// database holds (an integer, a decimal text or a double); an edited cell takes plain digits
+// and stores the exact amount (Money::toSql).
+class MoneyDelegate : public NumberColumnDelegate {
+    Q_OBJECT
+public:
+    using NumberColumnDelegate::NumberColumnDelegate;
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
+};
+
+// A column of fractional numbers (days shown "0.0").
+class NumberDelegate : public NumberColumnDelegate {
+    Q_OBJECT
+public:
+    using NumberColumnDelegate::NumberColumnDelegate;
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+};
+
+// The look of the program's grids: whole rows selected, one at a time, compact rows, no row
+// numbers, column widths in pixels (a missing or negative width leaves the column as it is).
+void setupGrid(QTableView *view, const QList<int> &widths = {});
+// A QTableWidget with these column titles and widths.
+void setupGrid(QTableWidget *table, const QStringList &titles, const QList<int> &widths = {});
+// Column titles of a model bound to a grid (a query's field names are not the captions).
+void setColumnTitles(QAbstractItemModel *model, const QStringList &titles);
