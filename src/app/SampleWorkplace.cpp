@@ -14,7 +14,8 @@ namespace {
 const QString kLawKuk = QStringLiteral("4.5");
 const QString kLawGun = QStringLiteral("3.545");
 const QString kLawGo = QStringLiteral("0.9");
-const QString kLawJangKi = QStringLiteral("12.95");
+// The payroll doubles this rate on the health premium, so it is half the statutory 13.14%.
+const QString kLawJangKi = QStringLiteral("6.57");
 constexpr qint64 kMinWonKuk = 400000, kMaxWonKuk = 6370000;
 constexpr qint64 kMinWonGun = 280000, kMaxWonGun = 127056982;
 

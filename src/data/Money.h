@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 
 // An exact decimal: an integer numerator over 10^scale. Rates ("4.5" percent), hours and other
 // factors are parsed into it from their text, so no binary fraction ever reaches an amount.
@@ -76,3 +77,6 @@ private:
 Money Won(Money x);
 // Truncate toward zero to a multiple of 1,000 won.
 Money ChonWon(Money x);
+
+// Readable amounts in test failure messages.
+inline void PrintTo(const Money &m, std::ostream *os) { *os << m.toString().toStdString() << " won"; }

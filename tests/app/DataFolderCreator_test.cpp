@@ -244,9 +244,9 @@ TEST(SamplePremiums, FollowTheBoundsAndTruncations)
         qint64 pay, kuk, go, gun;
     };
     const Case cases[] = {
-        {300000, 18000, 2700, 12480},       // pension and health on their lowest bases
-        {2150555, 96750, 19350, 90790},     // thousand-won pension base, ten-won premiums
-        {9000000, 286650, 81000, 385260},   // pension capped at its highest base
+        {300000, 18000, 2700, 11220},       // pension and health on their lowest bases
+        {2150555, 96750, 19350, 81590},     // thousand-won pension base, ten-won premiums
+        {9000000, 286650, 81000, 346210},   // pension capped at its highest base
     };
     for (const Case &c : cases) {
         const auto p = SampleWorkplace::premiumsFor(Money::won(c.pay));
