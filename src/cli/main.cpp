@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/GalleryCommand.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -16,6 +17,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"init", "zezectl init DIR [--sample]", runInit, nullptr},
+    {"gallery", "zezectl gallery OUTDIR", nullptr, runGallery},
 };
 
 int usage()

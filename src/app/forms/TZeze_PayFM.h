@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/Session.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QMenu;
+struct WindowContext;
+
+// The program's main window: only a launcher. Its menus and tool bar open each command's window
+// anew as a modal dialog; the client area shows the title picture.
+class TZeze_PayFM : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TZeze_PayFM(WindowContext &ctx, QWidget *parent = nullptr);
+
+    // Sets the login mode and the four password items that follow it.
+    void setLoginMode(LoginMode mode);
+
+    // A menu item, submenu item or tool button by its name; nullptr when there is none.
+    QAction *command(const QString &name) const;
+
+    void FormShow();
+
+    // Administrator-only commands.
+    void mnDataClick();
+    void mnInitClick();
+
+    // Password commands.
+    void mnPass21Click();
+    void mnPass22Click();
+    void mnPass231Click();
+    void mnPass241Click();
+    void mnPass242Click();
+    void mnPass243Click();
+
+    // Reference codes.
+    void mnu_partClick();
+    void mnu_gradeClick();
+    void N33Click();
+
+    void ColorButton4Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct MenuRow;
+    void buildMenus();
+    void buildToolBar();
+    QMenu *menuFor(const QString &name) const;
+    void passwordCommand(void (*command)(WindowContext &, QWidget *));
+
+    // Creates the command's window anew, shows it modally and destroys it afterwards.
+    template <class Window>
+    int openWindow();
+
+    WindowContext &ctx_;
+    bool shown_ = false;
+};

@@ -1,0 +1,63 @@
+#include "ui/WindowGallery.h"
+
+#include "app/forms/TAdmiFM.h"
+#include "app/forms/TDelUserFM.h"
+#include "app/forms/TLogInFM.h"
+#include "app/forms/TZeze_PayFM.h"
+#include "codes/forms/TDegreeFM.h"
+#include "codes/forms/TPartFM.h"
+#include "codes/forms/TfrmSaCode.h"
+#include "ui/WindowContext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+template <class Window>
+QWidget *make(WindowContext &ctx)
+{
+    return new Window(ctx);
+}
+
+}  // namespace
+
+const std::vector<GalleryWindow> &galleryWindows()
+{
+    static const std::vector<GalleryWindow> windows = {
+        {QStringLiteral("TZeze_PayFM"), make<TZeze_PayFM>, {}},
+        {QStringLiteral("TLogInFM"), make<TLogInFM>, {}},
+        {QStringLiteral("TAdmiFM"), make<TAdmiFM>, {}},
+        {QStringLiteral("TDelUserFM"), make<TDelUserFM>, {}},
+        {QStringLiteral("TPartFM"), make<TPartFM>, {}},
+        {QStringLiteral("TDegreeFM"), make<TDegreeFM>, {}},
+        {QStringLiteral("TfrmSaCode"), make<TfrmSaCode>, {}},
+    };
+    return windows;
+}
+
+QStringList saveGallery(WindowContext &ctx, const QString &outDir, QStringList *failed)
+{
+    QStringList written;
+    QDir().mkpath(outDir);
+    for (const GalleryWindow &entry : galleryWindows()) {
+        const QPointer<QWidget> window = entry.create(ctx);
+        window->show();
+        QApplication::processEvents();
+        if (entry.prepare) {
+            entry.prepare(*window);
+            QApplication::processEvents();
+        }
+        const QString path = QDir(outDir).filePath(entry.className + QStringLiteral(".png"));
+        if (window->grab().save(path))
+            written << path;
+        else if (failed)
+            *failed << entry.className;
+        window->close();
+        delete window.data();  // a window that frees itself on close is gone already
+    }
+    return written;
+}

@@ -1,0 +1,48 @@
+// 인사/급여: the program. One copy runs; it opens the workplace named by davol.ini beside the
+// executable, shows the main window and asks for a login when users are registered.
+
+#include "app/Session.h"
+#include "app/Startup.h"
+#include "app/forms/PasswordCommands.h"
+#include "app/forms/TZeze_PayFM.h"
+#include "data/TdmZeze.h"
+#include "ui/ModalRunner.h"
+#include "ui/Prompter.h"
+#include "ui/WindowContext.h"
+#include "ui/KoreanFont.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    // Only the program's name is handed on: the program takes no arguments.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+
+    // The lock records the program's name, which tells a live holder from a reused process id.
+    Startup::InstanceLock instance;
+    if (!instance.acquire())
+        return 0;  // another copy is running
+    Startup::setKoreanLocale();
+    applyKoreanFont(app);
+
+    MessageBoxPrompter prompter;
+    const QString programFolder = Startup::programFolderOf(QApplication::applicationFilePath());
+    TdmZeze dm(programFolder);
+    if (!Startup::openWorkplace(dm, [&](const QString &text) { prompter.inform(nullptr, text); }))
+        return 0;
+
+    ExecModalRunner modal;
+    Session session;
+    WindowContext ctx{dm, prompter, modal, session, programFolder};
+    TZeze_PayFM main(ctx);
+    if (Startup::hasUsers(dm)) {
+        if (!runLogin(ctx, &main))
+            return 0;  // cancelled, or the third failed attempt
+        main.setLoginMode(session.loginMode);
+    } else {
+        main.setLoginMode(LoginMode::NoPassword);
+    }
+    main.showMaximized();
+    return QApplication::exec();
+}
