@@ -53,6 +53,7 @@ void KeyNavigator::onKey(QKeyCombination key, Action action)
 
 void KeyNavigator::onKey(QWidget *field, QKeyCombination key, Action action)
 {
+    forgetOnDestroy(field);
     fieldKeys_[field][keyCode(key)] = std::move(action);
 }
 
@@ -68,8 +69,10 @@ void KeyNavigator::onEscape(QWidget *field, Action action)
 
 void KeyNavigator::passThrough(QWidget *field, bool on)
 {
-    if (on)
+    if (on) {
+        forgetOnDestroy(field);
         passThrough_.insert(field, true);
+    }
     else
         passThrough_.remove(field);
 }
@@ -79,6 +82,17 @@ void KeyNavigator::setArrowFields(const QList<QWidget *> &fields)
     arrowFields_.clear();
     for (QWidget *w : fields)
         arrowFields_ << w;
+}
+
+void KeyNavigator::forgetOnDestroy(QWidget *field)
+{
+    if (fieldKeys_.contains(field) || passThrough_.contains(field))
+        return;
+    // A field deleted before the window must not leave its address behind for a new widget.
+    connect(field, &QObject::destroyed, this, [this, field] {
+        fieldKeys_.remove(field);
+        passThrough_.remove(field);
+    });
 }
 
 bool KeyNavigator::focusNext()

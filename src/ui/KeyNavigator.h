@@ -68,6 +68,7 @@ private:
     QWidget *registeredAncestor(QWidget *target, const Map &fields) const;
     bool inCellEditor(QWidget *target) const;
     bool moveFocus(bool next);
+    void forgetOnDestroy(QWidget *field);
 
     QWidget *window_;
     bool enabled_ = true;

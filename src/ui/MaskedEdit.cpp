@@ -34,9 +34,10 @@ QString qtMask(const QString &mask)
 
 MaskedEdit::MaskedEdit(QWidget *parent) : QLineEdit(parent)
 {
+    connect(this, &QLineEdit::textChanged, this, [this] { emit maskedTextChanged(text()); });
 }
 
-MaskedEdit::MaskedEdit(const QString &mask, QWidget *parent) : QLineEdit(parent)
+MaskedEdit::MaskedEdit(const QString &mask, QWidget *parent) : MaskedEdit(parent)
 {
     setEditMask(mask);
 }

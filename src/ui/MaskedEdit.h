@@ -10,7 +10,8 @@
 // "    -  -  ", an empty month "    -  ", an empty post code "   -   ".
 //
 // text() and setText() hide QLineEdit's own (which would drop the blanks); call them through a
-// MaskedEdit, not through a QLineEdit pointer.
+// MaskedEdit, not through a QLineEdit pointer. For the same reason textChanged's argument lacks
+// the blanks: connect to maskedTextChanged instead.
 class MaskedEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -37,6 +38,9 @@ public:
 
     // No digit typed.
     bool isBlank() const;
+
+signals:
+    void maskedTextChanged(const QString &text);
 
 private:
     QString mask_;

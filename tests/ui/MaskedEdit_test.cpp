@@ -62,10 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MaskedEdit, TypedDigitsFillTheBlanksAndLettersAreRefused)
 {
     MaskedEdit e(QStringLiteral("9999-99-99"));
+    QStringList changes;
+    QObject::connect(&e, &MaskedEdit::maskedTextChanged, [&](const QString &t) { changes << t; });
     e.setFocus();
     e.setCursorPosition(0);
     typeText(&e, QStringLiteral("2x02"));
     EXPECT_EQ(e.text(), QStringLiteral("202 -  -  "));
+    EXPECT_EQ(changes.last(), e.text());
     typeText(&e, QStringLiteral("6110"));
     EXPECT_EQ(e.text(), QStringLiteral("2026-11-0 "));
     EXPECT_FALSE(e.isBlank());
