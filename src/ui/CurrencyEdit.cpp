@@ -1,6 +1,6 @@
 #include "ui/CurrencyEdit.h"
 
-#include "ui/DisplayFormat.h"
+#include "data/DisplayFormat.h"
 
 #include <QFocusEvent>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "ui/GridHelpers.h"
 
 #include "data/Money.h"
-#include "ui/DisplayFormat.h"
+#include "data/DisplayFormat.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "KeyPress.h"
 #include "ui/CurrencyEdit.h"
-#include "ui/DisplayFormat.h"
+#include "data/DisplayFormat.h"
 
 #include <QVBoxLayout>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/DisplayFormat.h"
+#include "data/DisplayFormat.h"
 
 #include <QtGlobal>
 #include <cmath>
