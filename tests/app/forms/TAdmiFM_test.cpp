@@ -278,6 +278,7 @@ TEST_F(AdmiTest, KeysMoveThroughTheFields)
 {
     TAdmiFM form(*ctx);
     form.show();
+    form.activateWindow();
     QApplication::processEvents();
     for (QLineEdit *edit : {form.AdmiEdit, form.PassEdit, form.PassEdit2, form.UserEdit})
         EXPECT_EQ(edit->maxLength(), 20) << edit->objectName().toStdString();
@@ -301,6 +302,13 @@ TEST_F(AdmiTest, KeysMoveThroughTheFields)
     EXPECT_EQ(form.focusWidget(), form.UserEdit);
     pressKey(form.UserEdit, Qt::Key_Down);
     EXPECT_EQ(form.focusWidget(), form.UserEdit) << "not below the name";
+    // A field entered by the arrows keeps its text unselected.
+    pressKey(form.UserEdit, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(form.focusWidget(), form.PassEdit2);
+    EXPECT_FALSE(form.PassEdit2->hasSelectedText());
+    pressKey(form.PassEdit2, Qt::Key_Down);
+    QApplication::processEvents();
     pressKey(form.UserEdit, Qt::Key_Return);
     EXPECT_EQ(form.focusWidget(), form.SaveBtn);
     EXPECT_EQ(prompter.all().size(), 1);
