@@ -122,6 +122,14 @@ bool DataFolderCreator::create(bool withSample)
         if (!ok && error_.isEmpty())
             error_ = QStringLiteral("%1/telva.ini를 쓸 수 없습니다.").arg(dir_);
     }
+    // The title picture the main window paints; one the operator put there is kept. Not data:
+    // a folder without it still works, so a failed copy is no reason to stop.
+    if (ok && findEntry(dir_, QStringLiteral("NOMATITLE.gif")).isEmpty()) {
+        const QString picture = dir_ + QStringLiteral("/NOMATITLE.gif");
+        if (QFile::copy(QStringLiteral(":/NOMATITLE.gif"), picture))
+            QFile::setPermissions(picture, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
     if (ok) {
         IniFile davol(davolTemp);
         ok = davol.writeStr(QStringLiteral("DAVOL"), QStringLiteral("DATAPATH"), dataDir())

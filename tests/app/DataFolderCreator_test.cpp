@@ -88,6 +88,8 @@ TEST_F(DataFolderTest, CreatesFolderWithTheDeliveredDatabase)
     const IniFile davol(dir() + QStringLiteral("/davol.ini"));
     EXPECT_EQ(davol.readStr("DAVOL", "DATAPATH", ""), QDir(dir()).absolutePath() + "/DATA/");
     EXPECT_FALSE(QFile::exists(dir() + QStringLiteral("/telva.ini")));
+    QFile title(dir() + QStringLiteral("/NOMATITLE.gif"));  // the title picture
+    EXPECT_TRUE(title.open(QIODevice::ReadOnly) && title.read(6).startsWith("GIF8"));
     EXPECT_EQ(QDir(dir() + "/DATA").entryList(QDir::Files),
               (QStringList{"Common.mdb", "ZEZE.MDB"}));  // no temporary file left
 
