@@ -7,6 +7,10 @@
 #include "codes/forms/TDegreeFM.h"
 #include "codes/forms/TPartFM.h"
 #include "codes/forms/TfrmSaCode.h"
+#include "payroll/forms/TfrmHoSu.h"
+#include "payroll/forms/TfrmHobong.h"
+#include "payroll/forms/TfrmJikJong.h"
+#include "payroll/forms/TfrmPosiGibon.h"
 #include "ui/WindowContext.h"
 
 #include <QApplication>
@@ -35,6 +39,10 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TPartFM"), make<TPartFM>, {}},
         {QStringLiteral("TDegreeFM"), make<TDegreeFM>, {}},
         {QStringLiteral("TfrmSaCode"), make<TfrmSaCode>, {}},
+        {QStringLiteral("TfrmJikJong"), make<TfrmJikJong>, {}},
+        {QStringLiteral("TfrmHobong"), make<TfrmHobong>, {}},
+        {QStringLiteral("TfrmPosiGibon"), make<TfrmPosiGibon>, {}},
+        {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},
     };
     return windows;
 }

@@ -1,0 +1,117 @@
+#include "payroll/forms/TfrmHoSu.h"
+
+#include "data/DbError.h"
+#include "payroll/AmountTableModel.h"
+#include "payroll/forms/TfrmHobong.h"
+#include "ui/GridHelpers.h"
+#include "ui/KeyNavigator.h"
+#include "ui/Prompter.h"
+#include "ui/WindowContext.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+// The item's amount column, where Enter goes on from the end of a row.
+constexpr int kAmountColumn = 2;
+
+}  // namespace
+
+TfrmHoSu::TfrmHoSu(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("frmHoSu"));
+
+    lblSuNo_ = new QLabel(this);
+    lblSuNo_->setObjectName(QStringLiteral("lblSuNo"));
+    lblSuNo_->hide();
+    lblSuName_ = new QLabel(this);
+    lblSuName_->setObjectName(QStringLiteral("lblSuName"));
+    lblSuName_->hide();
+
+    grid_ = buildAmountGrid(this, &btnClose_);
+    resize(340, 520);
+
+    connect(btnClose_, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
+    keys().onEnter(grid_, [this] { gridEnter(); });
+}
+
+TfrmHoSu::TfrmHoSu(WindowContext &ctx, const QString &kindName, const QString &code,
+                   const QString &name, QWidget *parent)
+    : TfrmHoSu(ctx, parent)
+{
+    setItem(kindName, code, name);
+}
+
+void TfrmHoSu::setItem(const QString &kindName, const QString &code, const QString &name)
+{
+    setWindowTitle(kindName.left(2) + QStringLiteral("에 따른 수당 입력"));
+    lblSuNo_->setText(code);
+    lblSuName_->setText(name);
+}
+
+void TfrmHoSu::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TfrmHoSu::FormShow()
+{
+    const bool byStep = windowTitle().startsWith(QStringLiteral("호봉"));
+    auto batch = AmountTableBatch::itemAmounts(ctx_.dm, byStep, lblSuNo_->text(),
+                                               lblSuName_->text());
+    if (!batch)
+        return;  // not an allowance slot: nothing to show or write
+    model_ = new AmountTableModel(std::move(*batch), this);
+    try {
+        model_->load();
+    } catch (const DbError &) {
+        // An unreadable table shows as empty, with nothing to write.
+    }
+    grid_->setModel(model_);
+    grid_->setItemDelegateForColumn(kAmountColumn,
+                                    new MoneyDelegate(QStringLiteral("#,###,##0"), grid_));
+    grid_->setColumnWidth(0, 70);
+    grid_->setColumnWidth(1, 100);
+    for (int c = kAmountColumn; c < model_->columnCount(); ++c)
+        grid_->setColumnWidth(c, 80);
+    if (model_->rowCount() > 0)
+        grid_->setCurrentIndex(model_->index(0, kAmountColumn));
+    grid_->setFocus();
+}
+
+void TfrmHoSu::gridEnter()
+{
+    if (!model_)
+        return;
+    const QModelIndex next = model_->enterTarget(grid_->currentIndex(), kAmountColumn);
+    if (next.isValid())
+        grid_->setCurrentIndex(next);
+}
+
+void TfrmHoSu::btnCloseClick()
+{
+    const bool write =
+        ctx_.prompter.ask(this, QStringLiteral("저장 여부"), QStringLiteral("저장하시겠습니까?"));
+    if (model_ && !finishAmountEdits(ctx_, this, model_, write))
+        return;
+    answered_ = true;
+    close();
+}
+
+void TfrmHoSu::closeEvent(QCloseEvent *event)
+{
+    if (!answered_ && model_ && model_->batch().hasPending()) {
+        event->ignore();
+        btnCloseClick();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

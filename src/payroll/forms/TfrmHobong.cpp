@@ -1,0 +1,141 @@
+#include "payroll/forms/TfrmHobong.h"
+
+#include "data/DbError.h"
+#include "data/TdmZeze.h"
+#include "payroll/AmountTableModel.h"
+#include "ui/GridHelpers.h"
+#include "ui/KeyNavigator.h"
+#include "ui/Prompter.h"
+#include "ui/WindowContext.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The base pay column, where Enter goes on from the last column of a row.
+constexpr int kGibonColumn = 2;
+
+}  // namespace
+
+TfrmHobong::TfrmHobong(WindowContext &ctx, QWidget *parent)
+    : TfrmHobong(ctx,
+                 {AmountTableBatch::paySteps(ctx.dm), QStringLiteral("호봉 설정"),
+                  QStringLiteral("frmHobong"), [](TdmZeze &dm) { dm.ReGetHobong(); }},
+                 parent)
+{
+}
+
+TfrmHobong::TfrmHobong(WindowContext &ctx, Setup setup, QWidget *parent)
+    : ZezeDialog(parent), ctx_(ctx), reloadCache_(std::move(setup.reloadCache))
+{
+    setObjectName(setup.objectName);
+    setWindowTitle(setup.caption);
+
+    model_ = new AmountTableModel(std::move(setup.batch), this);
+    grid_ = buildAmountGrid(this, &btnClose_);
+    grid_->setModel(model_);
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        if (model_->batch().column(c).kind == AmountColumn::Amount)
+            grid_->setItemDelegateForColumn(c, new MoneyDelegate(QStringLiteral("#,###,##0"), grid_));
+    }
+    setupGrid(grid_, {80, 110, 120, 100});
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    resize(460, 520);
+
+    connect(btnClose_, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
+    keys().onEnter(grid_, [this] { gridEnter(); });
+}
+
+void TfrmHobong::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TfrmHobong::FormShow()
+{
+    try {
+        model_->load();
+    } catch (const DbError &) {
+        // An unreadable table shows as empty, with nothing to write.
+    }
+    if (model_->rowCount() > 0)
+        grid_->setCurrentIndex(model_->index(0, kGibonColumn));
+    grid_->setFocus();
+}
+
+void TfrmHobong::gridEnter()
+{
+    const QModelIndex next = model_->enterTarget(grid_->currentIndex(), kGibonColumn);
+    if (next.isValid())
+        grid_->setCurrentIndex(next);
+}
+
+void TfrmHobong::btnCloseClick()
+{
+    const bool write = ctx_.prompter.ask(this, QStringLiteral("저장 여부"),
+                                         QStringLiteral("변경된 사항을 저장하시겠습니까?"));
+    if (!finishAmountEdits(ctx_, this, model_, write))
+        return;
+    if (write && reloadCache_) {
+        try {
+            reloadCache_(ctx_.dm);
+        } catch (const DbError &) {
+            // The list keeps its entries; the next reload tries again.
+        }
+    }
+    answered_ = true;
+    close();
+}
+
+void TfrmHobong::closeEvent(QCloseEvent *event)
+{
+    if (!answered_ && model_->batch().hasPending()) {
+        event->ignore();
+        btnCloseClick();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+QTableView *buildAmountGrid(QDialog *window, QPushButton **btnClose)
+{
+    auto *grid = new QTableView(window);
+    grid->setObjectName(QStringLiteral("DBGrid1"));
+    setupGrid(grid);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                          | QAbstractItemView::EditKeyPressed);
+
+    *btnClose = new QPushButton(QStringLiteral("닫기(F9)"), window);
+    (*btnClose)->setObjectName(QStringLiteral("btnClose"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(*btnClose);
+
+    auto *main = new QVBoxLayout(window);
+    main->addWidget(grid);
+    main->addLayout(buttons);
+    QWidget::setTabOrder(grid, *btnClose);
+    return grid;
+}
+
+bool finishAmountEdits(WindowContext &ctx, QWidget *window, AmountTableModel *model, bool write)
+{
+    try {
+        model->finish(write);
+    } catch (const DbError &) {
+        ctx.prompter.inform(window, QStringLiteral("저장중 에러가 발생하여 저장을 취소합니다."));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "payroll/JobTypeStore.h"
+#include "ui/ZezeDialog.h"
+
+class CheckList;
+class CurrencyEdit;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+struct WindowContext;
+
+// "직종 등록": the two job types with their pay form, bonus rate, default allowance and
+// deduction items and pay-step range; opens the pay-step and position windows.
+class TfrmJikJong : public ZezeDialog {
+    Q_OBJECT
+public:
+    explicit TfrmJikJong(WindowContext &ctx, QWidget *parent = nullptr);
+
+    void FormShow();
+    // The grid moved to another row: the boxes and lists show it.
+    void tblJikAfterScroll();
+    void cbJikCodeChange();
+    void cbPayTypeChange();
+    void btnSaveClick();
+    void btnDelClick();
+    void btnHobongClick();
+    void btnJikgubClick();
+    void btnCloseClick();
+
+    // The job type and item caches are reloaded however the window closes.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Fills the grid again and stands on the row of selectCode (else on the row at keepRow).
+    void loadGrid(const QString &selectCode, int keepRow = 0);
+    // The range boxes with the pay steps as they now stand, keeping the chosen codes.
+    void fillStepBoxes();
+    QString currentRowCode() const;
+    QString stepCode(const QComboBox *box) const;
+    void showStep(QComboBox *box, const QString &code);
+
+    WindowContext &ctx_;
+    JobTypeStore store_;
+    QList<JobTypeRow> rows_;
+    bool shown_ = false;
+    bool closed_ = false;
+    bool scrolling_ = false;
+
+    QTableWidget *dgJik_;
+    QComboBox *cbJikCode_;
+    QLineEdit *edJikName_;
+    QComboBox *cbPayType_;
+    CurrencyEdit *cedBonus_;
+    CheckList *clbSu_;
+    CheckList *clbGong_;
+    QGroupBox *rgHobong_;
+    QComboBox *cbHo1_;
+    QComboBox *cbHo2_;
+    QPushButton *btnHobong_;
+    QPushButton *btnJikgub_;
+    QPushButton *btnSave_;
+    QPushButton *btnDel_;
+    QPushButton *btnClose_;
+};
