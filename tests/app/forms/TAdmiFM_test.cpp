@@ -221,6 +221,22 @@ TEST_F(AdmiTest, RefusedSavesStoreNothing)
     EXPECT_EQ(UserStore(*dm).count(), 2);
 }
 
+TEST_F(AdmiTest, AFailedSaveSaysSoAndKeepsTheSession)
+{
+    dm->qryExec(QStringLiteral("create trigger NoInsert before insert on ZezePass "
+                               "begin select raise(abort, 'locked'); end"));
+    TAdmiFM form(*ctx);
+    form.show();
+    fill(form, QStringLiteral("boss"), QStringLiteral("1"), QStringLiteral("1"), QString());
+    form.SaveBtnClick();
+    EXPECT_EQ(prompter.all(),
+              QStringList{QStringLiteral("사용자를 저장할 수 없습니다. 다시 시도해 보세요.")});
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(session.loginMode, LoginMode::NoPassword);
+    EXPECT_TRUE(session.currentUserId.isEmpty());
+    EXPECT_EQ(UserStore(*dm).count(), 0);
+}
+
 TEST_F(AdmiTest, ViewInfoKeepsThePasswordWhenBothFieldsStayEmpty)
 {
     addUsers();
