@@ -1,0 +1,265 @@
+#include "personnel/EmployeeStore.h"
+
+#include "data/DbError.h"
+#include "data/TdmZeze.h"
+#include "personnel/EmployeePhoto.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+QString text(const QString &s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+// Columns and values of the fields, in one list each.
+void addFields(const EmployeeRecord &r, QStringList &columns, QVariantList &values)
+{
+    const QList<QPair<const char *, QString>> texts = {
+        {"EmpName", r.EmpName}, {"JuminNo", r.JuminNo},   {"InDate", storedDate(r.InDate)},
+        {"OutDate", storedDate(r.OutDate)}, {"JikNo", r.JikNo}, {"DeptNo", r.DeptNo},
+        {"PosiNo", r.PosiNo},   {"PostNo", r.PostNo},     {"Addr1", r.Addr1},
+        {"Addr2", r.Addr2},     {"TelNo", r.TelNo},       {"HandNo", r.HandNo},
+        {"LastEdu", r.LastEdu}, {"BankName", r.BankName}, {"BankNo", r.BankNo}};
+    for (const auto &[column, value] : texts) {
+        columns << QLatin1String(column);
+        values << text(value);
+    }
+    const QList<QPair<const char *, Money>> amounts = {
+        {"mYearGub", r.mYearGub}, {"Gibon", r.Gibon}, {"Bonus", r.Bonus},
+        {"LawKuk", r.LawKuk},     {"LawGo", r.LawGo}, {"LawGun", r.LawGun}};
+    for (const auto &[column, value] : amounts) {
+        columns << QLatin1String(column);
+        values << value.toSql();
+    }
+    columns << QStringLiteral("GongFamNo") << QStringLiteral("ChildFamNo")
+            << QStringLiteral("FamNo");
+    values << r.GongFamNo << r.ChildFamNo << famNo(r.GongFamNo, r.ChildFamNo);
+}
+
+// The flag column of every listed item: "1" ticked, "0" not.
+template <typename Cache>
+void addFlags(const Cache &cache, const QList<bool> &states, QStringList &columns,
+              QVariantList &values)
+{
+    for (int i = 0; i < cache.size(); ++i) {
+        columns << cache.codeAt(i);
+        values << QString(i < states.size() && states.at(i) ? QStringLiteral("1")
+                                                            : QStringLiteral("0"));
+    }
+}
+
+Money money(const QSqlQuery &q, const char *column)
+{
+    return Money::fromSql(q.value(QLatin1String(column)));
+}
+
+QString str(const QSqlQuery &q, const char *column)
+{
+    return q.value(QLatin1String(column)).toString();
+}
+
+}  // namespace
+
+EntryCheck checkEntry(const EmployeeEntry &entry, const QString &gibonText, const QString &famText)
+{
+    const EmployeeRecord &r = entry.fields;
+    if (r.EmpName.trimmed().isEmpty())
+        return EntryCheck::NoName;
+    if (r.EmpNo.trimmed().isEmpty())
+        return EntryCheck::NoEmpNo;
+    if (r.InDate.trimmed().isEmpty() || r.InDate.trimmed() == QLatin1String("-  -"))
+        return EntryCheck::NoInDate;
+    if (r.JikNo.isEmpty())
+        return EntryCheck::NoJob;
+    if (gibonText.isEmpty())
+        return EntryCheck::NoGibon;
+    if (famText.trimmed().isEmpty() || famText.trimmed() == QLatin1String("0"))
+        return EntryCheck::NoFamily;
+    return EntryCheck::Ok;
+}
+
+QString checkMessage(EntryCheck check)
+{
+    switch (check) {
+    case EntryCheck::NoName: return QStringLiteral("사원이름을 입력해 주세요.");
+    case EntryCheck::NoEmpNo: return QStringLiteral("사원번호를 입력해 주세요.");
+    case EntryCheck::NoInDate: return QStringLiteral("입사일을 입력해 주세요.");
+    case EntryCheck::NoJob: return QStringLiteral("직종을 선택해 주세요.");
+    case EntryCheck::NoGibon: return QStringLiteral("기본급을 입력하세요.");
+    case EntryCheck::NoFamily:
+        return QStringLiteral("본인을 포함한 공제대상 가족수를 입력하세요.");
+    case EntryCheck::Ok: break;
+    }
+    return {};
+}
+
+int famNo(int gongFamNo, int childFamNo)
+{
+    return childFamNo >= 2 ? gongFamNo + childFamNo - 1 : gongFamNo;
+}
+
+QString hobongCode(int line)
+{
+    return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+}
+
+int hobongLine(const QString &code)
+{
+    bool ok = false;
+    const int line = code.trimmed().toInt(&ok);
+    return ok && line >= 0 ? line : -1;
+}
+
+QString storedDate(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() || t == QLatin1String("-  -") ? kEmptyDate : text;
+}
+
+QString overwriteQuestion(const QString &empNo, const QString &storedName)
+{
+    return QStringLiteral("사원코드 ") + empNo + QStringLiteral("번에는 ") + storedName
+           + QStringLiteral("사원이 존재합니다.\r덮어쓰시겠습니까?");
+}
+
+EmployeeStore::EmployeeStore(TdmZeze &dm, QString programFolder)
+    : dm_(dm), programFolder_(std::move(programFolder))
+{
+}
+
+std::optional<EmployeeRecord> EmployeeStore::find(const QString &empNo)
+{
+    QSqlQuery q = dm_.qryOpen(QStringLiteral("select * from SaWon where EmpNo = ?"), {empNo});
+    if (!q.next())
+        return std::nullopt;
+    EmployeeRecord r;
+    r.EmpNo = str(q, "EmpNo");
+    r.EmpName = str(q, "EmpName");
+    r.JuminNo = str(q, "JuminNo");
+    r.InDate = str(q, "InDate");
+    r.OutDate = str(q, "OutDate");
+    r.JikNo = str(q, "JikNo");
+    r.DeptNo = str(q, "DeptNo");
+    r.PosiNo = str(q, "PosiNo");
+    r.HobongNo = str(q, "HobongNo");
+    r.PostNo = str(q, "PostNo");
+    r.Addr1 = str(q, "Addr1");
+    r.Addr2 = str(q, "Addr2");
+    r.TelNo = str(q, "TelNo");
+    r.HandNo = str(q, "HandNo");
+    r.LastEdu = str(q, "LastEdu");
+    r.BankName = str(q, "BankName");
+    r.BankNo = str(q, "BankNo");
+    r.mYearGub = money(q, "mYearGub");
+    r.Gibon = money(q, "Gibon");
+    r.Bonus = money(q, "Bonus");
+    r.GongFamNo = q.value(QStringLiteral("GongFamNo")).toInt();
+    r.ChildFamNo = q.value(QStringLiteral("ChildFamNo")).toInt();
+    r.FamNo = q.value(QStringLiteral("FamNo")).toInt();
+    r.LawKuk = money(q, "LawKuk");
+    r.LawGo = money(q, "LawGo");
+    r.LawGun = money(q, "LawGun");
+    r.Picture = str(q, "Picture");
+    return r;
+}
+
+bool EmployeeStore::exists(const QString &empNo)
+{
+    return dm_.qryOpen(QStringLiteral("select 1 from SaWon where EmpNo = ?"), {empNo}).next();
+}
+
+EmployeeStore::SaveResult EmployeeStore::save(
+    const EmployeeEntry &entry, const std::function<bool(const QString &storedName)> &askOverwrite)
+{
+    const QString empNo = text(entry.fields.EmpNo);
+    // Whatever transaction is open ends here, as the registration has always done.
+    const auto rollback = [this] {
+        if (dm_.inTransaction())
+            dm_.rollback();
+    };
+    dm_.beginUnlessOpen();
+    try {
+        QSqlQuery found = dm_.qryOpen(
+            QStringLiteral("select EmpName from SaWon where EmpNo = ?"), {empNo});
+        const bool stored = found.next();
+        const QString storedName = stored ? found.value(0).toString() : QString();
+        found.finish();
+        if (stored && !askOverwrite(storedName)) {
+            rollback();
+            return SaveResult::Refused;
+        }
+
+        QStringList columns;
+        QVariantList values;
+        addFields(entry.fields, columns, values);
+        if (entry.hobongLine >= 0) {
+            columns << QStringLiteral("HobongNo");
+            values << hobongCode(entry.hobongLine);
+        }
+        if (entry.picChanged) {
+            QString picture = QStringLiteral("");
+            if (entry.writePhoto) {
+                picture = EmployeePhoto::storedPath(empNo);
+                const QString file = EmployeePhoto::resolve(programFolder_, picture);
+                if (!EmployeePhoto::ensureFolder(programFolder_) || !entry.writePhoto(file))
+                    throw DbError(QStringLiteral("photo not written"), file);
+            }
+            columns << QStringLiteral("Picture");
+            values << picture;
+        }
+        addFlags(dm_.caches().AllowanceCache, entry.allowances, columns, values);
+        addFlags(dm_.caches().DeductionCache, entry.deductions, columns, values);
+
+        if (stored) {
+            QStringList sets;
+            for (const QString &c : columns)
+                sets << c + QStringLiteral(" = ?");
+            dm_.qryExec(QStringLiteral("update SaWon set %1 where EmpNo = ?")
+                            .arg(sets.join(QStringLiteral(", "))),
+                        values + QVariantList{empNo});
+        } else {
+            columns.prepend(QStringLiteral("EmpNo"));
+            values.prepend(empNo);
+            const QString marks =
+                QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
+            dm_.qryExec(QStringLiteral("insert into SaWon (%1) values (%2)")
+                            .arg(columns.join(QStringLiteral(", ")), marks),
+                        values);
+        }
+        if (dm_.inTransaction())
+            dm_.commit();
+        return stored ? SaveResult::Overwritten : SaveResult::Appended;
+    } catch (...) {
+        rollback();
+        throw;
+    }
+}
+
+void EmployeeStore::remove(const QString &empNo)
+{
+    dm_.qryExec(QStringLiteral("delete from SaWon where EmpNo = ?"), {empNo});
+}
+
+QString EmployeeStore::payType(const QString &JikNo)
+{
+    return dm_.JikNoToPayType(JikNo);
+}
+
+Money EmployeeStore::jobBonus(const QString &JikNo)
+{
+    QSqlQuery q = dm_.qryOpen(QStringLiteral("select Bonus from JikJong where JikNo = ?"), {JikNo});
+    return q.next() ? Money::fromSql(q.value(0)) : Money();
+}
+
+std::optional<EmployeeStore::StepPay> EmployeeStore::stepPay(int line)
+{
+    QSqlQuery q = dm_.qryOpen(QStringLiteral("select Gibon, Bonus from HoBong where HoBongNo = ?"),
+                              {hobongCode(line)});
+    if (!q.next())
+        return std::nullopt;
+    return StepPay{Money::fromSql(q.value(0)), Money::fromSql(q.value(1))};
+}
