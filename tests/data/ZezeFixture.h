@@ -42,12 +42,15 @@ public:
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(path);
             ASSERT_TRUE(db.open());
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = OFF"));  // test speed only
             QString error;
             ASSERT_TRUE(Schema::createZeze(db, &error)) << error.toStdString();
             QSqlQuery q(db);
+            db.transaction();
             for (const QString &s : statements)
                 ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": "
                                        << q.lastError().text().toStdString();
+            db.commit();
         }
         QSqlDatabase::removeDatabase(name);
     }
