@@ -1,0 +1,48 @@
+#pragma once
+
+#include "codes/ComStore.h"
+#include "ui/ZezeDialog.h"
+
+#include <QList>
+
+class MaskedEdit;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+struct WindowContext;
+
+// "사용자 정보입력": the workplace's particulars, the single row of Com, on one tab.
+class TfrmUser : public ZezeDialog {
+    Q_OBJECT
+public:
+    explicit TfrmUser(WindowContext &ctx, QWidget *parent = nullptr);
+
+    void FormShow();
+    void SaveButtonClick();
+    void btnCloseClick();
+
+    // The fourteen boxes in the order of Com's columns (the post code box among them).
+    const QList<QLineEdit *> &boxes() const { return boxes_; }
+    // What the boxes hold, as it would be stored.
+    ComRecord record() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit *addBox(const char *name, int maxLength);
+    void setRecord(const ComRecord &record);
+
+    WindowContext &ctx_;
+    ComStore store_;
+    bool shown_ = false;
+
+    QTabWidget *pages_;
+    QLineEdit *SangHoEdit, *NumEdit, *BeobInEdit, *NameEdit, *TelEdit, *faxED;
+    MaskedEdit *ZipEdit;
+    QLineEdit *JusoEdit1, *JusoEdit2, *UbTaeEdit, *JongMokEdit, *SeMuCodeEdit, *SeMuNameEdit,
+        *SeMuNoEdit;
+    QPushButton *SaveButton, *btnClose;
+    QList<QLineEdit *> boxes_;
+};
