@@ -1,0 +1,78 @@
+#include "attendance/GunTaeSettings.h"
+
+#include "data/IniFile.h"
+
+const std::array<GunTaeRate, 5> kGunTaeRates = {{
+    {"ExtTime", "평일연장근로"},
+    {"NigTime", "평일야간근로"},
+    {"HolTime", "휴일정상근로"},
+    {"HETime", "휴일연장근로"},
+    {"HNTime", "휴일야간근로"},
+}};
+
+QString GunTaeSettings::sectionOf(const QString &JikNo)
+{
+    return QStringLiteral("SetGunTae") + JikNo;
+}
+
+GunTaeSettings GunTaeSettings::read(const IniFile &ini, const QString &JikNo)
+{
+    const QString section = sectionOf(JikNo);
+    const GunTaeSettings d;
+    const auto num = [&](const char *key, int def) {
+        return ini.readInt(section, QLatin1String(key), def);
+    };
+    GunTaeSettings s;
+    s.JiKak = num("JiKak", d.JiKak);
+    s.JoTe = num("JoTe", d.JoTe);
+    s.MinDay = num("MinDay", d.MinDay);
+    s.MinDayMin = num("MinDayMin", d.MinDayMin);
+    s.ExtTime = num("ExtTime", d.ExtTime);
+    s.NigTime = num("NigTime", d.NigTime);
+    s.HolTime = num("HolTime", d.HolTime);
+    s.HETime = num("HETime", d.HETime);
+    s.HNTime = num("HNTime", d.HNTime);
+    return s;
+}
+
+GunTaeCheck checkGunTae(const QString &JikNo, const GunTaeEntry &e)
+{
+    if (JikNo.isEmpty())
+        return {QStringLiteral("직종을 선택해 주세요."), GunTaeField::JobType};
+    if (e.jiKakOn && e.jiKak <= 0)
+        return {QStringLiteral("지각 횟수를 입력해 주세요."), GunTaeField::JiKak};
+    if (e.joTeOn && e.joTe <= 0)
+        return {QStringLiteral("조퇴 횟수를 입력해 주세요."), GunTaeField::JoTe};
+    if (e.minDayOn && e.minDay <= 0)
+        return {QStringLiteral("결근 일수를 입력해 주세요."), GunTaeField::MinDay};
+    for (int i = 0; i < int(e.rates.size()); ++i) {
+        if (e.rates[i] <= 0)
+            return {QString::fromUtf8(kGunTaeRates[i].caption) +
+                        QStringLiteral(" 비율을 입력해 주세요."),
+                    GunTaeField::Rate0, i};
+    }
+    if (e.minDayOn && e.minDay > 30)
+        return {QStringLiteral("결근 일수는 30일까지 입력할 수 있습니다."), GunTaeField::MinDay};
+    if (e.minDayOn && e.minDay <= e.minDayMin)
+        return {QStringLiteral("결근일수 공제사항의 설정이 잘못되었습니다."), GunTaeField::MinDayMin};
+    return {};
+}
+
+bool writeGunTae(IniFile &ini, const QString &JikNo, const GunTaeEntry &e)
+{
+    const QString section = GunTaeSettings::sectionOf(JikNo);
+    QList<QPair<QString, int>> keys = {
+        {QStringLiteral("JiKak"), e.jiKakOn ? e.jiKak : 0},
+        {QStringLiteral("JoTe"), e.joTeOn ? e.joTe : 0},
+        {QStringLiteral("MinDay"), e.minDayOn ? e.minDay : 0},
+    };
+    if (e.minDayOn)
+        keys.append({QStringLiteral("MinDayMin"), e.minDayMin});
+    for (int i = 0; i < int(e.rates.size()); ++i)
+        keys.append({QLatin1String(kGunTaeRates[i].key), e.rates[i]});
+    for (const auto &[key, value] : keys) {
+        if (!ini.writeInt(section, key, value))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "attendance/GunTaeSettings.h"
+#include "ui/ZezeDialog.h"
+
+#include <array>
+
+class CheckList;
+class CurrencyEdit;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QTabWidget;
+struct WindowContext;
+
+// "근태 설정": per job type, how late arrivals, early leavings and absence turn into days of
+// absence and the premium rates of extra work (section SetGunTae<job type> of telva.ini);
+// per allowance item, whether it is withheld after one, two, or three and more days of
+// absence (MinDay1..3 of the items).
+class TfrmGunTae : public ZezeDialog {
+    Q_OBJECT
+public:
+    explicit TfrmGunTae(WindowContext &ctx, QWidget *parent = nullptr);
+
+    void FormShow();
+    // The job type shown changed: its section is read, unsaved changes are dropped.
+    void cbJikCodeChange();
+    void cbJiKakClick();
+    void cbJoTeClick();
+    void cbMinDayClick();
+    void btnSaveClick();
+    void btnCloseClick();
+
+    // The code of the job type shown, "" when none is chosen.
+    QString jikNo() const;
+    // What the controls hold, as a save would take it.
+    GunTaeEntry entry() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    CurrencyEdit *numberEdit(const QString &name, const QString &format, int maxLength);
+    void readSection();
+    QWidget *fieldOf(const GunTaeCheck &check) const;
+
+    WindowContext &ctx_;
+    bool shown_ = false;
+
+    QComboBox *cbJikCode;
+    QCheckBox *cbJiKak, *cbJoTe, *cbMinDay;
+    CurrencyEdit *cedJiKak, *cedJoTe, *cedMinDay;
+    QComboBox *cBoxMinDay;
+    std::array<CurrencyEdit *, 5> rates_;  // cedExtTime .. cedHNTime
+    QTabWidget *PageControl1;
+    std::array<CheckList *, 3> lists_;     // clb1, clb2, clb3
+    QPushButton *btnSave, *btnClose;
+};
