@@ -4,9 +4,12 @@
 #include "app/forms/TDelUserFM.h"
 #include "app/forms/TLogInFM.h"
 #include "app/forms/TZeze_PayFM.h"
+#include "attendance/forms/TfrmGunTae.h"
 #include "codes/forms/TDegreeFM.h"
 #include "codes/forms/TPartFM.h"
+#include "codes/forms/TfrmCom.h"
 #include "codes/forms/TfrmSaCode.h"
+#include "codes/forms/TfrmUser.h"
 #include "payroll/forms/TfrmHoSu.h"
 #include "payroll/forms/TfrmHobong.h"
 #include "payroll/forms/TfrmJikJong.h"
@@ -39,6 +42,9 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TPartFM"), make<TPartFM>, {}},
         {QStringLiteral("TDegreeFM"), make<TDegreeFM>, {}},
         {QStringLiteral("TfrmSaCode"), make<TfrmSaCode>, {}},
+        {QStringLiteral("TfrmUser"), make<TfrmUser>, {}},
+        {QStringLiteral("TfrmCom"), make<TfrmCom>, {}},
+        {QStringLiteral("TfrmGunTae"), make<TfrmGunTae>, {}},
         {QStringLiteral("TfrmJikJong"), make<TfrmJikJong>, {}},
         {QStringLiteral("TfrmHobong"), make<TfrmHobong>, {}},
         {QStringLiteral("TfrmPosiGibon"), make<TfrmPosiGibon>, {}},
