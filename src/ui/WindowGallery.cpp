@@ -9,6 +9,8 @@
 #include "codes/forms/TPartFM.h"
 #include "codes/forms/TfrmCom.h"
 #include "codes/forms/TfrmSaCode.h"
+#include "payroll/forms/TPayExpFM.h"
+#include "payroll/forms/TPay_itemFM.h"
 #include "codes/forms/TfrmUser.h"
 #include "payroll/forms/TfrmHoSu.h"
 #include "payroll/forms/TfrmHobong.h"
@@ -42,6 +44,8 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TPartFM"), make<TPartFM>, {}},
         {QStringLiteral("TDegreeFM"), make<TDegreeFM>, {}},
         {QStringLiteral("TfrmSaCode"), make<TfrmSaCode>, {}},
+        {QStringLiteral("TPay_itemFM"), make<TPay_itemFM>, {}},
+        {QStringLiteral("TPayExpFM"), make<TPayExpFM>, {}},
         {QStringLiteral("TfrmUser"), make<TfrmUser>, {}},
         {QStringLiteral("TfrmCom"), make<TfrmCom>, {}},
         {QStringLiteral("TfrmGunTae"), make<TfrmGunTae>, {}},
