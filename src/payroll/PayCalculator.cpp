@@ -1,12 +1,33 @@
 #include "payroll/PayCalculator.h"
 
+#include "payroll/Allowances.h"
+#include "payroll/AttendanceMinutes.h"
+#include "payroll/Deductions.h"
+#include "payroll/IncomeTax.h"
 #include "payroll/TaxTable.h"
+
+namespace {
+
+constexpr int kHoursPerDay = 8;
+
+bool isDailyWage(const EmployeePayInput &e)
+{
+    return e.PayType == QLatin1String("05");
+}
+
+Money sumOf(const auto &columns)
+{
+    Money total;
+    for (const std::optional<Money> &c : columns)
+        total += c.value_or(Money());
+    return total;
+}
+
+} // namespace
 
 PayRow calculatePay(const PaySettings &settings, const EmployeePayInput &employee,
                     const TaxTable &taxTable, BonusNoticeState &notices)
 {
-    Q_UNUSED(taxTable);
-    Q_UNUSED(notices);
     PayRow row;
     row.PayMonth = settings.CalcMonth;
     row.EmpNo = employee.EmpNo;
@@ -16,5 +37,49 @@ PayRow calculatePay(const PaySettings &settings, const EmployeePayInput &employe
     row.DeptName = employee.DeptName;
     row.PosiName = employee.PosiName;
     row.Hobong = employee.HobongName;
+
+    // Base pay: pro-rated for a part of the period; a daily wage is multiplied by the days
+    // worked instead.
+    const bool daily = isDailyWage(employee);
+    Money base = employee.Gibon;
+    if (!daily && employee.WorkDays != settings.enteredWorkDays && settings.enteredWorkDays > 0)
+        base = Won(employee.Gibon.fraction(employee.WorkDays, settings.enteredWorkDays));
+    row.Gibon = base;
+
+    const Absence absence = calcAbsence(employee.attendance, settings, employee.JikNo);
+    row.MinDay = absence.days;
+    row.minTimeMinutes = absence.missedMinutes;
+    row.MinTime = absence.missedMinutes / 60.0;
+    row.WorkDay = employee.WorkDays - row.MinDay;
+    if (daily)
+        base = base.times(row.WorkDay);
+    row.baseAmount = base;
+    row.Bonus = Won(base.percent(settings.bonusPercent));
+    row.Gabul = employee.advances;
+
+    if (daily) {
+        row.TimeGub = Won(employee.Gibon.dividedBy(kHoursPerDay));
+        row.ordinaryWage = row.TimeGub.times(226);
+    } else {
+        row.ordinaryWage = ordinaryMonthlyWage(settings, employee, row.WorkDay);
+        row.TimeGub = hourlyWage(row.ordinaryWage);
+    }
+    row.DayGub = row.TimeGub.times(kHoursPerDay);
+
+    const AllowanceBasis allowanceBasis{settings, employee, row.WorkDay, base, row.TimeGub,
+                                        row.ordinaryWage};
+    fillAllowances(row, allowanceBasis);
+    // Allowances withheld for absences are not paid, so neither taxed nor insured.
+    if (hasAttendanceDeduction(settings, employee))
+        clearAbsenceItems(row, settings.items, row.MinDay);
+
+    row.DestTaxSo = taxableIncome(row, settings.items);
+    fillDeductions(row, DeductionBasis{settings, employee, row, row.WorkDay});
+
+    row.N = base + row.Bonus + sumOf(row.allowance);
+    calcIncomeTax(row, settings, employee, taxTable, notices);
+    row.G = sumOf(row.deduction) + row.TaxSo.value_or(Money()) + row.TaxJu.value_or(Money())
+            + row.Gabul;
+    row.RealMoney = row.N - row.G;
     return row;
 }

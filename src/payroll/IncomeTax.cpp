@@ -1,0 +1,151 @@
+#include "payroll/IncomeTax.h"
+
+#include "payroll/PayCalculator.h"
+#include "payroll/TaxTable.h"
+
+const QString kNoBonusMonthNotice = QStringLiteral("이전 상여금 지급달을 찾을 수가 없습니다.");
+const QString kNoPriorPayNotice = QStringLiteral(
+    "전 상여금 지급월 이후의 급여계산 내용이 없습니다.\r"
+    "이전 상여금 지급월 이후부터 전달까지의 소득세 대상소득합계와 소득세합계를 입력해 주세요.");
+
+namespace {
+
+constexpr std::int64_t kDailyWageFree = 50'000;
+
+// Months counted from year 0: 12 * year + month - 1; -1 for a text that is no month.
+int monthIndex(const QString &month)
+{
+    bool okY = false, okM = false;
+    const int y = month.left(4).toInt(&okY);
+    const int m = month.mid(5, 2).toInt(&okM);
+    if (month.size() != 7 || !okY || !okM || m < 1 || m > 12)
+        return -1;
+    return y * 12 + m - 1;
+}
+
+QString monthText(int index)
+{
+    return QStringLiteral("%1-%2").arg(index / 12, 4, 10, QLatin1Char('0'))
+        .arg(index % 12 + 1, 2, 10, QLatin1Char('0'));
+}
+
+int requireMonth(const QString &month)
+{
+    const int i = monthIndex(month);
+    if (i < 0)
+        throw PayCalcError("pay month is not a month: " + month.toStdString());
+    return i;
+}
+
+Money localTax(Money incomeTax)
+{
+    return Won(incomeTax.dividedBy(10));
+}
+
+} // namespace
+
+QString addMonths(const QString &month, int delta)
+{
+    return monthText(requireMonth(month) + delta);
+}
+
+int monthsThrough(const QString &from, const QString &to)
+{
+    return requireMonth(to) - requireMonth(from) + 1;
+}
+
+Money taxablePart(const AllowanceEntry &item, Money amount)
+{
+    if (item.GuTax == QLatin1String("1"))
+        return amount;
+    if (item.GuTax == QLatin1String("3") && amount > item.TaxHando)
+        return amount - item.TaxHando;
+    return Money();
+}
+
+Money taxableIncome(const PayRow &row, const PayItemDefs &items)
+{
+    Money income = row.baseAmount + row.Bonus;
+    for (const AllowanceEntry &item : items.allowances) {
+        const int slot = item.SuGongNo.mid(1).toInt() - 1;
+        if (slot >= 0 && slot < kAllowanceSlots && row.allowance[slot])
+            income += taxablePart(item, *row.allowance[slot]);
+    }
+    return income;
+}
+
+Money dailyWageTax(Money dailyWage, int workDays)
+{
+    const Money d = (dailyWage - Money::won(kDailyWageFree)).times(workDays).percent(Decimal{55, 1});
+    return d > Money() ? Won(d) : Money();
+}
+
+BonusSpan bonusSpan(const QString &payMonth, const QList<int> &bonusMonths, bool warned)
+{
+    const int pay = requireMonth(payMonth);
+    for (int back = 1; back <= 12; ++back) {
+        const int b = pay - back;
+        if (!bonusMonths.contains(b % 12 + 1))
+            continue;
+        if (back == 1)
+            return {BonusSpan::Kind::PayMonthOnly, payMonth};
+        return {BonusSpan::Kind::Averaged, monthText(b + 1)};
+    }
+    const int year = pay / 12 - (pay % 12 == 0 ? 2 : 1);
+    return {warned ? BonusSpan::Kind::Averaged : BonusSpan::Kind::NoBonusMonth,
+            monthText(year * 12)};
+}
+
+void calcIncomeTax(PayRow &row, const PaySettings &settings, const EmployeePayInput &employee,
+                   const TaxTable &table, BonusNoticeState &state)
+{
+    row.PreSo.reset();
+    row.PreTaxSo.reset();
+    row.MonthNum.reset();
+    if (row.PayType == QLatin1String("05")) {
+        row.TaxSo = dailyWageTax(row.Gibon, row.WorkDay);
+        row.TaxJu = localTax(*row.TaxSo);
+        return;
+    }
+    if (row.Bonus.isZero() || settings.divBonus) {
+        row.TaxSo = table.monthlyTax(row.DestTaxSo, employee.FamNo);
+        row.TaxJu = localTax(*row.TaxSo);
+        return;
+    }
+
+    // A bonus month averaged over the months since the previous bonus month.
+    row.TaxSo.reset();
+    row.TaxJu.reset();
+    const BonusSpan span = bonusSpan(row.PayMonth, settings.bonusMonths,
+                                     state.NoBonusMonthWarned);
+    if (span.kind == BonusSpan::Kind::NoBonusMonth) {
+        state.NoBonusMonthWarned = true;
+        row.notices << kNoBonusMonthNotice;
+        return;
+    }
+    Money preSo, preTaxSo;
+    if (span.kind == BonusSpan::Kind::Averaged) {
+        const QString previous = addMonths(row.PayMonth, -1);
+        bool startRow = false;
+        for (const PriorPay &p : employee.priorPays) {
+            startRow = startRow || p.PayMonth == span.start;
+            if (p.PayMonth >= span.start && p.PayMonth <= previous) {
+                preSo += p.DestTaxSo;
+                preTaxSo += p.TaxSo;
+            }
+        }
+        if (!startRow && !state.NoPriorPayWarned) {
+            state.NoPriorPayWarned = true;
+            row.notices << kNoPriorPayNotice;
+            return;
+        }
+    }
+    const int months = monthsThrough(span.start, row.PayMonth);
+    const Money average = Won((preSo + row.DestTaxSo).dividedBy(months));
+    const Money t = table.lookupTax(employee.FamNo, average);
+    row.PreSo = preSo;
+    row.PreTaxSo = preTaxSo;
+    row.MonthNum = months;
+    row.TaxSo = t.times(months) - preTaxSo;
+    row.TaxJu = localTax(*row.TaxSo);
+}
