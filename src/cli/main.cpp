@@ -18,6 +18,10 @@ struct Command {
 const Command kCommands[] = {
     {"init", "zezectl init DIR [--sample]", runInit, nullptr},
     {"gallery", "zezectl gallery OUTDIR", nullptr, runGallery},
+    {"payroll",
+     "zezectl payroll DIR --month yyyy-mm [--workdays N] [--bonus PCT] [--pay-date yyyy-mm-dd] "
+     "[--from yyyy-mm-dd --to yyyy-mm-dd] [--average-bonus]",
+     runPayroll, nullptr},
 };
 
 int usage()

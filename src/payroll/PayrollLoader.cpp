@@ -1,0 +1,278 @@
+#include "payroll/PayrollLoader.h"
+
+#include "attendance/GunTaeSettings.h"
+#include "codes/PayrollSettings.h"
+#include "data/IniFile.h"
+#include "data/TdmZeze.h"
+#include "payroll/PayRow.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kSetCompany = QStringLiteral("SetCompany");
+
+// A bound counts only when, trimmed, it is made of digits alone.
+Money boundOf(const IniFile &telva, const char *key)
+{
+    const QString t = telva.readStr(kSetCompany, QLatin1String(key), QString()).trimmed();
+    if (t.isEmpty())
+        return {};
+    for (const QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {};
+    }
+    const auto m = Money::parse(t);
+    return m ? *m : Money();
+}
+
+bool rateOf(const IniFile &telva, const char *key, const char *def, Decimal &out, QString *error)
+{
+    const QString text = telva.readStr(kSetCompany, QLatin1String(key), QLatin1String(def));
+    const auto d = Decimal::parse(text);
+    if (!d) {
+        if (error)
+            *error = QStringLiteral("'%1'은(는) 올바른 숫자가 아닙니다. (%2)").arg(text, QLatin1String(key));
+        return false;
+    }
+    out = *d;
+    return true;
+}
+
+using Amounts = std::array<Money, kAllowanceSlots>;
+
+// Names and item amounts of a code table (Posi, HoBong) by code.
+struct CodeRow {
+    QString name;
+    Amounts amounts{};
+};
+
+QHash<QString, CodeRow> loadCodeRows(TdmZeze &dm, const QString &table, const QString &key,
+                                     const QString &nameColumn)
+{
+    QString sql = QStringLiteral("select %1, %2").arg(key, nameColumn);
+    for (int i = 0; i < kAllowanceSlots; ++i)
+        sql += QStringLiteral(", ") + allowanceCode(i);
+    sql += QStringLiteral(" from ") + table;
+    QHash<QString, CodeRow> rows;
+    QSqlQuery q = dm.qryOpen(sql);
+    while (q.next()) {
+        CodeRow &r = rows[q.value(0).toString()];
+        r.name = q.value(1).toString();
+        for (int i = 0; i < kAllowanceSlots; ++i)
+            r.amounts[i] = Money::fromSql(q.value(2 + i));
+    }
+    return rows;
+}
+
+QHash<QString, QString> loadNames(TdmZeze &dm, const QString &sql)
+{
+    QHash<QString, QString> names;
+    QSqlQuery q = dm.qryOpen(sql);
+    while (q.next())
+        names.insert(q.value(0).toString(), q.value(1).toString());
+    return names;
+}
+
+QHash<QString, int> indexByEmpNo(const QList<PayEmployee> &employees)
+{
+    QHash<QString, int> index;
+    index.reserve(employees.size());
+    for (int i = 0; i < employees.size(); ++i)
+        index.insert(employees.at(i).input.EmpNo, i);
+    return index;
+}
+
+// The month count before "yyyy-mm" as "yyyy-mm".
+QString monthsBefore(const QString &ym, int n)
+{
+    const int y = ym.left(4).toInt();
+    const int m = ym.mid(5, 2).toInt();
+    const int total = y * 12 + (m - 1) - n;
+    return QStringLiteral("%1-%2").arg(total / 12, 4, 10, QLatin1Char('0'))
+        .arg(total % 12 + 1, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+std::optional<PaySettings> readPaySettings(const IniFile &telva, QString *error)
+{
+    PaySettings s;
+    s.CalcGunTae = telva.readInt(kSetCompany, QStringLiteral("CalcGunTae"), 0) != 0 ? 1 : 0;
+    s.oneHourSu = telva.readBool(kSetCompany, QStringLiteral("1HourSu"), false);
+    s.oneHourGong = telva.readBool(kSetCompany, QStringLiteral("1HourGong"), false);
+    s.ynLawKuk = telva.readBool(kSetCompany, QStringLiteral("ynLawKuk"), false);
+    s.ynLawGun = telva.readBool(kSetCompany, QStringLiteral("ynLawGun"), false);
+    s.ynLawGo = telva.readBool(kSetCompany, QStringLiteral("ynLawGo"), false);
+    if (!rateOf(telva, "LawKuk", "4.5", s.LawKuk, error)
+        || !rateOf(telva, "LawGun", "2.995", s.LawGun, error)
+        || !rateOf(telva, "LawGo", "0.65", s.LawGo, error)
+        || !rateOf(telva, "LawJangKi", "3.275", s.LawJangKi, error))
+        return std::nullopt;
+    s.MinWonKuk = boundOf(telva, "MinWonKuk");
+    s.MaxWonKuk = boundOf(telva, "MaxWonKuk");
+    s.MinWonGun = boundOf(telva, "MinWonGun");
+    s.MaxWonGun = boundOf(telva, "MaxWonGun");
+    s.bonusMonths = parseBonusMonths(
+        telva.readStr(kSetCompany, QStringLiteral("BonusMonth"), QStringLiteral("2,8")));
+    s.gunTae01 = GunTaeSettings::read(telva, QStringLiteral("01"));
+    s.gunTae02 = GunTaeSettings::read(telva, QStringLiteral("02"));
+    return s;
+}
+
+namespace PayrollLoader {
+
+QList<PayEmployee> loadEmployees(TdmZeze &dm)
+{
+    const QHash<QString, QString> payTypes =
+        loadNames(dm, QStringLiteral("select JikNo, PayType from JikJong"));
+    const QHash<QString, QString> depts =
+        loadNames(dm, QStringLiteral("select DeptNo, DeptName from Dept"));
+    const QHash<QString, CodeRow> posis =
+        loadCodeRows(dm, QStringLiteral("Posi"), QStringLiteral("PosiNo"), QStringLiteral("PosiName"));
+    const QHash<QString, CodeRow> hobongs = loadCodeRows(
+        dm, QStringLiteral("HoBong"), QStringLiteral("HoBongNo"), QStringLiteral("HoBongName"));
+
+    QString sql = QStringLiteral(
+        "select EmpNo, EmpName, JikNo, DeptNo, PosiNo, HobongNo, InDate, OutDate, Gibon, "
+        "mYearGub, FamNo, LawKuk, LawGo, LawGun");
+    for (int i = 0; i < kAllowanceSlots; ++i)
+        sql += QStringLiteral(", ") + allowanceCode(i);
+    for (int i = 0; i < kDeductionSlots; ++i)
+        sql += QStringLiteral(", ") + deductionCode(i);
+    sql += QStringLiteral(" from SaWon order by EmpNo");
+
+    QList<PayEmployee> employees;
+    QSqlQuery q = dm.qryOpen(sql);
+    const auto chosen = [&q](int column) {
+        return q.value(column).toString().trimmed() == QLatin1String("1");
+    };
+    while (q.next()) {
+        PayEmployee e;
+        EmployeePayInput &in = e.input;
+        in.EmpNo = q.value(0).toString();
+        in.EmpName = q.value(1).toString();
+        in.JikNo = q.value(2).toString();
+        const QString deptNo = q.value(3).toString();
+        in.PosiNo = q.value(4).toString();
+        in.HobongNo = q.value(5).toString();
+        e.InDate = q.value(6).toString();
+        e.OutDate = q.value(7).toString();
+        in.Gibon = Money::fromSql(q.value(8));
+        in.mYearGub = Money::fromSql(q.value(9));
+        in.FamNo = q.value(10).toInt();
+        in.LawKuk = Money::fromSql(q.value(11));
+        in.LawGo = Money::fromSql(q.value(12));
+        in.LawGun = Money::fromSql(q.value(13));
+        for (int i = 0; i < kAllowanceSlots; ++i)
+            in.selectedN[i] = chosen(14 + i);
+        for (int i = 0; i < kDeductionSlots; ++i)
+            in.selectedG[i] = chosen(14 + kAllowanceSlots + i);
+
+        in.PayType = payTypes.value(in.JikNo);
+        in.DeptName = depts.value(deptNo);
+        if (const auto it = posis.constFind(in.PosiNo); it != posis.cend()) {
+            in.PosiName = it->name;
+            in.posiAmounts = it->amounts;
+        }
+        if (const auto it = hobongs.constFind(in.HobongNo); it != hobongs.cend()) {
+            in.HobongName = it->name;
+            in.hobongAmounts = it->amounts;
+        }
+        employees.append(std::move(e));
+    }
+    return employees;
+}
+
+PayItemDefs loadItems(TdmZeze &dm)
+{
+    PayItemDefs items;
+    items.allowances = dm.caches().AllowanceCache.entries();
+    items.deductions = dm.caches().DeductionCache.entries();
+    QSqlQuery q = dm.qryOpen(QStringLiteral(
+        "select SuGongNo from SuDang where Gubun = '1' and ynHour <> 0"));
+    while (q.next())
+        items.ynHourCodes.insert(q.value(0).toString());
+    return items;
+}
+
+void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &periodStart,
+                const QString &periodEnd, const QString &priorMonthsBefore)
+{
+    const QHash<QString, int> index = indexByEmpNo(employees);
+    const auto employee = [&](const QVariant &empNo) -> EmployeePayInput * {
+        const auto it = index.constFind(empNo.toString());
+        return it == index.cend() ? nullptr : &employees[*it].input;
+    };
+
+    // In the key's order, so each employee's rows arrive by date without a sort.
+    QSqlQuery att = dm.qryOpen(
+        QStringLiteral("select EmpNo, MinDay, JiKak, JoTe, MinTime, ExtTime, NigTime, HolTime, "
+                       "HETime, HNTime from GunTae where GTDate >= ? and GTDate <= ? "
+                       "order by GTDate, EmpNo"),
+        {periodStart, periodEnd});
+    while (att.next()) {
+        EmployeePayInput *in = employee(att.value(0));
+        if (!in)
+            continue;
+        GunTaeRow r;
+        r.MinDay = att.value(1).toInt() != 0;
+        r.JiKak = att.value(2).toInt() != 0;
+        r.JoTe = att.value(3).toInt() != 0;
+        r.MinTime = att.value(4).toString();
+        r.ExtTime = att.value(5).toString();
+        r.NigTime = att.value(6).toString();
+        r.HolTime = att.value(7).toString();
+        r.HETime = att.value(8).toString();
+        r.HNTime = att.value(9).toString();
+        in->attendance.append(std::move(r));
+    }
+
+    // Summed here rather than in SQL so that amounts with decimals stay exact.
+    QSqlQuery adv = dm.qryOpen(
+        QStringLiteral("select EmpNo, GabulKeum from GaBul where GabulDate >= ? and GabulDate <= ?"),
+        {periodStart, periodEnd});
+    while (adv.next()) {
+        if (EmployeePayInput *in = employee(adv.value(0)))
+            in->advances += Money::fromSql(adv.value(1));
+    }
+
+    QSqlQuery force = dm.qryOpen(QStringLiteral("select EmpNo, Code, Keum from Force"));
+    while (force.next()) {
+        EmployeePayInput *in = employee(force.value(0));
+        if (!in)
+            continue;
+        const QString code = force.value(1).toString().trimmed();
+        const int n = code.mid(1).toInt();
+        const Money keum = Money::fromSql(force.value(2));
+        if (code.size() == 3 && code.startsWith(QLatin1Char('N')) && n >= 1 && n <= kAllowanceSlots)
+            in->forcedN[n - 1] = keum;
+        else if (code.size() == 3 && code.startsWith(QLatin1Char('G')) && n >= 1
+                 && n <= kDeductionSlots)
+            in->forcedG[n - 1] = keum;
+    }
+
+    if (priorMonthsBefore.isEmpty())
+        return;
+    QSqlQuery prior = dm.qryOpen(
+        QStringLiteral("select EmpNo, PayMonth, DestTaxSo, TaxSo from Pay "
+                       "where PayMonth >= ? and PayMonth < ?"),
+        {monthsBefore(priorMonthsBefore, 25), priorMonthsBefore});
+    while (prior.next()) {
+        if (EmployeePayInput *in = employee(prior.value(0)))
+            in->priorPays.append({prior.value(1).toString(), Money::fromSql(prior.value(2)),
+                                  Money::fromSql(prior.value(3))});
+    }
+}
+
+QStringList loadClosedMonths(TdmZeze &dm)
+{
+    QStringList months;
+    QSqlQuery q = dm.qryOpen(QStringLiteral("select rMonth from PayMonth"));
+    while (q.next())
+        months << q.value(0).toString();
+    return months;
+}
+
+}  // namespace PayrollLoader

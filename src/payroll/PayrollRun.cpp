@@ -1,0 +1,261 @@
+#include "payroll/PayrollRun.h"
+
+#include "data/DateRoutines.h"
+#include "data/DbError.h"
+#include "data/TdmZeze.h"
+#include "payroll/PayCalculator.h"
+#include "payroll/PayRow.h"
+#include "payroll/PayrollLoader.h"
+#include "payroll/PeriodDefaults.h"
+#include "payroll/TaxTable.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kNoEmployeeTable = QStringLiteral("사원테이블 여는중에 에러발생");
+const QString kNoEmployees = QStringLiteral("급여계산할 사원이 없습니다.");
+const QString kNoInDate =
+    QStringLiteral("입사일이 기록되어 있지 않습니다.\r입사일 기록후 다시 계산하여 주십시요.");
+const QString kStopped =
+    QStringLiteral("사용자에 의해 계산이 중지되었습니다.\r급여 계산을 중지합니다.");
+const QString kFailed =
+    QStringLiteral("급여 계산중 오류가 발생하였습니다.\r계산을 취소합니다.");
+const QString kDone = QStringLiteral("급여 계산이 완료되었습니다.");
+const QString kDailyWorkerPayType = QStringLiteral("06");
+
+// A date field holds a date when, blanks taken as zeros, it reads as a calendar date.
+bool isDateEntered(const QString &text)
+{
+    return !isEmptyDate(text) && valDate(strToDate(QString(text).replace(QLatin1Char(' '), QLatin1Char('0'))));
+}
+
+QString normalisedDate(QString text)
+{
+    nullTo0date(text);
+    return text;
+}
+
+// Every total counts an empty amount as 0.
+Money orZero(const std::optional<Money> &m)
+{
+    return m.value_or(Money());
+}
+
+void addToTotals(RunTotals &t, const PayRow &row)
+{
+    ++t.rows;
+    t.Gibon += row.Gibon;
+    t.Bonus += row.Bonus;
+    t.N += row.N;
+    t.DestTaxSo += row.DestTaxSo;
+    t.TaxSo += orZero(row.TaxSo);
+    t.TaxJu += orZero(row.TaxJu);
+    t.Gabul += row.Gabul;
+    t.G += row.G;
+    t.RealMoney += row.RealMoney;
+}
+
+// One insert statement for the run, prepared once and bound per row.
+class PayInsert {
+public:
+    explicit PayInsert(const QSqlDatabase &db) : q_(db)
+    {
+        const QStringList &columns = PayRow::columnNames();
+        sql_ = QStringLiteral("insert into Pay (") + columns.join(QStringLiteral(", "))
+               + QStringLiteral(") values (")
+               + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+               + QLatin1Char(')');
+        if (!q_.prepare(sql_))
+            throw DbError(q_.lastError().text(), sql_);
+    }
+
+    void add(const PayRow &row)
+    {
+        const QVariantList values = row.values();
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant &v = values.at(i);
+            // An empty text is stored as '', never as NULL.
+            if (v.typeId() == QMetaType::QString && v.toString().isNull())
+                q_.bindValue(i, QStringLiteral(""));
+            else
+                q_.bindValue(i, v);
+        }
+        if (!q_.exec())
+            throw DbError(q_.lastError().text(), sql_);
+    }
+
+private:
+    QSqlQuery q_;
+    QString sql_;
+};
+
+RunResult ended(RunOutcome outcome, const QString &message = {},
+                RunField focus = RunField::None, const RunTotals &totals = {})
+{
+    RunResult r;
+    r.outcome = outcome;
+    r.message = message;
+    r.focus = focus;
+    r.totals = totals;
+    return r;
+}
+
+// Clears the run's flag however the run ends.
+class CalculatingFlag {
+public:
+    explicit CalculatingFlag(bool &flag) : flag_(flag) { flag_ = true; }
+    ~CalculatingFlag() { flag_ = false; }
+
+private:
+    bool &flag_;
+};
+
+}  // namespace
+
+QString RunEntries::calcMonth() const
+{
+    return QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
+}
+
+RunCheck checkRunEntries(const RunEntries &e, const PaySettings &s, const QStringList &closedMonths)
+{
+    if (s.MinWonKuk.isZero() || s.MaxWonKuk.isZero())
+        return {QStringLiteral("기초정보->급여관련 사업장설정 메뉴에서 국민연금 소득월액의 최저 및 "
+                               "최고 금액을 바르게 입력하세요")};
+    if (s.MinWonGun.isZero() || s.MaxWonGun.isZero())
+        return {QStringLiteral("기초정보->급여관련 사업장설정 메뉴에서 건강보험 보수월액의 최저 및 "
+                               "최고 금액을 바르게 입력하세요")};
+    if (e.workDays == 0)
+        return {QStringLiteral("근무 일수를 입력해주세요."), RunField::WorkDay};
+    if (e.year == 0 || e.month == 0)
+        return {QStringLiteral("대상년월을 선택해 주세요."),
+                e.year == 0 ? RunField::Year : RunField::Month};
+    if (!isDateEntered(e.payDate))
+        return {QStringLiteral("지급일을 선택해 주세요."), RunField::PayDate};
+    if (!isDateEntered(e.periodStart))
+        return {QStringLiteral("지급대상기간을 선택해 주세요."), RunField::PeriodStart};
+    if (!isDateEntered(e.periodEnd))
+        return {QStringLiteral("지급대상기간을 선택해 주세요."), RunField::PeriodEnd};
+    if (closedMonths.contains(e.calcMonth()))
+        return {QStringLiteral("%1년 %2월은 완결처리된 달이므로 재계산할 수 없습니다.\r"
+                               "재계산 하기 위해서는 완결처리목록에서 지워주세요.")
+                    .arg(e.year)
+                    .arg(e.month)};
+    return {};
+}
+
+RunResult PayrollRun::run(const RunEntries &entries, const PaySettings &settings,
+                          const QStringList &closedMonths, BonusNoticeState &notices,
+                          const Hooks &hooks)
+{
+    if (calculating_)
+        return ended(RunOutcome::Busy);
+    const RunCheck check = checkRunEntries(entries, settings, closedMonths);
+    if (!check.ok())
+        return ended(RunOutcome::Refused, check.message, check.focus);
+
+    PaySettings s = settings;
+    s.CalcMonth = entries.calcMonth();
+    s.enteredWorkDays = entries.workDays;
+    s.bonusPercent = entries.bonusPercent;
+    s.divBonus = entries.divBonus;
+
+    CalculatingFlag flag(calculating_);
+    // Whatever the connection still holds open is committed first; the run is a
+    // transaction of its own.
+    if (dm_.inTransaction())
+        dm_.commit();
+    // The period's texts with their blanks as zeros, as they are compared with stored dates.
+    const auto zeros = [](QString t) { return t.replace(QLatin1Char(' '), QLatin1Char('0')); };
+    return calculate(s, zeros(entries.periodStart), zeros(entries.periodEnd), notices, hooks);
+}
+
+RunResult PayrollRun::calculate(const PaySettings &s, const QString &periodStart,
+                                const QString &periodEnd, BonusNoticeState &notices,
+                                const Hooks &hooks)
+{
+    const auto notify = [&hooks](const QString &text) {
+        if (hooks.notice)
+            hooks.notice(text);
+    };
+    TransactionGuard transaction(dm_);
+
+    QList<PayEmployee> employees;
+    try {
+        employees = PayrollLoader::loadEmployees(dm_);
+    } catch (const DbError &) {
+        return ended(RunOutcome::Failed, kNoEmployeeTable);
+    }
+    if (employees.isEmpty())
+        return ended(RunOutcome::Refused, kNoEmployees);
+
+    RunTotals totals;
+    try {
+        PaySettings month = s;
+        month.items = PayrollLoader::loadItems(dm_);
+        const bool averaging = !month.divBonus && !month.bonusPercent.isZero();
+        PayrollLoader::loadPeriod(dm_, employees, periodStart, periodEnd,
+                                  averaging ? month.CalcMonth : QString());
+        const TaxTable taxTable = TaxTable::load(dm_.ZezeConn(), month.CalcMonth);
+
+        const int count = int(employees.size());
+        if (hooks.progress)
+            hooks.progress(0, count);
+        dm_.qryExec(QStringLiteral("delete from Pay where PayMonth = ?"), {month.CalcMonth});
+        PayInsert insert(dm_.ZezeConn());
+
+        for (int i = 0; i < count; ++i) {
+            if (hooks.progress)
+                hooks.progress(i + 1, count);
+            PayEmployee &e = employees[i];
+            EmployeePayInput &in = e.input;
+            if (in.PayType.trimmed() == kDailyWorkerPayType)
+                continue;
+
+            const QString inDate = normalisedDate(e.InDate);
+            const QString outDate = normalisedDate(e.OutDate);
+            if (inDate.isEmpty()) {
+                notify(kNoInDate);
+                continue;
+            }
+            if (inDate > periodEnd)
+                continue;
+            in.WorkDays = month.enteredWorkDays;
+            bool joinedOrLeft = inDate >= periodStart;
+            if (!outDate.isEmpty()) {
+                if (outDate < periodStart)
+                    continue;
+                joinedOrLeft = joinedOrLeft || outDate <= periodEnd;
+            }
+            if (joinedOrLeft) {
+                const WorkDayCount c =
+                    CountWorkDays(periodStart, periodEnd, in.EmpName, inDate, outDate);
+                if (c.days < 0)
+                    return ended(RunOutcome::Failed, c.message);
+                if (!c.message.isEmpty())
+                    notify(c.message);
+                in.WorkDays = c.days;
+            }
+            if (in.WorkDays == 0)
+                continue;
+
+            if (hooks.yield)
+                hooks.yield();
+            if (!calculating_)
+                return ended(RunOutcome::Stopped, kStopped);
+
+            const PayRow row = calculatePay(month, in, taxTable, notices);
+            for (const QString &text : row.notices)
+                notify(text);
+            insert.add(row);
+            addToTotals(totals, row);
+        }
+        transaction.commit();
+    } catch (const std::exception &) {
+        // DbError, PayCalcError or anything else: the transaction is rolled back on return.
+        return ended(RunOutcome::Failed, kFailed);
+    }
+    return ended(RunOutcome::Done, kDone, RunField::None, totals);
+}
