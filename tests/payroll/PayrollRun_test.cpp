@@ -1,0 +1,360 @@
+#include "payroll/PayrollRun.h"
+
+#include "payroll/SampleRunWorkplace.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kFailed = QStringLiteral("급여 계산중 오류가 발생하였습니다.\r계산을 취소합니다.");
+
+class PayrollRunTest : public ::testing::Test {
+protected:
+    SampleRunWorkplace w;
+    PayrollRun run{*w.dm};
+    BonusNoticeState notices;
+    QStringList told;  // notices given during the run
+
+    RunResult runMonth(const RunEntries &entries, const QStringList &closed = {},
+                       std::function<void()> yield = {})
+    {
+        PayrollRun::Hooks hooks;
+        hooks.notice = [this](const QString &t) { told << t; };
+        hooks.yield = std::move(yield);
+        return run.run(entries, w.settings(), closed, notices, hooks);
+    }
+
+    // A first run whose rows the later runs must keep or replace.
+    QStringList firstRun()
+    {
+        const RunResult r = runMonth(w.entries());
+        EXPECT_EQ(r.outcome, RunOutcome::Done) << r.message.toStdString();
+        const QStringList rows = w.payRows();
+        EXPECT_EQ(rows.size(), kSampleMonthEmployees.size());
+        // Changes that a second run would write, so a kept month is told from a rewritten one.
+        w.exec("update SaWon set Gibon = Gibon + 100000");
+        told.clear();
+        return rows;
+    }
+};
+
+TEST_F(PayrollRunTest, WritesOneRowPerEmployeeInServiceAndReportsItsTotals)
+{
+    // A row of the month from elsewhere is replaced; other months stay.
+    w.exec("insert into Pay (PayMonth, Gubun, EmpNo, N) values ('2026-11', '1', '0010', 5)");
+    w.exec("insert into Pay (PayMonth, Gubun, EmpNo, N) values ('2026-10', '0', '0010', 7)");
+
+    const RunResult r = runMonth(w.entries());
+    ASSERT_EQ(r.outcome, RunOutcome::Done) << r.message.toStdString();
+    EXPECT_EQ(r.message, "급여 계산이 완료되었습니다.");
+    EXPECT_TRUE(told.isEmpty()) << told.join(" / ").toStdString();
+    EXPECT_EQ(w.empNos(), kSampleMonthEmployees);
+    EXPECT_EQ(w.empNos("2026-10"), QStringList{"0010"});
+    EXPECT_FALSE(w.dm->inTransaction());
+
+    const RunTotals sums = w.sums();
+    EXPECT_EQ(r.totals.rows, sums.rows);
+    EXPECT_EQ(r.totals.Gibon, sums.Gibon);
+    EXPECT_EQ(r.totals.N, sums.N);
+    EXPECT_EQ(r.totals.DestTaxSo, sums.DestTaxSo);
+    EXPECT_EQ(r.totals.TaxSo, sums.TaxSo);
+    EXPECT_EQ(r.totals.TaxJu, sums.TaxJu);
+    EXPECT_EQ(r.totals.Gabul, sums.Gabul);
+    EXPECT_EQ(r.totals.G, sums.G);
+    EXPECT_EQ(r.totals.RealMoney, sums.RealMoney);
+    EXPECT_EQ(r.totals.N - r.totals.G, r.totals.RealMoney);
+
+    // The joiner of the 16th works 13 days and gets 13/25 of his base pay; the rows carry the
+    // names their codes point to and '' where there is none.
+    QSqlQuery q(w.dm->ZezeConn());
+    ASSERT_TRUE(q.exec("select WorkDay, Gibon, PayType, Gubun, DeptName, Hobong, Gabul from Pay "
+                       "where EmpNo = '0012'")
+                && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 13);
+    EXPECT_EQ(Money::fromSql(q.value(1)), Won(Money::won(2400000).fraction(13, 25)));
+    EXPECT_EQ(q.value(2).toString(), "01");
+    EXPECT_EQ(q.value(3).toString(), "0");
+    EXPECT_EQ(q.value(4).toString(), "생산부");
+    EXPECT_FALSE(q.isNull(5));
+    EXPECT_EQ(q.value(5).toString(), "");
+    ASSERT_TRUE(q.exec("select Gabul from Pay where EmpNo = '0007' and PayMonth = '2026-11'")
+                && q.next());
+    EXPECT_EQ(Money::fromSql(q.value(0)), Money::won(300000));
+}
+
+TEST_F(PayrollRunTest, StoppedRunLeavesTheMonthAsItWas)
+{
+    const QStringList before = firstRun();
+    int employees = 0;
+    const RunResult r = runMonth(w.entries(), {}, [&] {
+        if (++employees == 3)
+            run.stop();
+    });
+    EXPECT_EQ(r.outcome, RunOutcome::Stopped);
+    EXPECT_EQ(r.message, "사용자에 의해 계산이 중지되었습니다.\r급여 계산을 중지합니다.");
+    EXPECT_EQ(w.payRows(), before);
+    EXPECT_FALSE(run.calculating());
+    EXPECT_FALSE(w.dm->inTransaction());
+
+    // The same run object runs again afterwards and writes the new amounts.
+    ASSERT_EQ(runMonth(w.entries()).outcome, RunOutcome::Done);
+    EXPECT_NE(w.payRows(), before);
+}
+
+TEST_F(PayrollRunTest, FailedRunLeavesTheMonthAsItWas)
+{
+    struct Failure {
+        const char *name;
+        const char *sql;
+    };
+    const Failure failures[] = {
+        {"an attendance time that is not a time",
+         "update GunTae set ExtTime = '330' where EmpNo = '0006' and GTDate = '2026-11-24'"},
+        {"a row the database refuses",
+         "create trigger refuse before insert on Pay when new.EmpNo = '0008' "
+         "begin select raise(abort, 'refused'); end"},
+    };
+    const QStringList before = firstRun();
+    for (const Failure &f : failures) {
+        SCOPED_TRACE(f.name);
+        SampleRunWorkplace fresh;
+        PayrollRun freshRun(*fresh.dm);
+        BonusNoticeState freshNotices;
+        ASSERT_EQ(freshRun.run(fresh.entries(), fresh.settings(), {}, freshNotices).outcome,
+                  RunOutcome::Done);
+        const QStringList kept = fresh.payRows();
+        fresh.exec("update SaWon set Gibon = Gibon + 100000");
+        fresh.exec(f.sql);
+
+        const RunResult r = freshRun.run(fresh.entries(), fresh.settings(), {}, freshNotices);
+        EXPECT_EQ(r.outcome, RunOutcome::Failed);
+        EXPECT_EQ(r.message, kFailed);
+        EXPECT_EQ(fresh.payRows(), kept);
+        EXPECT_FALSE(fresh.dm->inTransaction());
+    }
+    EXPECT_EQ(w.payRows(), before);
+}
+
+TEST_F(PayrollRunTest, ClosedMonthIsRefusedBeforeAnythingIsDeleted)
+{
+    const QStringList before = firstRun();
+    w.exec("insert into PayMonth (rMonth) values ('2026-11')");
+    const QStringList closed = PayrollLoader::loadClosedMonths(*w.dm);
+    ASSERT_EQ(closed, QStringList{"2026-11"});
+
+    int yields = 0;
+    const RunResult r = runMonth(w.entries(), closed, [&] { ++yields; });
+    EXPECT_EQ(r.outcome, RunOutcome::Refused);
+    EXPECT_EQ(r.message, "2026년 11월은 완결처리된 달이므로 재계산할 수 없습니다.\r"
+                         "재계산 하기 위해서는 완결처리목록에서 지워주세요.");
+    EXPECT_EQ(yields, 0);
+    EXPECT_EQ(w.payRows(), before);
+
+    // Another month is not closed by it.
+    EXPECT_EQ(runMonth(w.entries(2026, 12), closed).outcome, RunOutcome::Done);
+}
+
+TEST_F(PayrollRunTest, EntryChecksInTheirOrder)
+{
+    struct Check {
+        const char *name;
+        std::function<void(RunEntries &, PaySettings &)> change;
+        QString message;
+        RunField focus;
+    };
+    const QString bounds = QStringLiteral("기초정보->급여관련 사업장설정 메뉴에서 ");
+    const Check checks[] = {
+        {"no pension floor", [](RunEntries &e, PaySettings &s) { s.MinWonKuk = {}; e.workDays = 0; },
+         bounds + "국민연금 소득월액의 최저 및 최고 금액을 바르게 입력하세요", RunField::None},
+        {"no health ceiling", [](RunEntries &e, PaySettings &s) { s.MaxWonGun = {}; e.year = 0; },
+         bounds + "건강보험 보수월액의 최저 및 최고 금액을 바르게 입력하세요", RunField::None},
+        {"no working days", [](RunEntries &e, PaySettings &) { e.workDays = 0; e.year = 0; },
+         "근무 일수를 입력해주세요.", RunField::WorkDay},
+        {"no year", [](RunEntries &e, PaySettings &) { e.year = 0; e.payDate = "    -  -  "; },
+         "대상년월을 선택해 주세요.", RunField::Year},
+        {"no month", [](RunEntries &e, PaySettings &) { e.month = 0; },
+         "대상년월을 선택해 주세요.", RunField::Month},
+        {"empty pay date", [](RunEntries &e, PaySettings &) { e.payDate = "    -  -  "; },
+         "지급일을 선택해 주세요.", RunField::PayDate},
+        {"pay date not a date", [](RunEntries &e, PaySettings &) { e.payDate = "2026-02-30"; },
+         "지급일을 선택해 주세요.", RunField::PayDate},
+        {"period start not a date", [](RunEntries &e, PaySettings &) { e.periodStart = "2026-11-31"; e.periodEnd = ""; },
+         "지급대상기간을 선택해 주세요.", RunField::PeriodStart},
+        {"period end empty", [](RunEntries &e, PaySettings &) { e.periodEnd = "    -  -  "; },
+         "지급대상기간을 선택해 주세요.", RunField::PeriodEnd},
+    };
+    const QStringList before = firstRun();
+    for (const Check &c : checks) {
+        SCOPED_TRACE(c.name);
+        RunEntries e = w.entries();
+        PaySettings s = w.settings();
+        c.change(e, s);
+        const RunCheck check = checkRunEntries(e, s, {});
+        EXPECT_EQ(check.message, c.message);
+        EXPECT_EQ(check.focus, c.focus);
+        const RunResult r = run.run(e, s, {}, notices);
+        EXPECT_EQ(r.outcome, RunOutcome::Refused);
+        EXPECT_EQ(r.message, c.message);
+    }
+    EXPECT_EQ(w.payRows(), before);
+
+    // A masked date with blanks for zeros is a date.
+    RunEntries padded = w.entries();
+    padded.payDate = "2026-12- 5";
+    EXPECT_TRUE(checkRunEntries(padded, w.settings(), {}).ok());
+}
+
+TEST_F(PayrollRunTest, EmployeesPassedOverWithTheirNotices)
+{
+    // No joining date; a leaving date that is not a date within the period; a joiner whose
+    // days in the period are all Sundays; one who joins after the period.
+    w.exec("update SaWon set InDate = '' where EmpNo = '0001'");
+    w.exec("update SaWon set OutDate = '2026-11-1x' where EmpNo = '0002'");
+    w.exec("update SaWon set InDate = '2026-11-29', OutDate = '2026-11-29' where EmpNo = '0003'");
+    w.exec("update SaWon set InDate = '2026-12-01' where EmpNo = '0004'");
+
+    const RunResult r = runMonth(w.entries());
+    ASSERT_EQ(r.outcome, RunOutcome::Done);
+    EXPECT_EQ(told, QStringList({"입사일이 기록되어 있지 않습니다.\r입사일 기록후 다시 계산하여 주십시요.",
+                                 "박지훈사원의 퇴사일(2026-11-1x)이 올바르지 않습니다.\r"
+                                 "계산하지 않고 통과합니다."}));
+    QStringList expected = kSampleMonthEmployees;
+    for (const char *gone : {"0001", "0002", "0003", "0004"})
+        expected.removeAll(QString::fromLatin1(gone));
+    EXPECT_EQ(w.empNos(), expected);
+}
+
+TEST_F(PayrollRunTest, SecondRunWhileOneIsGoingDoesNothing)
+{
+    RunResult inner;
+    bool once = false;
+    const RunResult outer = runMonth(w.entries(), {}, [&] {
+        if (!once) {
+            once = true;
+            inner = run.run(w.entries(), w.settings(), {}, notices);
+        }
+    });
+    EXPECT_EQ(inner.outcome, RunOutcome::Busy);
+    EXPECT_EQ(outer.outcome, RunOutcome::Done);
+    EXPECT_EQ(w.empNos(), kSampleMonthEmployees);
+}
+
+TEST_F(PayrollRunTest, ProgressCountsEverySaWonRow)
+{
+    QList<int> positions;
+    int maximum = -1;
+    PayrollRun::Hooks hooks;
+    hooks.progress = [&](int pos, int max) {
+        positions << pos;
+        maximum = max;
+    };
+    ASSERT_EQ(run.run(w.entries(), w.settings(), {}, notices, hooks).outcome, RunOutcome::Done);
+    EXPECT_EQ(maximum, 15);
+    ASSERT_EQ(positions.size(), 16);
+    for (int i = 0; i < positions.size(); ++i)
+        EXPECT_EQ(positions.at(i), i);
+}
+
+// zezectl payroll as an operator's script runs it.
+class PayrollCommandTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString out, err;
+
+    int zezectl(const QStringList &args)
+    {
+        QProcess p;
+        p.start(QStringLiteral(ZEZECTL_PATH), args);
+        p.waitForFinished(120000);
+        out = QString::fromUtf8(p.readAllStandardOutput());
+        err = QString::fromUtf8(p.readAllStandardError());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    // "label: amount" lines of the summary.
+    Money printed(const QString &column) const
+    {
+        const QRegularExpression re(QStringLiteral(" %1: (-?[0-9.]+)$").arg(column),
+                                    QRegularExpression::MultilineOption);
+        const auto m = re.match(out);
+        EXPECT_TRUE(m.hasMatch()) << column.toStdString() << " in " << out.toStdString();
+        return Money::parse(m.captured(1)).value_or(Money::won(-1));
+    }
+};
+
+TEST_F(PayrollCommandTest, SampleMonthRowsAndTotalsAsPrinted)
+{
+    ASSERT_EQ(zezectl({"init", dir.path(), "--sample"}), 0) << err.toStdString();
+    ASSERT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11"}), 0) << err.toStdString();
+    EXPECT_TRUE(out.contains("급여 계산이 완료되었습니다.")) << out.toStdString();
+    EXPECT_TRUE(out.contains("지급 대상 기간 2026-11-01 ~ 2026-11-30, 근무일수 25"))
+        << out.toStdString();
+
+    TdmZeze dm(dir.path());
+    ASSERT_TRUE(dm.open().ok());
+    QSqlQuery q(dm.ZezeConn());
+    ASSERT_TRUE(q.exec("select EmpNo, N, G, RealMoney, TaxSo, TaxJu, DestTaxSo, Gibon, Gabul "
+                       "from Pay where PayMonth = '2026-11' order by EmpNo"));
+    QStringList empNos;
+    Money sums[8];
+    while (q.next()) {
+        empNos << q.value(0).toString();
+        for (int i = 0; i < 8; ++i)
+            sums[i] += Money::fromSql(q.value(1 + i));
+    }
+    EXPECT_EQ(empNos, kSampleMonthEmployees);
+    EXPECT_TRUE(out.contains(QStringLiteral("기록한 행: %1\n").arg(empNos.size())));
+    const char *columns[] = {"N", "G", "RealMoney", "TaxSo", "TaxJu", "DestTaxSo", "Gibon", "Gabul"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(printed(QString::fromLatin1(columns[i])), sums[i]) << columns[i];
+    EXPECT_GT(sums[0], Money());
+}
+
+TEST_F(PayrollCommandTest, RefusalsExitNonZeroAndKeepTheMonth)
+{
+    ASSERT_EQ(zezectl({"init", dir.path(), "--sample"}), 0);
+    ASSERT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11", "--bonus", "100"}), 0);
+    const auto monthRows = [&] {
+        TdmZeze dm(dir.path());
+        EXPECT_TRUE(dm.open().ok());
+        QSqlQuery q(dm.ZezeConn());
+        EXPECT_TRUE(q.exec("select EmpNo, Bonus, N from Pay where PayMonth = '2026-11' order by EmpNo"));
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString() + "|" + q.value(1).toString() + "|" + q.value(2).toString();
+        return rows;
+    };
+    const QStringList before = monthRows();
+    ASSERT_FALSE(before.isEmpty());
+
+    {
+        TdmZeze dm(dir.path());
+        ASSERT_TRUE(dm.open().ok());
+        dm.qryExec("insert into PayMonth (rMonth) values ('2026-11')");
+    }
+    EXPECT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11"}), 1);
+    EXPECT_TRUE(err.contains("2026년 11월은 완결처리된 달이므로 재계산할 수 없습니다.\n"
+                             "재계산 하기 위해서는 완결처리목록에서 지워주세요."))
+        << err.toStdString();
+    EXPECT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-12", "--workdays", "0"}), 1);
+    EXPECT_TRUE(err.contains("근무 일수를 입력해주세요.")) << err.toStdString();
+    EXPECT_EQ(monthRows(), before);
+
+    EXPECT_EQ(zezectl({"payroll", dir.path()}), 2);
+    EXPECT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-13"}), 2);
+    EXPECT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-12", "--from", "2026-12-01"}), 2);
+}
+
+TEST_F(PayrollCommandTest, GivenPeriodSetsTheDefaultWorkingDays)
+{
+    ASSERT_EQ(zezectl({"init", dir.path(), "--sample"}), 0);
+    ASSERT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11", "--from", "2026-11-02",
+                       "--to", "2026-11-14", "--pay-date", "2026-11-20"}),
+              0)
+        << err.toStdString();
+    EXPECT_TRUE(out.contains("지급일 2026-11-20, 지급 대상 기간 2026-11-02 ~ 2026-11-14, 근무일수 12"))
+        << out.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "app/DataFolderCreator.h"
+#include "data/IniFile.h"
+#include "data/TdmZeze.h"
+#include "payroll/PayrollLoader.h"
+#include "payroll/PayrollRun.h"
+#include "payroll/PeriodDefaults.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The sample workplace, ready for the payroll of 2026-11, with an open data module and the
+// entries the payroll window fills in when that month is chosen.
+struct SampleRunWorkplace {
+    QTemporaryDir dir;
+    std::unique_ptr<TdmZeze> dm;
+
+    SampleRunWorkplace()
+    {
+        DataFolderCreator creator(dir.path());
+        if (!creator.create(true)) {
+            ADD_FAILURE() << creator.error().toStdString();
+            return;
+        }
+        dm = std::make_unique<TdmZeze>(dir.path());
+        const OpenResult opened = dm->open();
+        if (!opened.ok())
+            ADD_FAILURE() << opened.message.toStdString();
+    }
+
+    QString folder() const { return dir.path(); }
+
+    PaySettings settings() const
+    {
+        QString error;
+        const auto s = readPaySettings(IniFile(dm->settingsPath()), &error);
+        EXPECT_TRUE(s.has_value()) << error.toStdString();
+        return s.value_or(PaySettings());
+    }
+
+    RunEntries entries(int year = 2026, int month = 11) const
+    {
+        const PeriodDefaults d =
+            SetPeriodDefaults(year, month, PeriodSettings::read(IniFile(dm->settingsPath())));
+        RunEntries e;
+        e.year = year;
+        e.month = month;
+        e.payDate = d.payDate;
+        e.periodStart = d.periodStart;
+        e.periodEnd = d.periodEnd;
+        e.workDays = d.workDays;
+        return e;
+    }
+
+    void exec(const QString &sql, const QVariantList &binds = {}) const
+    {
+        QSqlQuery q(dm->ZezeConn());
+        ASSERT_TRUE(q.prepare(sql)) << sql.toStdString();
+        for (const QVariant &b : binds)
+            q.addBindValue(b);
+        ASSERT_TRUE(q.exec()) << sql.toStdString();
+    }
+
+    // Every column of every Pay row of the month, one text per row in key order: what "the
+    // month as it was" means.
+    QStringList payRows(const QString &month = QStringLiteral("2026-11")) const
+    {
+        QStringList rows;
+        QSqlQuery q(dm->ZezeConn());
+        q.prepare(QStringLiteral("select * from Pay where PayMonth = ? order by Gubun, EmpNo"));
+        q.addBindValue(month);
+        EXPECT_TRUE(q.exec());
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
+    QStringList empNos(const QString &month = QStringLiteral("2026-11")) const
+    {
+        QStringList out;
+        QSqlQuery q(dm->ZezeConn());
+        q.prepare(QStringLiteral("select EmpNo from Pay where PayMonth = ? order by EmpNo"));
+        q.addBindValue(month);
+        EXPECT_TRUE(q.exec());
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+
+    // The sums of the month's rows, as the run reports them.
+    RunTotals sums(const QString &month = QStringLiteral("2026-11")) const
+    {
+        RunTotals t;
+        QSqlQuery q(dm->ZezeConn());
+        q.prepare(QStringLiteral("select Gibon, Bonus, N, DestTaxSo, TaxSo, TaxJu, Gabul, G, "
+                                 "RealMoney from Pay where PayMonth = ?"));
+        q.addBindValue(month);
+        EXPECT_TRUE(q.exec());
+        while (q.next()) {
+            ++t.rows;
+            Money *fields[] = {&t.Gibon, &t.Bonus, &t.N, &t.DestTaxSo, &t.TaxSo,
+                               &t.TaxJu, &t.Gabul, &t.G, &t.RealMoney};
+            for (int i = 0; i < 9; ++i)
+                *fields[i] += Money::fromSql(q.value(i));
+        }
+        return t;
+    }
+};
+
+// The employees of the sample in service in 2026-11 and paid by the monthly payroll: not the
+// one who left in October, not the three daily workers, the one who joined on the 16th.
+inline const QStringList kSampleMonthEmployees = {"0001", "0002", "0003", "0004", "0005", "0006",
+                                                  "0007", "0008", "0009", "0011", "0012"};
