@@ -3,7 +3,7 @@
 
 #include "data/DbError.h"
 #include "data/Money.h"
-#include "payroll/JobTypesWorkplace.h"
+#include "payroll/TableProbe.h"
 
 namespace {
 
@@ -19,11 +19,12 @@ QString cells(const AmountTableBatch &b, int row)
 
 class AmountTableBatchTest : public ::testing::Test {
 protected:
-    JobTypesWorkplace w;
+    CodesWorkplace w;
+    TableProbe probe{w};
     AmountTableBatch steps = AmountTableBatch::paySteps(*w.dm);
 
     void SetUp() override { steps.load(); }
-    QStringList hoBong() const { return w.table(QStringLiteral("HoBong"), QStringLiteral("HoBongNo")); }
+    QStringList hoBong() const { return probe.table(QStringLiteral("HoBong"), QStringLiteral("HoBongNo")); }
     QVariant stored(const QString &col, const QString &no) const
     {
         return w.value(QStringLiteral("select %1 from HoBong where HoBongNo = ?").arg(col), {no});
@@ -77,7 +78,7 @@ TEST_F(AmountTableBatchTest, AnEditBackToTheStoredValueIsNoLongerPending)
 
 TEST_F(AmountTableBatchTest, ApplyWritesThePendingCellsAndNothingElse)
 {
-    w.logWrites(QStringLiteral("HoBong"));
+    probe.logWrites(QStringLiteral("HoBong"));
     steps.setValue(1, 2, QStringLiteral("2150000"));
     steps.setValue(1, 3, QStringLiteral("400"));
     steps.setValue(30, 1, QStringLiteral("최고호봉"));
@@ -88,7 +89,7 @@ TEST_F(AmountTableBatchTest, ApplyWritesThePendingCellsAndNothingElse)
     steps.apply();
 
     EXPECT_EQ(hoBong(), expected);
-    EXPECT_EQ(w.writtenColumns(), QSet<QString>({"Gibon", "Bonus", "HoBongName"}));
+    EXPECT_EQ(probe.writtenColumns(), QSet<QString>({"Gibon", "Bonus", "HoBongName"}));
     EXPECT_FALSE(steps.hasPending());
     EXPECT_FALSE(w.dm->inTransaction());
 }
@@ -98,7 +99,7 @@ TEST_F(AmountTableBatchTest, AFailedApplyWritesNoneOfTheEditsAndKeepsThemPending
     steps.setValue(1, 2, QStringLiteral("1000"));
     steps.setValue(20, 2, QStringLiteral("2000"));
     const QStringList before = hoBong();
-    w.refuseUpdates(QStringLiteral("HoBong"), QStringLiteral("old.HoBongNo = '20'"));
+    probe.refuseUpdates(QStringLiteral("HoBong"), QStringLiteral("old.HoBongNo = '20'"));
 
     EXPECT_THROW(steps.apply(), DbError);
 
@@ -123,7 +124,7 @@ TEST_F(AmountTableBatchTest, ItemAmountsTakeOnlyAllowanceSlotsAndEditOnlyTheirCo
     for (const char *code : {"N00", "N21", "G01", "n01", "N01 = 0, Gibon", ""})
         EXPECT_FALSE(AmountTableBatch::itemAmounts(*w.dm, true, code, "x")) << code;
 
-    w.exec(QStringLiteral("update Posi set N04 = 150000 where PosiNo = ?"),
+    probe.exec(QStringLiteral("update Posi set N04 = 150000 where PosiNo = ?"),
            {w.value(QStringLiteral("select min(PosiNo) from Posi"))});
     auto b = AmountTableBatch::itemAmounts(*w.dm, false, QStringLiteral("N04"), QStringLiteral("직책수당"));
     ASSERT_TRUE(b);

@@ -2,7 +2,7 @@
 #include "payroll/PayTypes.h"
 
 #include "data/DbError.h"
-#include "payroll/JobTypesWorkplace.h"
+#include "payroll/TableProbe.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ QSet<QString> listedSlots(const TdmZeze &dm)
 
 class JobTypeStoreTest : public ::testing::Test {
 protected:
-    JobTypesWorkplace w;
+    CodesWorkplace w;
+    TableProbe probe{w};
     JobTypeStore store{*w.dm};
 
     QString column(const QString &jikNo, const QString &col) const
@@ -35,7 +36,7 @@ protected:
         QStringList sets{QStringLiteral("Bigo = 5"), QStringLiteral("HoStart = '07'")};
         for (const QString &c : slotColumns('N', 1, 20) + slotColumns('G', 1, 10))
             sets << c + QStringLiteral(" = '1'");
-        w.exec(QStringLiteral("update JikJong set ") + sets.join(QStringLiteral(", ")));
+        probe.exec(QStringLiteral("update JikJong set ") + sets.join(QStringLiteral(", ")));
     }
     JobTypeEntry entry(const QString &code) const
     {
@@ -54,7 +55,7 @@ TEST_F(JobTypeStoreTest, SaveWritesTheBoxesTheListedItemsAndTheRangeOnly)
 {
     ASSERT_EQ(w.dm->caches().AllowanceCache.size(), 10);  // N11..N20 have no name
     markEverything();
-    w.logWrites(QStringLiteral("JikJong"));
+    probe.logWrites(QStringLiteral("JikJong"));
     JobTypeEntry e = entry(QStringLiteral("02"));
     e.allowances = {true, false, true};  // shorter than the list: the rest unticked
     e.deductions = {false, true};
@@ -63,7 +64,7 @@ TEST_F(JobTypeStoreTest, SaveWritesTheBoxesTheListedItemsAndTheRangeOnly)
 
     QSet<QString> expected{"JikNo", "JikName", "PayType", "Bonus", "HoStart", "HoEnd"};
     expected += listedSlots(*w.dm);
-    EXPECT_EQ(w.writtenColumns(), expected);
+    EXPECT_EQ(probe.writtenColumns(), expected);
     EXPECT_EQ(column("02", "JikName"), "생산직");
     EXPECT_EQ(column("02", "PayType"), "03");
     EXPECT_EQ(column("02", "Bonus"), "400");
@@ -101,7 +102,7 @@ TEST_F(JobTypeStoreTest, ACodeWithoutARowIsWrittenIntoTheRowStoodOn)
 
 TEST_F(JobTypeStoreTest, AnEmptyTableGetsTheEntryAsANewRow)
 {
-    w.exec(QStringLiteral("delete from JikJong"));
+    probe.exec(QStringLiteral("delete from JikJong"));
     store.save(QString(), entry(QStringLiteral("01")));
     ASSERT_EQ(store.rows().size(), 1);
     EXPECT_EQ(column("01", "PayType"), "03");
@@ -110,18 +111,18 @@ TEST_F(JobTypeStoreTest, AnEmptyTableGetsTheEntryAsANewRow)
 TEST_F(JobTypeStoreTest, ARefusedSaveWritesNothingAndLeavesNoTransactionOpen)
 {
     markEverything();
-    const QStringList before = w.table(QStringLiteral("JikJong"), QStringLiteral("JikNo"));
-    w.refuseUpdates(QStringLiteral("JikJong"));
+    const QStringList before = probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo"));
+    probe.refuseUpdates(QStringLiteral("JikJong"));
     EXPECT_THROW(store.save(QStringLiteral("01"), entry(QStringLiteral("01"))), DbError);
     EXPECT_FALSE(w.dm->inTransaction());
-    EXPECT_EQ(w.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")), before);
+    EXPECT_EQ(probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")), before);
 }
 
 TEST_F(JobTypeStoreTest, ClearKeepsTheRowAndItsCodeWithNothingChosen)
 {
     markEverything();
     store.save(QStringLiteral("02"), entry(QStringLiteral("02")));
-    const QStringList otherBefore = w.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")).mid(0, 1);
+    const QStringList otherBefore = probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")).mid(0, 1);
 
     store.clear(QStringLiteral("02"));
 
@@ -134,7 +135,7 @@ TEST_F(JobTypeStoreTest, ClearKeepsTheRowAndItsCodeWithNothingChosen)
     EXPECT_TRUE(w.value(QStringLiteral("select Bigo from JikJong where JikNo = '02'")).isNull());
     for (const QString &c : slotColumns('N', 1, 20) + slotColumns('G', 1, 10))
         EXPECT_EQ(column("02", c), "0") << c.toStdString();
-    EXPECT_EQ(w.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")).mid(0, 1), otherBefore);
+    EXPECT_EQ(probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")).mid(0, 1), otherBefore);
 }
 
 TEST(PayTypes, CodesNamesAndTheWindowsTheyEnable)

@@ -6,14 +6,16 @@
 #include <QSqlRecord>
 #include <QStringList>
 
-// A fresh workplace (delivered items, the two job types, pay steps 00..30, positions) with
-// the tools the job type and amount tests compare with.
-struct JobTypesWorkplace : CodesWorkplace {
+// What the job type and amount tests compare with, on a workplace's database: whole tables,
+// the columns an update writes, and updates refused on purpose.
+struct TableProbe {
+    CodesWorkplace &w;
+
     // The whole table, every column of every row in key order, as one text per row.
     QStringList table(const QString &name, const QString &key) const
     {
         QStringList rows;
-        QSqlQuery q(dm->ZezeConn());
+        QSqlQuery q(w.dm->ZezeConn());
         q.exec(QStringLiteral("select * from %1 order by %2").arg(name, key));
         while (q.next()) {
             const QSqlRecord r = q.record();
@@ -31,7 +33,7 @@ struct JobTypesWorkplace : CodesWorkplace {
     void logWrites(const QString &name)
     {
         exec(QStringLiteral("create temp table if not exists WriteLog (col text)"));
-        QSqlQuery q(dm->ZezeConn());
+        QSqlQuery q(w.dm->ZezeConn());
         q.exec(QStringLiteral("pragma table_info(%1)").arg(name));
         QStringList columns;
         while (q.next())
@@ -44,7 +46,7 @@ struct JobTypesWorkplace : CodesWorkplace {
     QSet<QString> writtenColumns() const
     {
         QSet<QString> out;
-        QSqlQuery q(dm->ZezeConn());
+        QSqlQuery q(w.dm->ZezeConn());
         q.exec(QStringLiteral("select col from WriteLog"));
         while (q.next())
             out << q.value(0).toString();
@@ -61,7 +63,7 @@ struct JobTypesWorkplace : CodesWorkplace {
 
     void exec(const QString &sql, const QVariantList &binds = {})
     {
-        dm->qryExec(sql, binds);
+        w.dm->qryExec(sql, binds);
     }
 };
 

@@ -96,22 +96,31 @@ void TfrmHoSu::gridEnter()
         grid_->setCurrentIndex(next);
 }
 
-void TfrmHoSu::btnCloseClick()
+bool TfrmHoSu::closeQuestion()
 {
     const bool write =
         ctx_.prompter.ask(this, QStringLiteral("저장 여부"), QStringLiteral("저장하시겠습니까?"));
     if (model_ && !finishAmountEdits(ctx_, this, model_, write))
-        return;
-    answered_ = true;
-    close();
+        return false;
+    return true;
+}
+
+void TfrmHoSu::btnCloseClick()
+{
+    if (closeQuestion()) {
+        answered_ = true;
+        close();
+    }
 }
 
 void TfrmHoSu::closeEvent(QCloseEvent *event)
 {
     if (!answered_ && model_ && model_->batch().hasPending()) {
-        event->ignore();
-        btnCloseClick();
-        return;
+        if (!closeQuestion()) {
+            event->ignore();
+            return;
+        }
+        answered_ = true;
     }
     QDialog::closeEvent(event);
 }

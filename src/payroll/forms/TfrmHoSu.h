@@ -41,6 +41,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Asks whether to write the held edits and does so; false when the window must stay open.
+    bool closeQuestion();
     WindowContext &ctx_;
     bool shown_ = false;
     bool answered_ = false;

@@ -43,7 +43,9 @@ TfrmHobong::TfrmHobong(WindowContext &ctx, Setup setup, QWidget *parent)
         if (model_->batch().column(c).kind == AmountColumn::Amount)
             grid_->setItemDelegateForColumn(c, new MoneyDelegate(QStringLiteral("#,###,##0"), grid_));
     }
-    setupGrid(grid_, {80, 110, 120, 100});
+    const int widths[] = {80, 110, 120, 100};
+    for (int c = 0; c < model_->columnCount() && c < 4; ++c)
+        grid_->setColumnWidth(c, widths[c]);
     grid_->horizontalHeader()->setStretchLastSection(true);
     resize(460, 520);
 
@@ -80,12 +82,12 @@ void TfrmHobong::gridEnter()
         grid_->setCurrentIndex(next);
 }
 
-void TfrmHobong::btnCloseClick()
+bool TfrmHobong::closeQuestion()
 {
     const bool write = ctx_.prompter.ask(this, QStringLiteral("저장 여부"),
                                          QStringLiteral("변경된 사항을 저장하시겠습니까?"));
     if (!finishAmountEdits(ctx_, this, model_, write))
-        return;
+        return false;
     if (write && reloadCache_) {
         try {
             reloadCache_(ctx_.dm);
@@ -93,16 +95,25 @@ void TfrmHobong::btnCloseClick()
             // The list keeps its entries; the next reload tries again.
         }
     }
-    answered_ = true;
-    close();
+    return true;
+}
+
+void TfrmHobong::btnCloseClick()
+{
+    if (closeQuestion()) {
+        answered_ = true;
+        close();
+    }
 }
 
 void TfrmHobong::closeEvent(QCloseEvent *event)
 {
     if (!answered_ && model_->batch().hasPending()) {
-        event->ignore();
-        btnCloseClick();
-        return;
+        if (!closeQuestion()) {
+            event->ignore();
+            return;
+        }
+        answered_ = true;
     }
     QDialog::closeEvent(event);
 }

@@ -45,6 +45,8 @@ protected:
     QPushButton *closeButton() const { return btnClose_; }
 
 private:
+    // Asks whether to write the held edits and does so; false when the window must stay open.
+    bool closeQuestion();
     WindowContext &ctx_;
     std::function<void(TdmZeze &)> reloadCache_;
     bool shown_ = false;
