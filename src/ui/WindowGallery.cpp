@@ -10,6 +10,8 @@
 #include "codes/forms/TfrmCom.h"
 #include "codes/forms/TfrmSaCode.h"
 #include "payroll/forms/TPayExpFM.h"
+#include "personnel/forms/TfrmAddrSear.h"
+#include "personnel/forms/TfrmEmp.h"
 #include "payroll/forms/TPay_itemFM.h"
 #include "codes/forms/TfrmUser.h"
 #include "payroll/forms/TfrmHoSu.h"
@@ -52,6 +54,8 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmJikJong"), make<TfrmJikJong>, {}},
         {QStringLiteral("TfrmHobong"), make<TfrmHobong>, {}},
         {QStringLiteral("TfrmPosiGibon"), make<TfrmPosiGibon>, {}},
+        {QStringLiteral("TfrmEmp"), make<TfrmEmp>, {}},
+        {QStringLiteral("TfrmAddrSear"), make<TfrmAddrSear>, [](QWidget &w) { static_cast<TfrmAddrSear &>(w).searchFor(QStringLiteral("동")); }},
         {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},
     };
     return windows;

@@ -1,0 +1,67 @@
+#include "personnel/EmployeeLookup.h"
+
+#include "data/DateRoutines.h"
+#include "data/TdmZeze.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const QString kSelect = QStringLiteral(
+    "select s.EmpNo, s.EmpName, d.DeptName, p.PosiName from SaWon s "
+    "left join Dept d on d.DeptNo = s.DeptNo left join Posi p on p.PosiNo = s.PosiNo");
+
+QList<EmployeeEntry> read(QSqlQuery q)
+{
+    QList<EmployeeEntry> rows;
+    while (q.next())
+        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                     q.value(3).toString()});
+    return rows;
+}
+
+}  // namespace
+
+namespace EmployeeLookup {
+
+QString inServiceCondition(const QString &prefix)
+{
+    return QStringLiteral("(%1InDate <= ? and (%1OutDate >= ? or %1OutDate = '%2'))")
+        .arg(prefix, emptyMaskedDate());
+}
+
+QList<EmployeeEntry> named(TdmZeze &dm, const QString &name)
+{
+    return read(dm.qryOpen(kSelect + QStringLiteral(" where s.EmpName = ? order by s.EmpNo"),
+                           {name}));
+}
+
+QList<EmployeeEntry> list(TdmZeze &dm, bool currentOnly, EmployeeOrder order,
+                          const QString &today)
+{
+    QString sql = kSelect;
+    QVariantList binds;
+    if (currentOnly) {
+        sql += QStringLiteral(" where ") + inServiceCondition(QStringLiteral("s."));
+        binds << today << today;
+    }
+    sql += order == EmployeeOrder::ByName ? QStringLiteral(" order by s.EmpName, s.EmpNo")
+                                          : QStringLiteral(" order by s.EmpNo");
+    return read(dm.qryOpen(sql, binds));
+}
+
+int find(const QList<EmployeeEntry> &rows, const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return -1;
+    const bool byNumber = t.at(0).unicode() <= 126;
+    for (int i = 0; i < rows.size(); ++i) {
+        if ((byNumber ? rows[i].EmpNo : rows[i].EmpName) == t)
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace EmployeeLookup

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class TdmZeze;
+
+// One line of the employee picker.
+struct EmployeeEntry {
+    QString EmpNo, EmpName, DeptName, PosiName;
+};
+
+enum class EmployeeOrder { ByName, ByNumber };
+
+// The reads behind the employee picker and the employee lists of the record windows.
+namespace EmployeeLookup {
+
+// The SQL condition for an employee in service on a day, over the SaWon columns InDate and
+// OutDate (prefix names the table, e.g. "s."): two binds, the day twice. An OutDate holding
+// the masked blank counts as no leaving date; an empty text does not.
+QString inServiceCondition(const QString &prefix = {});
+
+// The employees whose EmpName equals name exactly, in number order.
+QList<EmployeeEntry> named(TdmZeze &dm, const QString &name);
+
+// Every employee, or with currentOnly those in service on today ("yyyy-mm-dd"), ordered by
+// name or number, with their department and position names.
+QList<EmployeeEntry> list(TdmZeze &dm, bool currentOnly, EmployeeOrder order,
+                          const QString &today);
+
+// The first listed row the typed text names: by number when its first character is plain
+// ASCII (code 126 or below), else by name; exact match, text trimmed. -1 when none.
+int find(const QList<EmployeeEntry> &rows, const QString &text);
+
+}  // namespace EmployeeLookup

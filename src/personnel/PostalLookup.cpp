@@ -1,0 +1,125 @@
+#include "personnel/PostalLookup.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const QString kColumns = QStringLiteral("select 우편번호, 시도, 구분, 동, 번지 from 우편번호");
+
+}  // namespace
+
+QString PostalEntry::address() const
+{
+    return sido + QLatin1Char(' ') + gu + QLatin1Char(' ') + dong;
+}
+
+PostalLookup::PostalLookup(QString commonPath)
+    : path_(std::move(commonPath)),
+      connectionName_(QStringLiteral("CommonConn-%1").arg(quintptr(this), 0, 16))
+{
+}
+
+PostalLookup::~PostalLookup()
+{
+    if (QSqlDatabase::contains(connectionName_)) {
+        QSqlDatabase::database(connectionName_, false).close();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+}
+
+QString PostalLookup::missingMessage()
+{
+    return QStringLiteral("우편번호 화일(Common.mdb)이 존재하지 않아 주소를 찾을 수 없습니다.");
+}
+
+QString PostalLookup::unreadableMessage()
+{
+    return QStringLiteral("우편번호 화일(Common.mdb)을 읽을 수 없어 주소를 찾을 수 없습니다.");
+}
+
+bool PostalLookup::open()
+{
+    if (open_)
+        return true;
+    // SQLite would create a missing file; the look-up must never leave one behind.
+    if (!QFileInfo(path_).isFile()) {
+        error_ = missingMessage();
+        return false;
+    }
+    bool readable = false;
+    {
+        QSqlDatabase db = QSqlDatabase::contains(connectionName_)
+                              ? QSqlDatabase::database(connectionName_, false)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                          connectionName_);
+        db.setDatabaseName(path_);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+        if (db.open()) {
+            // A foreign file opens without complaint; reading the table tells.
+            QSqlQuery probe(db);
+            readable = probe.exec(kColumns + QStringLiteral(" limit 0"));
+            if (!readable)
+                db.close();
+        }
+    }
+    open_ = readable;
+    error_ = readable ? QString() : unreadableMessage();
+    return readable;
+}
+
+QList<PostalEntry> PostalLookup::select(const QString &where, const QString &bind)
+{
+    QList<PostalEntry> rows;
+    if (!open())
+        return rows;
+    QSqlQuery q(QSqlDatabase::database(connectionName_, false));
+    if (!q.prepare(kColumns + where)) {
+        error_ = unreadableMessage();
+        return rows;
+    }
+    q.addBindValue(bind);
+    if (!q.exec()) {
+        error_ = unreadableMessage();
+        return rows;
+    }
+    while (q.next())
+        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                     q.value(3).toString(), q.value(4).toString()});
+    return rows;
+}
+
+QList<PostalEntry> PostalLookup::byPostNo(const QString &postNo)
+{
+    return select(QStringLiteral(" where 우편번호 = ?"), postNo);
+}
+
+QList<PostalEntry> PostalLookup::byDong(const QString &part)
+{
+    if (part.trimmed().isEmpty())
+        return {};
+    // instr, not like: "%" and "_" typed by the operator are plain characters here.
+    return select(QStringLiteral(" where instr(동, ?) > 0 order by 동"), part.trimmed());
+}
+
+int PostalLookup::findDong(const QList<PostalEntry> &rows, const QString &text)
+{
+    if (text.isEmpty())
+        return -1;
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].dong == text)
+            return i;
+    return -1;
+}
+
+int PostalLookup::findDongPrefix(const QList<PostalEntry> &rows, const QString &text)
+{
+    if (text.isEmpty())
+        return -1;
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].dong.startsWith(text))
+            return i;
+    return -1;
+}
