@@ -48,11 +48,12 @@ AmountTableBatch::AmountTableBatch(TdmZeze &dm, QString table, QList<AmountColum
 
 AmountTableBatch AmountTableBatch::paySteps(TdmZeze &dm)
 {
-    return AmountTableBatch(dm, QStringLiteral("HoBong"),
-                            {keyColumn(QStringLiteral("HoBongNo"), QStringLiteral("호봉 코드")),
-                             text(QStringLiteral("HoBongName"), QStringLiteral("호 봉 명"), 8, true),
-                             amount(QStringLiteral("Gibon"), QStringLiteral("기 본 급")),
-                             amount(QStringLiteral("Bonus"), QStringLiteral("상 여 금(%)"))});
+    return AmountTableBatch(
+        dm, QStringLiteral("HoBong"),
+        {keyColumn(QStringLiteral("HoBongNo"), QStringLiteral("호봉 코드")),
+         text(QStringLiteral("HoBongName"), QStringLiteral("호 봉 명"), 8, true),
+         amount(QStringLiteral("Gibon"), QStringLiteral("기 본 급")),
+         amount(QStringLiteral("Bonus"), QStringLiteral("상 여 금(%)"))});
 }
 
 AmountTableBatch AmountTableBatch::positions(TdmZeze &dm)
@@ -73,10 +74,11 @@ std::optional<AmountTableBatch> AmountTableBatch::itemAmounts(TdmZeze &dm, bool 
     if (!slot.match(code).hasMatch())
         return std::nullopt;
     if (byStep) {
-        return AmountTableBatch(dm, QStringLiteral("HoBong"),
-                                {keyColumn(QStringLiteral("HobongNo"), QStringLiteral("호봉코드")),
-                                 text(QStringLiteral("HobongName"), QStringLiteral("호봉명"), 8, false),
-                                 amount(code, itemName)});
+        return AmountTableBatch(
+            dm, QStringLiteral("HoBong"),
+            {keyColumn(QStringLiteral("HobongNo"), QStringLiteral("호봉코드")),
+             text(QStringLiteral("HobongName"), QStringLiteral("호봉명"), 8, false),
+             amount(code, itemName)});
     }
     return AmountTableBatch(dm, QStringLiteral("Posi"),
                             {keyColumn(QStringLiteral("PosiNo"), QStringLiteral("직급코드")),
@@ -117,8 +119,8 @@ bool AmountTableBatch::setValue(int row, int column, const QVariant &value)
     if (!inRange(row, column) || column == 0 || !columns_.at(column).editable)
         return false;
     const QVariant v = normalised(columns_.at(column), value);
-    current_[row][column] = same(column, v, stored_.at(row).at(column)) ? stored_.at(row).at(column)
-                                                                         : v;
+    current_[row][column] =
+        same(column, v, stored_.at(row).at(column)) ? stored_.at(row).at(column) : v;
     return true;
 }
 

@@ -31,9 +31,8 @@ public:
     static AmountTableBatch positions(TdmZeze &dm);
     // The amount that allowance item code (N01..N20) pays at each pay step (byStep) or
     // position; only that column can be edited. None for a code that names no allowance slot.
-    static std::optional<AmountTableBatch> itemAmounts(TdmZeze &dm, bool byStep,
-                                                       const QString &code,
-                                                       const QString &itemName);
+    static std::optional<AmountTableBatch>
+    itemAmounts(TdmZeze &dm, bool byStep, const QString &code, const QString &itemName);
 
     // Reads every row in code order; pending edits are dropped. Throws DbError.
     void load();

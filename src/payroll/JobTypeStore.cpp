@@ -67,10 +67,11 @@ void JobTypeStore::save(const QString &rowJikNo, const JobTypeEntry &entry)
     if (!rowJikNo.isEmpty()) {
         changed = dm_.qryExec(
             QStringLiteral("update JikJong set %1 where JikNo = ?").arg(assignments(columns)),
-                              values + QVariantList{rowJikNo});
+            values + QVariantList{rowJikNo});
     }
     if (changed == 0) {
-        const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
+        const QString marks =
+            QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
         dm_.qryExec(QStringLiteral("insert into JikJong (%1) values (%2)")
                         .arg(columns.join(QStringLiteral(", ")), marks),
                     values);

@@ -24,7 +24,10 @@ protected:
     AmountTableBatch steps = AmountTableBatch::paySteps(*w.dm);
 
     void SetUp() override { steps.load(); }
-    QStringList hoBong() const { return probe.table(QStringLiteral("HoBong"), QStringLiteral("HoBongNo")); }
+    QStringList hoBong() const
+    {
+        return probe.table(QStringLiteral("HoBong"), QStringLiteral("HoBongNo"));
+    }
     QVariant stored(const QString &col, const QString &no) const
     {
         return w.value(QStringLiteral("select %1 from HoBong where HoBongNo = ?").arg(col), {no});
@@ -83,8 +86,10 @@ TEST_F(AmountTableBatchTest, ApplyWritesThePendingCellsAndNothingElse)
     steps.setValue(1, 3, QStringLiteral("400"));
     steps.setValue(30, 1, QStringLiteral("최고호봉"));
     QStringList expected = hoBong();
-    expected[1].replace(QStringLiteral("Gibon=0 Bonus=0"), QStringLiteral("Gibon=2150000 Bonus=400"));
-    expected[30].replace(QStringLiteral("HoBongName=30호봉"), QStringLiteral("HoBongName=최고호봉"));
+    expected[1].replace(QStringLiteral("Gibon=0 Bonus=0"),
+                        QStringLiteral("Gibon=2150000 Bonus=400"));
+    expected[30].replace(QStringLiteral("HoBongName=30호봉"),
+                         QStringLiteral("HoBongName=최고호봉"));
 
     steps.apply();
 
@@ -125,8 +130,9 @@ TEST_F(AmountTableBatchTest, ItemAmountsTakeOnlyAllowanceSlotsAndEditOnlyTheirCo
         EXPECT_FALSE(AmountTableBatch::itemAmounts(*w.dm, true, code, "x")) << code;
 
     probe.exec(QStringLiteral("update Posi set N04 = 150000 where PosiNo = ?"),
-           {w.value(QStringLiteral("select min(PosiNo) from Posi"))});
-    auto b = AmountTableBatch::itemAmounts(*w.dm, false, QStringLiteral("N04"), QStringLiteral("직책수당"));
+               {w.value(QStringLiteral("select min(PosiNo) from Posi"))});
+    auto b = AmountTableBatch::itemAmounts(*w.dm, false, QStringLiteral("N04"),
+                                           QStringLiteral("직책수당"));
     ASSERT_TRUE(b);
     b->load();
     EXPECT_EQ(b->table(), "Posi");
@@ -135,7 +141,8 @@ TEST_F(AmountTableBatchTest, ItemAmountsTakeOnlyAllowanceSlotsAndEditOnlyTheirCo
     EXPECT_FALSE(b->setValue(0, 1, QStringLiteral("이름")));
     EXPECT_TRUE(b->setValue(0, 2, QStringLiteral("1")));
 
-    auto byStep = AmountTableBatch::itemAmounts(*w.dm, true, QStringLiteral("N20"), QStringLiteral("수당"));
+    auto byStep =
+        AmountTableBatch::itemAmounts(*w.dm, true, QStringLiteral("N20"), QStringLiteral("수당"));
     ASSERT_TRUE(byStep);
     byStep->load();
     EXPECT_EQ(byStep->table(), "HoBong");
@@ -168,6 +175,7 @@ TEST_F(AmountTableBatchTest, TheModelRefusesRowsAndLeadsEnterAlongTheRows)
     EXPECT_EQ(model.data(model.index(2, 2)).toString(), "0");
     EXPECT_TRUE(model.setData(model.index(2, 2), QStringLiteral("5000")));
     model.finish(true);
-    EXPECT_EQ(Money::fromSql(w.value(QStringLiteral("select Gibon from HoBong where HoBongNo = '02'"))),
-              Money::won(5000));
+    EXPECT_EQ(
+        Money::fromSql(w.value(QStringLiteral("select Gibon from HoBong where HoBongNo = '02'"))),
+        Money::won(5000));
 }

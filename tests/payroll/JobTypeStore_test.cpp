@@ -122,7 +122,8 @@ TEST_F(JobTypeStoreTest, ClearKeepsTheRowAndItsCodeWithNothingChosen)
 {
     markEverything();
     store.save(QStringLiteral("02"), entry(QStringLiteral("02")));
-    const QStringList otherBefore = probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")).mid(0, 1);
+    const QStringList otherBefore =
+        probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")).mid(0, 1);
 
     store.clear(QStringLiteral("02"));
 
@@ -135,20 +136,26 @@ TEST_F(JobTypeStoreTest, ClearKeepsTheRowAndItsCodeWithNothingChosen)
     EXPECT_TRUE(w.value(QStringLiteral("select Bigo from JikJong where JikNo = '02'")).isNull());
     for (const QString &c : slotColumns('N', 1, 20) + slotColumns('G', 1, 10))
         EXPECT_EQ(column("02", c), "0") << c.toStdString();
-    EXPECT_EQ(probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")).mid(0, 1), otherBefore);
+    EXPECT_EQ(probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")).mid(0, 1),
+              otherBefore);
 }
 
 TEST(PayTypes, CodesNamesAndTheWindowsTheyEnable)
 {
-    EXPECT_EQ(payTypeNames(),
-              QStringList({"기본급제", "직급제", "호봉제", "연봉제", "일당제", "일당제(노무비만)"}));
+    EXPECT_EQ(payTypeNames(), QStringList({"기본급제", "직급제", "호봉제", "연봉제", "일당제",
+                                           "일당제(노무비만)"}));
     const struct {
         const char *code;
         int index;
         const char *text;
-    } codes[] = {{"01", 0, "기본급제"}, {"03", 2, "호봉제"}, {"06", 5, "일당제(노무비만)"},
-                 {"6", 5, "일당제(노무비만)"}, {"07", -1, "07"}, {"00", -1, "00"},
-                 {"", -1, ""}, {"ab", -1, "ab"}};
+    } codes[] = {{"01", 0, "기본급제"},
+                 {"03", 2, "호봉제"},
+                 {"06", 5, "일당제(노무비만)"},
+                 {"6", 5, "일당제(노무비만)"},
+                 {"07", -1, "07"},
+                 {"00", -1, "00"},
+                 {"", -1, ""},
+                 {"ab", -1, "ab"}};
     for (const auto &c : codes) {
         EXPECT_EQ(payTypeIndex(c.code), c.index) << c.code;
         EXPECT_EQ(payTypeText(c.code), c.text) << c.code;

@@ -61,10 +61,7 @@ struct TableProbe {
                  .arg(name, when));
     }
 
-    void exec(const QString &sql, const QVariantList &binds = {})
-    {
-        w.dm->qryExec(sql, binds);
-    }
+    void exec(const QString &sql, const QVariantList &binds = {}) { w.dm->qryExec(sql, binds); }
 };
 
 // Column names N01..N20 or G01..G10 from first to last.

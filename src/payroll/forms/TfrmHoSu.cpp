@@ -65,8 +65,8 @@ void TfrmHoSu::showEvent(QShowEvent *event)
 void TfrmHoSu::FormShow()
 {
     const bool byStep = windowTitle().startsWith(QStringLiteral("호봉"));
-    auto batch = AmountTableBatch::itemAmounts(ctx_.dm, byStep, lblSuNo_->text(),
-                                               lblSuName_->text());
+    auto batch =
+        AmountTableBatch::itemAmounts(ctx_.dm, byStep, lblSuNo_->text(), lblSuName_->text());
     if (!batch)
         return;  // not an allowance slot: nothing to show or write
     model_ = new AmountTableModel(std::move(*batch), this);

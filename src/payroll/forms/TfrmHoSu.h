@@ -18,8 +18,8 @@ public:
     explicit TfrmHoSu(WindowContext &ctx, QWidget *parent = nullptr);
     // The same with caption and labels set for an item of the calculation kind kindName
     // ("호봉에 따라", "직급에 따라").
-    TfrmHoSu(WindowContext &ctx, const QString &kindName, const QString &code,
-             const QString &name, QWidget *parent = nullptr);
+    TfrmHoSu(WindowContext &ctx, const QString &kindName, const QString &code, const QString &name,
+             QWidget *parent = nullptr);
 
     // Caption and labels for an item.
     void setItem(const QString &kindName, const QString &code, const QString &name);

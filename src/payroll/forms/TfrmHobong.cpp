@@ -41,7 +41,8 @@ TfrmHobong::TfrmHobong(WindowContext &ctx, Setup setup, QWidget *parent)
     grid_->setModel(model_);
     for (int c = 0; c < model_->columnCount(); ++c) {
         if (model_->batch().column(c).kind == AmountColumn::Amount)
-            grid_->setItemDelegateForColumn(c, new MoneyDelegate(QStringLiteral("#,###,##0"), grid_));
+            grid_->setItemDelegateForColumn(c,
+                                            new MoneyDelegate(QStringLiteral("#,###,##0"), grid_));
     }
     const int widths[] = {80, 110, 120, 100};
     for (int c = 0; c < model_->columnCount() && c < 4; ++c)

@@ -37,8 +37,7 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
     return b;
 }
 
-template <typename W>
-W *named(W *w, const QString &name)
+template <typename W> W *named(W *w, const QString &name)
 {
     w->setObjectName(name);
     return w;
@@ -89,8 +88,8 @@ TfrmJikJong::TfrmJikJong(WindowContext &ctx, QWidget *parent)
     }
     fields->setColumnStretch(1, 1);
 
-    rgHobong_ = named(new QGroupBox(QStringLiteral("호봉 사용범위"), this),
-                      QStringLiteral("rgHobong"));
+    rgHobong_ =
+        named(new QGroupBox(QStringLiteral("호봉 사용범위"), this), QStringLiteral("rgHobong"));
     cbHo1_ = named(new QComboBox(rgHobong_), QStringLiteral("cbHo1"));
     cbHo2_ = named(new QComboBox(rgHobong_), QStringLiteral("cbHo2"));
     auto *range = new QHBoxLayout(rgHobong_);
@@ -146,18 +145,16 @@ TfrmJikJong::TfrmJikJong(WindowContext &ctx, QWidget *parent)
     main->addLayout(buttons);
     resize(820, 480);
 
-    const QList<QWidget *> order = {cbJikCode_, edJikName_, cbPayType_, cedBonus_,
-                                    cbHo1_,     cbHo2_,     btnHobong_, btnJikgub_,
-                                    clbSu_,     clbGong_,   btnSave_,   btnDel_,
-                                    btnClose_,  dgJik_};
+    const QList<QWidget *> order = {cbJikCode_, edJikName_, cbPayType_, cedBonus_, cbHo1_,
+                                    cbHo2_,     btnHobong_, btnJikgub_, clbSu_,    clbGong_,
+                                    btnSave_,   btnDel_,    btnClose_,  dgJik_};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
 
-    connect(dgJik_, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int previous) {
-                if (row != previous)
-                    tblJikAfterScroll();
-            });
+    connect(dgJik_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row != previous)
+            tblJikAfterScroll();
+    });
     connect(cbJikCode_, &QComboBox::currentIndexChanged, this, [this] { cbJikCodeChange(); });
     connect(cbPayType_, &QComboBox::currentIndexChanged, this, [this] { cbPayTypeChange(); });
     connect(btnSave_, &QPushButton::clicked, this, [this] { btnSaveClick(); });

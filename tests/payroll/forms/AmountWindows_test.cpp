@@ -25,10 +25,18 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"TfrmHobong", [](WindowContext &c) { return std::make_unique<TfrmHobong>(c); }, "호봉 설정",
-     "HoBong", "HoBongNo", {"호봉 코드", "호 봉 명", "기 본 급", "상 여 금(%)"}},
-    {"TfrmPosiGibon", [](WindowContext &c) { return std::make_unique<TfrmPosiGibon>(c); },
-     "직급 설정", "Posi", "PosiNo", {"직급코드", "직 급 명", "기 본 급", "상 여 금"}},
+    {"TfrmHobong",
+     [](WindowContext &c) { return std::make_unique<TfrmHobong>(c); },
+     "호봉 설정",
+     "HoBong",
+     "HoBongNo",
+     {"호봉 코드", "호 봉 명", "기 본 급", "상 여 금(%)"}},
+    {"TfrmPosiGibon",
+     [](WindowContext &c) { return std::make_unique<TfrmPosiGibon>(c); },
+     "직급 설정",
+     "Posi",
+     "PosiNo",
+     {"직급코드", "직 급 명", "기 본 급", "상 여 금"}},
 };
 
 void PrintTo(const Kind &kind, std::ostream *os)
@@ -59,8 +67,9 @@ protected:
     QString stored(int row, const char *col) const
     {
         const QString key = model()->data(model()->index(row, 0)).toString();
-        return w.value(QStringLiteral("select %1 from %2 where %3 = ?").arg(col, kind.table, kind.key),
-                       {key})
+        return w
+            .value(QStringLiteral("select %1 from %2 where %3 = ?").arg(col, kind.table, kind.key),
+                   {key})
             .toString();
     }
 };
@@ -102,8 +111,9 @@ TEST_P(BasePayWindowTest, YesWritesEveryHeldEditAtOnce)
     edit(1, 1, QStringLiteral("새이름"));
 
     // One of them refused: none of them is written and the window stays open with them.
-    probe.refuseUpdates(kind.table, QStringLiteral("old.%1 = '%2'")
-                                        .arg(kind.key, model()->data(model()->index(last, 0)).toString()));
+    probe.refuseUpdates(kind.table,
+                        QStringLiteral("old.%1 = '%2'")
+                            .arg(kind.key, model()->data(model()->index(last, 0)).toString()));
     prompter.answer(true);
     child<QPushButton>(*window, "btnClose")->click();
     EXPECT_EQ(prompter.messages(), QStringList("저장중 에러가 발생하여 저장을 취소합니다."));
@@ -116,7 +126,8 @@ TEST_P(BasePayWindowTest, YesWritesEveryHeldEditAtOnce)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(stored(0, "Gibon"), "1000000");
     EXPECT_EQ(stored(last, "Bonus"), "400");
-    EXPECT_EQ(stored(1, kind.table == QStringLiteral("HoBong") ? "HoBongName" : "PosiName"), "새이름");
+    EXPECT_EQ(stored(1, kind.table == QStringLiteral("HoBong") ? "HoBongName" : "PosiName"),
+              "새이름");
     QStringList changed = rows();
     int differing = 0;
     for (int i = 0; i < changed.size(); ++i)

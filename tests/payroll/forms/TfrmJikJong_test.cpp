@@ -25,8 +25,9 @@ protected:
     void SetUp() override
     {
         // Job type 02 in use as a pay-step type with a range, N02 and G01 chosen.
-        probe.exec(QStringLiteral("update JikJong set JikName = '생산직', PayType = '03', Bonus = 300, "
-                                  "HoStart = '02', HoEnd = '05', N02 = '1', G01 = '1' where JikNo = '02'"));
+        probe.exec(QStringLiteral(
+            "update JikJong set JikName = '생산직', PayType = '03', Bonus = 300, "
+            "HoStart = '02', HoEnd = '05', N02 = '1', G01 = '1' where JikNo = '02'"));
         open();
     }
     void open()
@@ -54,10 +55,14 @@ protected:
         }
         return rows;
     }
-    QStringList jikJong() const { return probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")); }
+    QStringList jikJong() const
+    {
+        return probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo"));
+    }
     QString column(const QString &col) const
     {
-        return w.value(QStringLiteral("select %1 from JikJong where JikNo = '02'").arg(col)).toString();
+        return w.value(QStringLiteral("select %1 from JikJong where JikNo = '02'").arg(col))
+            .toString();
     }
 };
 
@@ -90,7 +95,7 @@ TEST_F(TfrmJikJongTest, ChoosingACodeShowsItsRowWithItemsAndStepRange)
     EXPECT_EQ(name->text(), "생산직");
     EXPECT_EQ(payType->currentText(), "호봉제");
     EXPECT_EQ(bonus->value(), Money::won(300));
-    EXPECT_EQ(su->checkedStates().indexOf(true), 1);   // N02
+    EXPECT_EQ(su->checkedStates().indexOf(true), 1);  // N02
     EXPECT_EQ(su->checkedStates().count(true), 1);
     EXPECT_EQ(gong->checkedStates().indexOf(true), 0);  // G01
     EXPECT_EQ(ho1->currentText(), "2호봉");
@@ -110,7 +115,7 @@ TEST_F(TfrmJikJongTest, ThePayFormEnablesTheStepRangeAndTheReferenceWindows)
     const struct {
         int index;
         bool steps, positions;
-    } forms[] = {{0, false, false}, {1, false, true}, {2, true, false},
+    } forms[] = {{0, false, false}, {1, false, true},  {2, true, false},
                  {3, false, false}, {4, false, false}, {5, false, false}};
     for (const auto &f : forms) {
         payType->setCurrentIndex(f.index);
@@ -240,8 +245,9 @@ TEST_F(TfrmJikJongTest, ClosingReloadsTheJobTypesAndTheItems)
 
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(w.dm->caches().JobCache.names(), QStringList({"관리직", "생산직"}));
-    EXPECT_EQ(w.dm->caches().AllowanceCache.at(w.dm->caches().AllowanceCache.indexOf("N15")).SuGongName,
-              "근속수당");
+    EXPECT_EQ(
+        w.dm->caches().AllowanceCache.at(w.dm->caches().AllowanceCache.indexOf("N15")).SuGongName,
+        "근속수당");
     EXPECT_TRUE(prompter.all().isEmpty());
 }
 
@@ -249,8 +255,9 @@ TEST_F(TfrmJikJongTest, ClosingWithNoJobTypeNamedSaysSo)
 {
     probe.exec(QStringLiteral("update JikJong set JikName = ''"));
     window->reject();
-    EXPECT_EQ(prompter.messages(),
-              QStringList("직종테이블에 등록된 항목이 없습니다.\r최소한 1개의 직종이 존재해야 합니다."));
+    EXPECT_EQ(
+        prompter.messages(),
+        QStringList("직종테이블에 등록된 항목이 없습니다.\r최소한 1개의 직종이 존재해야 합니다."));
 }
 
 TEST_F(TfrmJikJongTest, Picture)
