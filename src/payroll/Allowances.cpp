@@ -75,11 +75,6 @@ std::optional<Money> byDays(const AllowanceEntry &item, int slot, const Allowanc
     return std::nullopt;
 }
 
-int slotOf(const QString &code)
-{
-    return code.mid(1).toInt() - 1;
-}
-
 } // namespace
 
 Money ordinaryMonthlyWage(const PaySettings &settings, const EmployeePayInput &employee,
@@ -87,8 +82,8 @@ Money ordinaryMonthlyWage(const PaySettings &settings, const EmployeePayInput &e
 {
     Money ordinary = employee.Gibon;
     for (const AllowanceEntry &item : settings.items.allowances) {
-        const int slot = slotOf(item.SuGongNo);
-        if (slot < 0 || slot >= kAllowanceSlots || !employee.selectedN[slot])
+        const int slot = slotOfCode(item.SuGongNo, kAllowanceSlots);
+        if (slot < 0 || !employee.selectedN[slot])
             continue;
         if (item.Tong != QLatin1String("1") || item.GuType == QLatin1String("2")
             || item.GuType == QLatin1String("3"))
@@ -125,7 +120,7 @@ std::optional<Money> allowanceAmount(const AllowanceEntry &item, int slot,
     const WorkLinks links = WorkLinks::of(item);
     if (!links.any())
         return notLinked(item, slot, basis);
-    const QList<GunTaeRow> &rows = basis.employee.attendance;
+    const QList<AttendanceDay> &rows = basis.days;
     const bool ynHour = basis.settings.items.ynHourCodes.contains(item.SuGongNo);
     if (basis.settings.CalcGunTae == 1 || ynHour) {
         const auto weighted = weightedLinkedMinutes(rows, links, basis.settings,
@@ -158,8 +153,8 @@ void clearAbsenceItems(PayRow &row, const PayItemDefs &items, int absenceDays)
     for (const AllowanceEntry &item : items.allowances) {
         const bool withheld = (n == 1 && item.MinDay1) || (n == 2 && item.MinDay2)
                               || (n == 3 && item.MinDay3);
-        const int slot = slotOf(item.SuGongNo);
-        if (withheld && slot >= 0 && slot < kAllowanceSlots && row.allowance[slot])
+        const int slot = slotOfCode(item.SuGongNo, kAllowanceSlots);
+        if (withheld && slot >= 0 && row.allowance[slot])
             row.allowance[slot] = Money();
     }
 }

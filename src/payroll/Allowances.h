@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/AttendanceMinutes.h"
 #include "payroll/PayInputs.h"
 #include "payroll/PayRow.h"
 
@@ -13,6 +14,7 @@ struct AllowanceBasis {
     Money base;           // the month's base amount
     Money timeGub;        // hourly ordinary wage
     Money ordinaryWage;
+    QList<AttendanceDay> days;  // the employee's attendance rows, read once
 };
 
 // The ordinary monthly wage: the stored base pay and, of the ordinary-wage items the employee

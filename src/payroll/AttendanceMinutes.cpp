@@ -2,16 +2,15 @@
 
 namespace {
 
-// A part of a time: digits only; an empty part is 0.
-std::optional<int> partValue(const QString &part)
+// A part of a time: digits, a blank counting as "0"; an empty part is 0.
+std::optional<int> partValue(QStringView part)
 {
-    if (part.isEmpty())
-        return 0;
     int v = 0;
     for (const QChar c : part) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+        const int d = c == QLatin1Char(' ') ? 0 : c.unicode() - '0';
+        if (d < 0 || d > 9)
             return std::nullopt;
-        v = v * 10 + (c.unicode() - '0');
+        v = v * 10 + d;
         if (v > 1000000)
             return std::nullopt;
     }
@@ -22,11 +21,11 @@ std::optional<int> partValue(const QString &part)
 
 std::optional<int> minutesOf(const QString &text)
 {
-    QString t = text.trimmed();
+    // Read in place: the run reads several times per attendance row.
+    const QStringView t = QStringView(text).trimmed();
     if (t.isEmpty())
         return 0;
-    t.replace(QLatin1Char(' '), QLatin1Char('0'));
-    const int colon = t.indexOf(QLatin1Char(':'));
+    const qsizetype colon = t.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return std::nullopt;
     const auto hours = partValue(t.left(colon));
@@ -38,25 +37,7 @@ std::optional<int> minutesOf(const QString &text)
 
 #include "payroll/PayCalculator.h"
 
-#include <array>
-
 namespace {
-
-// The five kinds of a row with their links and weights, in the order they are looked at.
-struct KindView {
-    bool linked;
-    const QString *time;
-    int percent;
-};
-
-std::array<KindView, 5> kinds(const GunTaeRow &row, const WorkLinks &l, const GunTaeSettings *w)
-{
-    return {{{l.ExtTime, &row.ExtTime, w ? w->ExtTime : 0},
-             {l.NigTime, &row.NigTime, w ? w->NigTime : 0},
-             {l.HolTime, &row.HolTime, w ? w->HolTime : 0},
-             {l.HETime, &row.HETime, w ? w->HETime : 0},
-             {l.HNTime, &row.HNTime, w ? w->HNTime : 0}}};
-}
 
 const GunTaeSettings *rulesOf(const PaySettings &settings, const QString &JikNo)
 {
@@ -67,10 +48,34 @@ const GunTaeSettings *rulesOf(const PaySettings &settings, const QString &JikNo)
     return nullptr;
 }
 
-bool isEmptyTime(const QString &text)
+int timeOf(const QString &text)
 {
-    const QString t = text.trimmed();
-    return t.isEmpty() || t == QLatin1String(":");
+    const QStringView t = QStringView(text).trimmed();
+    if (t.isEmpty() || t == QLatin1String(":"))
+        return AttendanceDay::kEmpty;
+    const auto m = minutesOf(text);
+    return m ? *m : AttendanceDay::kNotATime;
+}
+
+// The minutes of a time as they count: an empty time is 0; one that is no time fails.
+int counted(int minutes)
+{
+    if (minutes == AttendanceDay::kNotATime)
+        throw PayCalcError("attendance time is not a time");
+    return minutes == AttendanceDay::kEmpty ? 0 : minutes;
+}
+
+// The five kinds of extra work, with their place in AttendanceDay::minutes.
+std::array<bool, 5> linkedKinds(const WorkLinks &l)
+{
+    return {l.ExtTime, l.NigTime, l.HolTime, l.HETime, l.HNTime};
+}
+
+std::array<int, 5> percents(const GunTaeSettings *w)
+{
+    if (!w)
+        return {};
+    return {w->ExtTime, w->NigTime, w->HolTime, w->HETime, w->HNTime};
 }
 
 } // namespace
@@ -83,27 +88,47 @@ int requireMinutes(const QString &text)
     return *m;
 }
 
+AttendanceDay AttendanceDay::of(const GunTaeRow &row)
+{
+    AttendanceDay d;
+    d.MinDay = row.MinDay;
+    d.JiKak = row.JiKak;
+    d.JoTe = row.JoTe;
+    d.minutes = {timeOf(row.MinTime), timeOf(row.ExtTime), timeOf(row.NigTime),
+                 timeOf(row.HolTime), timeOf(row.HETime),  timeOf(row.HNTime)};
+    return d;
+}
+
+QList<AttendanceDay> readAttendance(const QList<GunTaeRow> &rows)
+{
+    QList<AttendanceDay> days;
+    days.reserve(rows.size());
+    for (const GunTaeRow &row : rows)
+        days << AttendanceDay::of(row);
+    return days;
+}
+
 WorkLinks WorkLinks::of(const AllowanceEntry &item)
 {
     return {item.ExtTime, item.NigTime, item.HolTime, item.HETime, item.HNTime};
 }
 
-Absence calcAbsence(const QList<GunTaeRow> &rows, const PaySettings &settings,
+Absence calcAbsence(const QList<AttendanceDay> &days, const PaySettings &settings,
                     const QString &JikNo)
 {
     const bool byDays = settings.CalcGunTae == 0;
     Absence a;
     int late = 0, early = 0;
-    for (const GunTaeRow &row : rows) {
-        if (row.MinDay) {
+    for (const AttendanceDay &day : days) {
+        if (day.MinDay) {
             ++a.days;
             continue;
         }
         if (byDays) {
-            late += row.JiKak ? 1 : 0;
-            early += row.JoTe ? 1 : 0;
+            late += day.JiKak ? 1 : 0;
+            early += day.JoTe ? 1 : 0;
         }
-        a.missedMinutes += requireMinutes(row.MinTime);
+        a.missedMinutes += counted(day.minutes[0]);
     }
     const GunTaeSettings *rules = rulesOf(settings, JikNo);
     if (byDays && rules) {
@@ -117,44 +142,41 @@ Absence calcAbsence(const QList<GunTaeRow> &rows, const PaySettings &settings,
     return a;
 }
 
-std::int64_t weightedLinkedMinutes(const QList<GunTaeRow> &rows, const WorkLinks &links,
+std::int64_t weightedLinkedMinutes(const QList<AttendanceDay> &days, const WorkLinks &links,
                                    const PaySettings &settings, const QString &JikNo)
 {
-    const GunTaeSettings *rules = rulesOf(settings, JikNo);
-    std::array<std::int64_t, 5> minutes{};
-    int percent[5] = {};
-    for (const GunTaeRow &row : rows) {
-        const auto view = kinds(row, links, rules);
-        for (int k = 0; k < 5; ++k) {
-            percent[k] = view[k].percent;
-            if (view[k].linked && !isEmptyTime(*view[k].time))
-                minutes[k] += requireMinutes(*view[k].time);
-        }
-    }
+    const auto linked = linkedKinds(links);
+    const auto percent = percents(rulesOf(settings, JikNo));
     std::int64_t total = 0;
     for (int k = 0; k < 5; ++k) {
-        std::int64_t m = minutes[k];
+        if (!linked[k])
+            continue;
+        std::int64_t minutes = 0;
+        for (const AttendanceDay &day : days)
+            minutes += counted(day.minutes[k + 1]);
         if (settings.oneHourSu)
-            m -= m % 60;
-        total += m * percent[k];
+            minutes -= minutes % 60;
+        total += minutes * percent[k];
     }
     return total;
 }
 
-int countLinkedDays(const QList<GunTaeRow> &rows, const WorkLinks &links)
+int countLinkedDays(const QList<AttendanceDay> &days, const WorkLinks &links)
 {
-    int days = 0;
-    for (const GunTaeRow &row : rows) {
-        for (const KindView &k : kinds(row, links, nullptr)) {
-            if (!k.linked)
+    const auto linked = linkedKinds(links);
+    int count = 0;
+    for (const AttendanceDay &day : days) {
+        for (int k = 0; k < 5; ++k) {
+            if (!linked[k])
                 continue;
-            if (isEmptyTime(*k.time))
+            const int m = day.minutes[k + 1];
+            if (m == AttendanceDay::kEmpty)
                 break;
-            if (requireMinutes(*k.time) > 0) {
-                ++days;
+            if (counted(m) > 0) {
+                ++count;
                 break;
             }
         }
     }
-    return days;
+    return count;
 }

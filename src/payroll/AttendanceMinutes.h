@@ -3,6 +3,7 @@
 #include "payroll/PayInputs.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -21,6 +22,19 @@ struct WorkLinks {
     bool any() const { return ExtTime || NigTime || HolTime || HETime || HNTime; }
 };
 
+// An attendance row read once: the three marks and the six times in minutes, in the order
+// MinTime, ExtTime, NigTime, HolTime, HETime, HNTime. An empty time (blank or ":") is kEmpty;
+// a text that is no time is kNotATime and fails the calculation where it is used.
+struct AttendanceDay {
+    static constexpr int kEmpty = -1;
+    static constexpr int kNotATime = -2;
+    bool MinDay = false, JiKak = false, JoTe = false;
+    std::array<int, 6> minutes{};
+
+    static AttendanceDay of(const GunTaeRow &row);
+};
+QList<AttendanceDay> readAttendance(const QList<GunTaeRow> &rows);
+
 // Absence days and missed time of the period. A day of absence counts nothing else that day.
 // Late arrivals and early leavings count only when attendance goes by days, each full number
 // of them set for the job type ("01", "02"; other job types none) making one absence day.
@@ -29,18 +43,18 @@ struct Absence {
     int days = 0;
     int missedMinutes = 0;
 };
-Absence calcAbsence(const QList<GunTaeRow> &rows, const PaySettings &settings,
+Absence calcAbsence(const QList<AttendanceDay> &days, const PaySettings &settings,
                     const QString &JikNo);
 
 // The linked hours of the period weighted by the job type's percents, in minutes times
 // percent (divide by 60 x 100 for hours). With 1HourSu each linked kind keeps only the whole
 // hours of its total. Job types other than "01" and "02" weigh every hour with 0.
-std::int64_t weightedLinkedMinutes(const QList<GunTaeRow> &rows, const WorkLinks &links,
+std::int64_t weightedLinkedMinutes(const QList<AttendanceDay> &days, const WorkLinks &links,
                                    const PaySettings &settings, const QString &JikNo);
 
 // Attendance rows with linked work: a row counts once when a linked kind, looked at in order,
 // holds more than zero time; an empty linked kind ends the look at that row uncounted.
-int countLinkedDays(const QList<GunTaeRow> &rows, const WorkLinks &links);
+int countLinkedDays(const QList<AttendanceDay> &days, const WorkLinks &links);
 
 // minutesOf, or the calculation's general failure.
 int requireMinutes(const QString &text);

@@ -105,8 +105,8 @@ Money employmentInsurance(const PayRow &row, const PaySettings &s)
 {
     Money base = row.baseAmount + row.Bonus;
     for (const AllowanceEntry &item : s.items.allowances) {
-        const int slot = item.SuGongNo.mid(1).toInt() - 1;
-        if (item.ynGoyong || slot < 0 || slot >= kAllowanceSlots || !row.allowance[slot])
+        const int slot = slotOfCode(item.SuGongNo, kAllowanceSlots);
+        if (item.ynGoyong || slot < 0 || !row.allowance[slot])
             continue;
         base += taxablePart(item, *row.allowance[slot]);
     }
@@ -130,8 +130,8 @@ std::optional<Money> deductionAmount(const DeductionEntry &item, const Deduction
 bool hasAttendanceDeduction(const PaySettings &settings, const EmployeePayInput &employee)
 {
     for (const DeductionEntry &item : settings.items.deductions) {
-        const int slot = item.SuGongNo.mid(1).toInt() - 1;
-        if (item.MinTime && slot >= 0 && slot < kDeductionSlots && employee.selectedG[slot])
+        const int slot = slotOfCode(item.SuGongNo, kDeductionSlots);
+        if (item.MinTime && slot >= 0 && employee.selectedG[slot])
             return true;
     }
     return false;

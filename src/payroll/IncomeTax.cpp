@@ -67,8 +67,8 @@ Money taxableIncome(const PayRow &row, const PayItemDefs &items)
 {
     Money income = row.baseAmount + row.Bonus;
     for (const AllowanceEntry &item : items.allowances) {
-        const int slot = item.SuGongNo.mid(1).toInt() - 1;
-        if (slot >= 0 && slot < kAllowanceSlots && row.allowance[slot])
+        const int slot = slotOfCode(item.SuGongNo, kAllowanceSlots);
+        if (slot >= 0 && row.allowance[slot])
             income += taxablePart(item, *row.allowance[slot]);
     }
     return income;

@@ -46,7 +46,8 @@ PayRow calculatePay(const PaySettings &settings, const EmployeePayInput &employe
         base = Won(employee.Gibon.fraction(employee.WorkDays, settings.enteredWorkDays));
     row.Gibon = base;
 
-    const Absence absence = calcAbsence(employee.attendance, settings, employee.JikNo);
+    const QList<AttendanceDay> days = readAttendance(employee.attendance);
+    const Absence absence = calcAbsence(days, settings, employee.JikNo);
     row.MinDay = absence.days;
     row.minTimeMinutes = absence.missedMinutes;
     row.MinTime = absence.missedMinutes / 60.0;
@@ -67,7 +68,7 @@ PayRow calculatePay(const PaySettings &settings, const EmployeePayInput &employe
     row.DayGub = row.TimeGub.times(kHoursPerDay);
 
     const AllowanceBasis allowanceBasis{settings, employee, row.WorkDay, base, row.TimeGub,
-                                        row.ordinaryWage};
+                                        row.ordinaryWage, days};
     fillAllowances(row, allowanceBasis);
     // Allowances withheld for absences are not paid, so neither taxed nor insured.
     if (hasAttendanceDeduction(settings, employee))

@@ -24,6 +24,13 @@ QString deductionCode(int index)
     return slotCode(QLatin1Char('G'), index);
 }
 
+int slotOfCode(const QString &code, int count)
+{
+    bool ok = false;
+    const int n = QStringView(code).mid(1).toInt(&ok);
+    return ok && code.size() == 3 && n >= 1 && n <= count ? n - 1 : -1;
+}
+
 const QStringList &PayRow::columnNames()
 {
     static const QStringList names = [] {

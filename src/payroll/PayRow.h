@@ -42,3 +42,5 @@ struct PayRow {
 // "N01".."N20" for slot index 0..19, "G01".."G10" for 0..9.
 QString allowanceCode(int index);
 QString deductionCode(int index);
+// The slot index of an item code ("N05" is 4); -1 when it names none of `count` slots.
+int slotOfCode(const QString &code, int count);

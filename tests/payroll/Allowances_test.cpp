@@ -27,7 +27,9 @@ struct KindFixture {
     }
     AllowanceBasis basis() const
     {
-        return AllowanceBasis{settings, employee, 20, won(1'999'999), won(9'290), won(2'100'007)};
+        return AllowanceBasis{settings,      employee,        20,
+                              won(1'999'999), won(9'290), won(2'100'007),
+                              readAttendance(employee.attendance)};
     }
 };
 

@@ -39,14 +39,14 @@ TEST(CalcAbsence, LateArrivalsMakeAbsenceDaysByTheJobTypesCount)
     absent.MinDay = true;
     absent.JiKak = true;
     rows << absent;
-    EXPECT_EQ(calcAbsence(rows, s, QStringLiteral("01")).days, 3);
+    EXPECT_EQ(calcAbsence(readAttendance(rows), s, QStringLiteral("01")).days, 3);
 
     s.gunTae01.JiKak = 0;  // not counted
-    EXPECT_EQ(calcAbsence(rows, s, QStringLiteral("01")).days, 1);
+    EXPECT_EQ(calcAbsence(readAttendance(rows), s, QStringLiteral("01")).days, 1);
     s.gunTae02.JiKak = 2;
-    EXPECT_EQ(calcAbsence(rows, s, QStringLiteral("02")).days, 1 + 3);
+    EXPECT_EQ(calcAbsence(readAttendance(rows), s, QStringLiteral("02")).days, 1 + 3);
     // Other job types count late arrivals for nothing.
-    EXPECT_EQ(calcAbsence(rows, s, QStringLiteral("03")).days, 1);
+    EXPECT_EQ(calcAbsence(readAttendance(rows), s, QStringLiteral("03")).days, 1);
 }
 
 TEST(CalcAbsence, MissedTimeCountsInBothModesLateAndEarlyOnlyByDays)
@@ -59,23 +59,23 @@ TEST(CalcAbsence, MissedTimeCountsInBothModesLateAndEarlyOnlyByDays)
         r.JoTe = true;
         rows << r;
     }
-    const Absence byDays = calcAbsence(rows, s, QStringLiteral("01"));
+    const Absence byDays = calcAbsence(readAttendance(rows), s, QStringLiteral("01"));
     EXPECT_EQ(byDays.days, 1);
     EXPECT_EQ(byDays.missedMinutes, 135);
 
     s.CalcGunTae = 1;
-    const Absence byHours = calcAbsence(rows, s, QStringLiteral("01"));
+    const Absence byHours = calcAbsence(readAttendance(rows), s, QStringLiteral("01"));
     EXPECT_EQ(byHours.days, 0);
     EXPECT_EQ(byHours.missedMinutes, 135);
 
     // Below a whole hour of the month's total is dropped: 0:30 and 1:45 make 2 hours.
     s.oneHourGong = true;
-    EXPECT_EQ(calcAbsence(rows, s, QStringLiteral("01")).missedMinutes, 120);
+    EXPECT_EQ(calcAbsence(readAttendance(rows), s, QStringLiteral("01")).missedMinutes, 120);
 }
 
 TEST(CalcAbsence, AMissedTimeThatIsNoTimeFailsTheCalculation)
 {
-    EXPECT_THROW(calcAbsence({gunTae("130")}, paySettings(), QStringLiteral("01")), PayCalcError);
+    EXPECT_THROW(calcAbsence(readAttendance({gunTae("130")}), paySettings(), QStringLiteral("01")), PayCalcError);
 }
 
 TEST(LinkedHours, WeighsEachKindByTheJobTypesPercent)
@@ -89,12 +89,12 @@ TEST(LinkedHours, WeighsEachKindByTheJobTypesPercent)
     b.ExtTime = QStringLiteral("8:00");
     b.HolTime = QStringLiteral("1:00");
     const WorkLinks ext{true, false, false, false, false};
-    EXPECT_EQ(weightedLinkedMinutes({a, b}, ext, s, QStringLiteral("01")), 630 * 150);
+    EXPECT_EQ(weightedLinkedMinutes(readAttendance({a, b}), ext, s, QStringLiteral("01")), 630 * 150);
     const WorkLinks extAndHol{true, false, true, false, false};
-    EXPECT_EQ(weightedLinkedMinutes({a, b}, extAndHol, s, QStringLiteral("01")),
+    EXPECT_EQ(weightedLinkedMinutes(readAttendance({a, b}), extAndHol, s, QStringLiteral("01")),
               630 * 150 + 60 * 200);
     // Job types other than "01" and "02" weigh every hour with 0.
-    EXPECT_EQ(weightedLinkedMinutes({a, b}, ext, s, QStringLiteral("07")), 0);
+    EXPECT_EQ(weightedLinkedMinutes(readAttendance({a, b}), ext, s, QStringLiteral("07")), 0);
 }
 
 TEST(LinkedHours, WholeHourRuleDropsOnlyWhatIsBelowAnHourOfEachKindsTotal)
@@ -105,8 +105,8 @@ TEST(LinkedHours, WholeHourRuleDropsOnlyWhatIsBelowAnHourOfEachKindsTotal)
     a.ExtTime = QStringLiteral("0:30");
     b.ExtTime = QStringLiteral("1:45");
     const WorkLinks ext{true, false, false, false, false};
-    EXPECT_EQ(weightedLinkedMinutes({a, b}, ext, s, QStringLiteral("01")), 120 * 100);
-    EXPECT_EQ(weightedLinkedMinutes({b}, ext, s, QStringLiteral("01")), 60 * 100);
+    EXPECT_EQ(weightedLinkedMinutes(readAttendance({a, b}), ext, s, QStringLiteral("01")), 120 * 100);
+    EXPECT_EQ(weightedLinkedMinutes(readAttendance({b}), ext, s, QStringLiteral("01")), 60 * 100);
 }
 
 TEST(LinkedDays, CountsRowsWithLinkedWorkOnce)
@@ -123,5 +123,5 @@ TEST(LinkedDays, CountsRowsWithLinkedWorkOnce)
     emptyFirst.HolTime = QStringLiteral("8:00");
     GunTaeRow nightOnly = gunTae();   // not linked
     nightOnly.NigTime = QStringLiteral("3:00");
-    EXPECT_EQ(countLinkedDays({none, both, holOnly, emptyFirst, nightOnly}, extOrHol), 2);
+    EXPECT_EQ(countLinkedDays(readAttendance({none, both, holOnly, emptyFirst, nightOnly}), extOrHol), 2);
 }
