@@ -13,6 +13,7 @@
 #include "personnel/forms/TfrmAddrSear.h"
 #include "personnel/forms/TfrmEmp.h"
 #include "payroll/forms/TPay_itemFM.h"
+#include "payroll/forms/TfrmCalcPay.h"
 #include "codes/forms/TfrmUser.h"
 #include "payroll/forms/TfrmHoSu.h"
 #include "payroll/forms/TfrmHobong.h"
@@ -54,6 +55,7 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmJikJong"), make<TfrmJikJong>, {}},
         {QStringLiteral("TfrmHobong"), make<TfrmHobong>, {}},
         {QStringLiteral("TfrmPosiGibon"), make<TfrmPosiGibon>, {}},
+        {QStringLiteral("TfrmCalcPay"), make<TfrmCalcPay>, [](QWidget &w) { static_cast<TfrmCalcPay &>(w).chooseMonth(2026, 11); }},
         {QStringLiteral("TfrmEmp"), make<TfrmEmp>, {}},
         {QStringLiteral("TfrmAddrSear"), make<TfrmAddrSear>, [](QWidget &w) { static_cast<TfrmAddrSear &>(w).searchFor(QStringLiteral("동")); }},
         {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},

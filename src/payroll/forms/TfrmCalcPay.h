@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ui/ZezeDialog.h"
+
+#include <QStringList>
+#include <memory>
+
+class CurrencyEdit;
+class DateEdit;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+struct BonusNoticeState;
+struct PaySettings;
+class PayrollRun;
+struct RunEntries;
+enum class RunField;
+struct WindowContext;
+
+// "급여/상여 작업": the payroll of a month. The first tab takes the month, pay date, period,
+// working days and bonus and runs the month; the review tab comes later.
+class TfrmCalcPay : public ZezeDialog {
+    Q_OBJECT
+public:
+    explicit TfrmCalcPay(WindowContext &ctx, QWidget *parent = nullptr);
+    ~TfrmCalcPay() override;
+
+    void FormShow();
+    void cbMonthChange();
+    void btnCalcClick();
+    void btnStopClick();
+    void btnCloseClick();
+    void ts1Show();
+
+    bool calculating() const;
+    const QStringList &closedMonths() const { return closedMonths_; }
+
+    // Chooses year and month in the boxes as the operator does (cbMonthChange follows).
+    void chooseMonth(int year, int month);
+
+    // The entries as the tab holds them.
+    RunEntries entries() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    QWidget *buildFirstTab();
+    // The settings of telva.ini, read when the window opens and when a month is chosen.
+    bool readSettings();
+    void focusField(RunField field);
+    void startProgress(int maximum);
+    void endProgress();
+    // A close asked for during a run stops the run; the window closes once it has ended.
+    bool deferCloseDuringRun();
+
+    WindowContext &ctx_;
+    bool shown_ = false;
+    // Held apart so that this header stays free of the calculation's types.
+    std::unique_ptr<PayrollRun> run_;
+    std::unique_ptr<PaySettings> settings_;  // empty until read without error
+    QStringList closedMonths_;
+    std::unique_ptr<BonusNoticeState> notices_;  // NoBonusMonthWarned, NoPriorPayWarned
+    bool closeAfterRun_ = false;
+
+    QTabWidget *PageControl1;
+    QWidget *ts1;
+    QComboBox *cbYear, *cbMonth;
+    DateEdit *dedMoneyDay, *ded1, *ded2;
+    CurrencyEdit *cedWorkDay, *cedBonus;
+    QCheckBox *cbDivBonus;
+    QLabel *lblHelp;
+    QPushButton *btnCalc, *btnStop, *btnclose;
+    QGroupBox *pgPanel;
+    QProgressBar *pBar;
+};
