@@ -46,8 +46,17 @@ QList<EmployeeEntry> list(TdmZeze &dm, bool currentOnly, EmployeeOrder order,
         sql += QStringLiteral(" where ") + inServiceCondition(QStringLiteral("s."));
         binds << today << today;
     }
-    sql += order == EmployeeOrder::ByName ? QStringLiteral(" order by s.EmpName, s.EmpNo")
-                                          : QStringLiteral(" order by s.EmpNo");
+    switch (order) {
+    case EmployeeOrder::ByName:
+        sql += QStringLiteral(" order by s.EmpName, s.EmpNo");
+        break;
+    case EmployeeOrder::ByNumber:
+        sql += QStringLiteral(" order by s.EmpNo");
+        break;
+    case EmployeeOrder::Table:
+        sql += QStringLiteral(" order by s.rowid");
+        break;
+    }
     return read(dm.qryOpen(sql, binds));
 }
 

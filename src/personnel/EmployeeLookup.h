@@ -10,7 +10,7 @@ struct EmployeeEntry {
     QString EmpNo, EmpName, DeptName, PosiName;
 };
 
-enum class EmployeeOrder { ByName, ByNumber };
+enum class EmployeeOrder { ByName, ByNumber, Table };
 
 // The reads behind the employee picker and the employee lists of the record windows.
 namespace EmployeeLookup {
@@ -24,7 +24,7 @@ QString inServiceCondition(const QString &prefix = {});
 QList<EmployeeEntry> named(TdmZeze &dm, const QString &name);
 
 // Every employee, or with currentOnly those in service on today ("yyyy-mm-dd"), ordered by
-// name or number, with their department and position names.
+// name, number or as the table holds them, with their department and position names.
 QList<EmployeeEntry> list(TdmZeze &dm, bool currentOnly, EmployeeOrder order,
                           const QString &today);
 

@@ -39,6 +39,8 @@ TEST_F(EmployeeLookupTest, InServiceListKeepsTheMaskedBlankAndTodaysLeaverOnly)
               QStringList({"0001", "0002", "0003", "0007"}));
     EXPECT_EQ(numbers(EmployeeLookup::list(*w.dm, false, EmployeeOrder::ByNumber, kToday)),
               QStringList({"0001", "0002", "0003", "0004", "0005", "0006", "0007"}));
+    EXPECT_EQ(numbers(EmployeeLookup::list(*w.dm, true, EmployeeOrder::Table, kToday)),
+              QStringList({"0003", "0001", "0002", "0007"}));
 }
 
 TEST_F(EmployeeLookupTest, OrderByNameKeepsNumberOrderAmongNamesakes)
