@@ -1,0 +1,125 @@
+#include "attendance/AttendanceStore.h"
+
+#include "data/DateRoutines.h"
+#include "data/TdmZeze.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+// A field showing zero is empty.
+QString fieldText(int value)
+{
+    return value == 0 ? QString() : QString::number(value);
+}
+
+}  // namespace
+
+bool validHours(int hours)
+{
+    return hours >= 0 && hours <= 23;
+}
+
+bool validMinutes(int minutes)
+{
+    return minutes >= 0 && minutes <= 59;
+}
+
+QString attendanceTimeText(int hours, int minutes)
+{
+    return HapTime(fieldText(hours), fieldText(minutes));
+}
+
+std::pair<int, int> attendanceTimeParts(const QString &text)
+{
+    QString hh, mm;
+    divTime(hh, mm, text);
+    return {hh.toInt(), mm.toInt()};
+}
+
+QString AttendanceStore::columns()
+{
+    QStringList names = {QStringLiteral("GTDate"), QStringLiteral("EmpNo"),
+                         QStringLiteral("EmpName"), QStringLiteral("MinDay"),
+                         QStringLiteral("JiKak"), QStringLiteral("JoTe")};
+    for (const char *c : kGunTaeTimeColumns)
+        names << QLatin1String(c);
+    return names.join(QStringLiteral(", "));
+}
+
+QList<GunTaeDay> AttendanceStore::readRows(QSqlQuery &q)
+{
+    QList<GunTaeDay> rows;
+    while (q.next()) {
+        GunTaeDay r;
+        r.GTDate = q.value(0).toString();
+        r.EmpNo = q.value(1).toString();
+        r.EmpName = q.value(2).toString();
+        r.MinDay = q.value(3).toInt() != 0;
+        r.JiKak = q.value(4).toInt() != 0;
+        r.JoTe = q.value(5).toInt() != 0;
+        for (int i = 0; i < 6; ++i)
+            r.times[i] = q.value(6 + i).toString();
+        rows << r;
+    }
+    return rows;
+}
+
+std::optional<GunTaeDay> AttendanceStore::find(const QString &date, const QString &empNo) const
+{
+    QSqlQuery q = dm_.qryOpen(
+        QStringLiteral("select %1 from GunTae where GTDate = ? and EmpNo = ?").arg(columns()),
+        {date, empNo});
+    const QList<GunTaeDay> rows = readRows(q);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+void AttendanceStore::save(const GunTaeDay &row)
+{
+    QStringList sets = {QStringLiteral("EmpName = ?"), QStringLiteral("MinDay = ?"),
+                        QStringLiteral("JiKak = ?"), QStringLiteral("JoTe = ?")};
+    for (const char *c : kGunTaeTimeColumns)
+        sets << QLatin1String(c) + QStringLiteral(" = ?");
+    QVariantList values = {row.EmpName.isNull() ? QStringLiteral("") : row.EmpName,
+                           int(row.MinDay), int(row.JiKak), int(row.JoTe)};
+    for (const QString &t : row.times)
+        values << t;
+
+    TransactionGuard tx(dm_);
+    const int changed = dm_.qryExec(
+        QStringLiteral("update GunTae set %1 where GTDate = ? and EmpNo = ?").arg(sets.join(", ")),
+        values + QVariantList{row.GTDate, row.EmpNo});
+    if (changed == 0) {
+        dm_.qryExec(QStringLiteral("insert into GunTae (%1) values (?%2)")
+                        .arg(columns(), QStringLiteral(", ?").repeated(11)),
+                    QVariantList{row.GTDate, row.EmpNo} + values);
+    }
+    tx.commit();
+}
+
+void AttendanceStore::remove(const QString &date, const QString &empNo)
+{
+    TransactionGuard tx(dm_);
+    dm_.qryExec(QStringLiteral("delete from GunTae where GTDate = ? and EmpNo = ?"),
+                {date, empNo});
+    tx.commit();
+}
+
+QList<GunTaeDay> AttendanceStore::rowsOn(const QString &date) const
+{
+    QSqlQuery q = dm_.qryOpen(
+        QStringLiteral("select %1 from GunTae where GTDate = ? order by EmpNo").arg(columns()),
+        {date});
+    return readRows(q);
+}
+
+QList<GunTaeDay> AttendanceStore::newestFirst() const
+{
+    QSqlQuery q = dm_.qryOpen(
+        QStringLiteral("select %1 from GunTae order by GTDate desc, EmpNo").arg(columns()));
+    return readRows(q);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+class QSqlQuery;
+class TdmZeze;
+
+// The six time columns of a GunTae row, in the order the entry window shows them: time to
+// deduct, weekday overtime, weekday night work, holiday work, holiday overtime, holiday night.
+inline constexpr std::array<const char *, 6> kGunTaeTimeColumns = {
+    "MinTime", "ExtTime", "NigTime", "HolTime", "HETime", "HNTime"};
+
+// One day's attendance of one regular employee.
+struct GunTaeDay {
+    QString GTDate;  // "yyyy-mm-dd"
+    QString EmpNo;
+    QString EmpName;  // as it was when the row was entered
+    bool MinDay = false;
+    bool JiKak = false;
+    bool JoTe = false;
+    std::array<QString, 6> times;  // kGunTaeTimeColumns, each "h:mm" as HapTime writes it
+
+    bool operator==(const GunTaeDay &) const = default;
+};
+
+// Hours 0..23 and minutes 0..59 are what a time field takes.
+bool validHours(int hours);
+bool validMinutes(int minutes);
+
+// The time text of an hours and a minutes field. A zero shows as an empty field, and an empty
+// part is written "00": 8 h -> "8:00", 30 min -> "00:30", nothing -> "00:00", 8 h 5 min -> "8:5".
+QString attendanceTimeText(int hours, int minutes);
+// The hours and minutes of a stored time text, split by divTime; a part that is not a number
+// counts 0.
+std::pair<int, int> attendanceTimeParts(const QString &text);
+
+// Reads and writes the GunTae rows. A refused statement throws DbError and leaves the data as
+// it was.
+class AttendanceStore {
+public:
+    explicit AttendanceStore(TdmZeze &dm) : dm_(dm) {}
+
+    std::optional<GunTaeDay> find(const QString &date, const QString &empNo) const;
+    // Overwrites the row of (GTDate, EmpNo) without a question, or adds one; all six time
+    // columns are written.
+    void save(const GunTaeDay &row);
+    void remove(const QString &date, const QString &empNo);
+
+    // The rows of one day, by employee number.
+    QList<GunTaeDay> rowsOn(const QString &date) const;
+    // Every row, newest day first (by employee number within a day).
+    QList<GunTaeDay> newestFirst() const;
+
+    // The columns read by readRows, for the inquiry's own statements.
+    static QString columns();
+    // The rows of a query over columns().
+    static QList<GunTaeDay> readRows(QSqlQuery &q);
+
+private:
+    TdmZeze &dm_;
+};
