@@ -4,7 +4,9 @@
 #include "app/forms/TDelUserFM.h"
 #include "app/forms/TLogInFM.h"
 #include "app/forms/TZeze_PayFM.h"
+#include "attendance/forms/TfrmGTShow.h"
 #include "attendance/forms/TfrmGunTae.h"
+#include "attendance/forms/TfrmGunTaeIn.h"
 #include "codes/forms/TDegreeFM.h"
 #include "codes/forms/TPartFM.h"
 #include "codes/forms/TfrmCom.h"
@@ -13,12 +15,15 @@
 #include "personnel/forms/TfrmAddrSear.h"
 #include "personnel/forms/TfrmEmp.h"
 #include "payroll/forms/TPay_itemFM.h"
+#include "payroll/forms/TfrmForceSudang.h"
+#include "payroll/forms/TfrmGabul.h"
 #include "payroll/forms/TfrmCalcPay.h"
 #include "codes/forms/TfrmUser.h"
 #include "payroll/forms/TfrmHoSu.h"
 #include "payroll/forms/TfrmHobong.h"
 #include "payroll/forms/TfrmJikJong.h"
 #include "payroll/forms/TfrmPosiGibon.h"
+#include "ui/DateEdit.h"
 #include "ui/WindowContext.h"
 
 #include <QApplication>
@@ -52,12 +57,16 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmUser"), make<TfrmUser>, {}},
         {QStringLiteral("TfrmCom"), make<TfrmCom>, {}},
         {QStringLiteral("TfrmGunTae"), make<TfrmGunTae>, {}},
+        {QStringLiteral("TfrmGunTaeIn"), make<TfrmGunTaeIn>, [](QWidget &w) { w.findChild<DateEdit *>(QStringLiteral("dedGunTae"))->setText(QStringLiteral("2026-11-05")); static_cast<TfrmGunTaeIn &>(w).DBGrid1DblClick(); }},
+        {QStringLiteral("TfrmGTShow"), make<TfrmGTShow>, {}},
         {QStringLiteral("TfrmJikJong"), make<TfrmJikJong>, {}},
         {QStringLiteral("TfrmHobong"), make<TfrmHobong>, {}},
         {QStringLiteral("TfrmPosiGibon"), make<TfrmPosiGibon>, {}},
         {QStringLiteral("TfrmCalcPay"), make<TfrmCalcPay>, [](QWidget &w) { static_cast<TfrmCalcPay &>(w).chooseMonth(2026, 11); }},
         {QStringLiteral("TfrmEmp"), make<TfrmEmp>, {}},
         {QStringLiteral("TfrmAddrSear"), make<TfrmAddrSear>, [](QWidget &w) { static_cast<TfrmAddrSear &>(w).searchFor(QStringLiteral("동")); }},
+        {QStringLiteral("TfrmGabul"), make<TfrmGabul>, {}},
+        {QStringLiteral("TfrmForceSudang"), make<TfrmForceSudang>, {}},
         {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},
     };
     return windows;

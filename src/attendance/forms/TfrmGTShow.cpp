@@ -1,0 +1,150 @@
+#include "attendance/forms/TfrmGTShow.h"
+
+#include "attendance/AttendanceInquiry.h"
+#include "attendance/forms/TfrmGunTaeIn.h"
+#include "data/DbError.h"
+#include "personnel/forms/Search.h"
+#include "ui/DateEdit.h"
+#include "ui/KeyNavigator.h"
+#include "ui/Prompter.h"
+#include "ui/WindowContext.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kReadFailed = QStringLiteral("근태사항을 읽는중 오류가 발생하였습니다.");
+
+}  // namespace
+
+TfrmGTShow::TfrmGTShow(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("frmGTShow"));
+    setWindowTitle(QStringLiteral("근태 조회"));
+
+    // Created in the order Enter walks through them.
+    ded1 = new DateEdit(this);
+    ded1->setObjectName(QStringLiteral("ded1"));
+    ded1->setFixedWidth(100);
+    ded2 = new DateEdit(this);
+    ded2->setObjectName(QStringLiteral("ded2"));
+    ded2->setFixedWidth(100);
+    edEmpName = new QLineEdit(this);
+    edEmpName->setObjectName(QStringLiteral("edEmpName"));
+    edEmpName->setMaxLength(20);
+    edEmpName->setFixedWidth(110);
+    edEmpNo = new QLineEdit(this);
+    edEmpNo->setObjectName(QStringLiteral("edEmpNo"));
+    edEmpNo->setReadOnly(true);
+    edEmpNo->setFocusPolicy(Qt::NoFocus);
+    edEmpNo->setFixedWidth(60);
+    btnSearch = new QPushButton(QStringLiteral("조회(F2)"), this);
+    btnSearch->setObjectName(QStringLiteral("btnSearch"));
+    btnClose = new QPushButton(QStringLiteral("닫기(F9)"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    DBGrid1 = new QTableWidget(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    setupGunTaeGrid(DBGrid1, {QStringLiteral("근태 일자"), QStringLiteral("사원 번호"),
+                              QStringLiteral("사원 이름"), QStringLiteral("결근"),
+                              QStringLiteral("지각"), QStringLiteral("조퇴"),
+                              QStringLiteral("차감 시간"), QStringLiteral("연장 시간"),
+                              QStringLiteral("야근 시간"), QStringLiteral("휴일근로시간"),
+                              QStringLiteral("휴일연장시간"), QStringLiteral("휴일야간시간")});
+    DBGrid1->setMinimumHeight(300);
+
+    auto *span = new QGroupBox(QStringLiteral("근태 일자"), this);
+    auto *sl = new QHBoxLayout(span);
+    sl->addWidget(ded1);
+    sl->addWidget(new QLabel(QStringLiteral("~"), span));
+    sl->addWidget(ded2);
+
+    auto *employee = new QGroupBox(QStringLiteral("사원 선택"), this);
+    auto *el = new QHBoxLayout(employee);
+    el->addWidget(new QLabel(QStringLiteral("사원 이름"), employee));
+    el->addWidget(edEmpName);
+    el->addWidget(new QLabel(QStringLiteral("사원 번호"), employee));
+    el->addWidget(edEmpNo);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(span);
+    top->addWidget(employee);
+    top->addStretch();
+    top->addWidget(btnSearch, 0, Qt::AlignBottom);
+    top->addWidget(btnClose, 0, Qt::AlignBottom);
+
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addWidget(DBGrid1, 1);
+    resize(880, 500);
+
+    connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearchClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    keys().onKey(Qt::Key_F2, [this] { btnSearchClick(); });
+    keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
+    keys().onEnter(edEmpName, [this] { edEmpNameEnter(); });
+}
+
+void TfrmGTShow::showEvent(QShowEvent *event)
+{
+    ZezeDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TfrmGTShow::showRows(const QList<GunTaeDay> &rows)
+{
+    listed_ = rows;
+    fillGunTaeGrid(DBGrid1, listed_);
+    if (!listed_.isEmpty())
+        DBGrid1->setCurrentCell(0, 0);
+}
+
+void TfrmGTShow::FormShow()
+{
+    try {
+        showRows(allAttendance(ctx_.dm));
+    } catch (const DbError &) {
+        ctx_.prompter.inform(this, kReadFailed);
+    }
+    ded1->setFocus();
+}
+
+void TfrmGTShow::edEmpNameEnter()
+{
+    const EmployeeSearchResult found = SearchSawon(ctx_, this, edEmpName->text());
+    if (!found.chosen())
+        return;
+    edEmpNo->setText(found.FindEmpNo);
+    edEmpName->setText(found.FindEmpName);
+    btnSearchClick();
+}
+
+void TfrmGTShow::btnSearchClick()
+{
+    const auto query = buildInquiry({ded1->text(), ded2->text(), edEmpNo->text()});
+    if (!query)
+        return;
+    try {
+        showRows(runInquiry(ctx_.dm, *query));
+    } catch (const DbError &) {
+        ctx_.prompter.inform(this, kReadFailed);
+        return;
+    }
+    if (listed_.isEmpty())
+        edEmpName->setFocus();
+    else
+        DBGrid1->setFocus();
+}
+
+void TfrmGTShow::btnCloseClick()
+{
+    close();
+}

@@ -1,0 +1,430 @@
+#include "attendance/forms/TfrmGunTaeIn.h"
+
+#include "data/DbError.h"
+#include "data/TdmZeze.h"
+#include "personnel/forms/Search.h"
+#include "ui/DateEdit.h"
+#include "ui/GridHelpers.h"
+#include "ui/KeyNavigator.h"
+#include "ui/Prompter.h"
+#include "ui/WindowContext.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kBadDate = QStringLiteral("올바른 날짜를 입력해 주세요.");
+const QString kNoEmployee = QStringLiteral("근태기록할 사원을 선택해 주세요.");
+const QString kSaveFailed = QStringLiteral("근태사항을 저장하는중 오류가 발생하였습니다.");
+const QString kDeleteFailed = QStringLiteral("근태사항을 삭제하는중 오류가 발생하였습니다.");
+
+// Captions of the six times, in the order of kGunTaeTimeColumns.
+const char *const kTimeCaptions[6] = {"차감시간(시급제)", "평일연장근로시간", "평일야간근로시간",
+                                      "휴일정상근로",     "휴일연장근로",     "휴일야간근로"};
+
+// A focus change the operator made, not one a message box or the picker caused.
+bool leftByOperator(const QEvent *event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+QString partText(int value)
+{
+    return value == 0 ? QString() : QString::number(value);
+}
+
+}  // namespace
+
+void setupGunTaeGrid(QTableWidget *grid, const QStringList &titles)
+{
+    setupGrid(grid, titles, {82, 62, 70, 36, 36, 36, 62, 62, 62, 84, 84, 84});
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void fillGunTaeGrid(QTableWidget *grid, const QList<GunTaeDay> &rows)
+{
+    grid->clearContents();
+    grid->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const GunTaeDay &r = rows[i];
+        const auto text = [&](int col, const QString &t, Qt::Alignment a = Qt::AlignCenter) {
+            auto *item = new QTableWidgetItem(t);
+            item->setTextAlignment(a | Qt::AlignVCenter);
+            grid->setItem(i, col, item);
+        };
+        const auto mark = [&](int col, bool on) {
+            auto *item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);  // shown, not ticked here
+            item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+            grid->setItem(i, col, item);
+        };
+        text(0, r.GTDate);
+        text(1, r.EmpNo);
+        text(2, r.EmpName, Qt::AlignLeft);
+        mark(3, r.MinDay);
+        mark(4, r.JiKak);
+        mark(5, r.JoTe);
+        for (int t = 0; t < 6; ++t)
+            text(6 + t, r.times[t], Qt::AlignRight);
+    }
+}
+
+TfrmGunTaeIn::TfrmGunTaeIn(WindowContext &ctx, QWidget *parent)
+    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm)
+{
+    setObjectName(QStringLiteral("frmGunTaeIn"));
+    setWindowTitle(QStringLiteral("근태 입력"));
+
+    // Created in the order Enter walks through them.
+    dedGunTae = new DateEdit(this);
+    dedGunTae->setObjectName(QStringLiteral("dedGunTae"));
+    dedGunTae->setFixedWidth(100);
+    cbDate = new QCheckBox(QStringLiteral("근태일자에 해당된 사항만 표시"), this);
+    cbDate->setObjectName(QStringLiteral("cbDate"));
+    cbDate->setChecked(true);
+    edEmpName = new QLineEdit(this);
+    edEmpName->setObjectName(QStringLiteral("edEmpName"));
+    edEmpName->setMaxLength(20);
+    edEmpName->setFixedWidth(110);
+    edEmpNo = new QLineEdit(this);
+    edEmpNo->setObjectName(QStringLiteral("edEmpNo"));
+    edEmpNo->setReadOnly(true);
+    edEmpNo->setFocusPolicy(Qt::NoFocus);
+    edEmpNo->setFixedWidth(60);
+
+    const auto box = [this](const char *name, const QString &caption) {
+        auto *b = new QCheckBox(caption, this);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    cbMinDay = box("cbMinDay", QStringLiteral("결 근"));
+    cbJiKak = box("cbJiKak", QStringLiteral("지 각"));
+    cbJoTe = box("cbJoTe", QStringLiteral("조 퇴"));
+    for (int t = 0; t < 6; ++t) {
+        const QString stem = QStringLiteral("ed") + QLatin1String(kGunTaeTimeColumns[t]);
+        hours_[t] = timeField(stem + QLatin1Char('H'), 23);
+        minutes_[t] = timeField(stem + QLatin1Char('M'), 59);
+    }
+
+    DBGrid1 = new QTableWidget(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    setupGunTaeGrid(DBGrid1, {QStringLiteral("근태 일자"), QStringLiteral("사원 번호"),
+                              QStringLiteral("사원 이름"), QStringLiteral("결근"),
+                              QStringLiteral("지각"), QStringLiteral("조퇴"),
+                              QStringLiteral("차감시간"), QStringLiteral("연장시간"),
+                              QStringLiteral("야근시간"), QStringLiteral("휴일근로시간"),
+                              QStringLiteral("휴일연장근로"), QStringLiteral("휴일야간근로")});
+    DBGrid1->setMinimumHeight(220);
+
+    const auto button = [this](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    btnSave = button("btnSave", QStringLiteral("저장(F3)"));
+    btnDel = button("btnDel", QStringLiteral("삭제(F5)"));
+    btnClose = button("btnClose", QStringLiteral("닫기(F9)"));
+
+    // Layout: date and employee on top, the marks beside the times, the list, the buttons.
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("근태 일자"), this));
+    top->addWidget(dedGunTae);
+    top->addSpacing(16);
+    top->addWidget(new QLabel(QStringLiteral("사원 이름"), this));
+    top->addWidget(edEmpName);
+    top->addWidget(new QLabel(QStringLiteral("사원 번호"), this));
+    top->addWidget(edEmpNo);
+    top->addStretch();
+    top->addWidget(cbDate);
+
+    auto *marks = new QGroupBox(QStringLiteral("근태항목 선택"), this);
+    auto *ml = new QVBoxLayout(marks);
+    ml->addWidget(cbMinDay);
+    ml->addWidget(cbJiKak);
+    ml->addWidget(cbJoTe);
+    ml->addStretch();
+
+    auto *times = new QGroupBox(QStringLiteral("근로 시간"), this);
+    auto *tl = new QGridLayout(times);
+    for (int t = 0; t < 6; ++t) {
+        const int row = t % 3, col = (t / 3) * 6;
+        tl->addWidget(new QLabel(QString::fromUtf8(kTimeCaptions[t]), times), row, col);
+        tl->addWidget(hours_[t], row, col + 1);
+        tl->addWidget(new QLabel(QStringLiteral("시간"), times), row, col + 2);
+        tl->addWidget(minutes_[t], row, col + 3);
+        tl->addWidget(new QLabel(QStringLiteral("분"), times), row, col + 4);
+    }
+    tl->setColumnMinimumWidth(5, 24);
+    tl->setColumnStretch(11, 1);
+
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(marks);
+    middle->addWidget(times, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnDel);
+    buttons->addWidget(btnClose);
+
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addLayout(middle);
+    main->addWidget(DBGrid1, 1);
+    main->addLayout(buttons);
+    resize(880, 560);
+
+    connect(dedGunTae, &MaskedEdit::maskedTextChanged, this, [this] {
+        // Judged once the date is whole; a half-typed date waits for the operator to leave.
+        if (!dedGunTae->text().contains(QLatin1Char(' ')))
+            dedGunTaeChange();
+    });
+    connect(cbDate, &QCheckBox::clicked, this, [this] { cbDateClick(); });
+    connect(cbMinDay, &QCheckBox::clicked, this, [this] { cbMinDayClick(); });
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    connect(btnDel, &QPushButton::clicked, this, [this] { btnDelClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    dedGunTae->installEventFilter(this);
+    edEmpName->installEventFilter(this);
+
+    keys().onKey(Qt::Key_F3, [this] { btnSaveClick(); });
+    keys().onKey(Qt::Key_F5, [this] { btnDelClick(); });
+    keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
+    keys().onEnter(edEmpName, [this] { edEmpNameEnter(); });
+    keys().onEnter(minutes_[5], [this] { btnSaveClick(); });
+}
+
+QLineEdit *TfrmGunTaeIn::timeField(const QString &name, int max)
+{
+    auto *field = new QLineEdit(this);
+    field->setObjectName(name);
+    field->setMaxLength(2);
+    field->setFixedWidth(34);
+    field->setAlignment(Qt::AlignRight);
+    // Only 0..max can be typed: "2" may become 23 but never 24.
+    const QString pattern = max == 23 ? QStringLiteral("([01]?[0-9]|2[0-3])?")
+                                      : QStringLiteral("([0-5]?[0-9])?");
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
+    return field;
+}
+
+void TfrmGunTaeIn::showEvent(QShowEvent *event)
+{
+    ZezeDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+bool TfrmGunTaeIn::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && leftByOperator(event)) {
+        if (watched == dedGunTae && !dedGunTae->isValidDate())
+            // The focus is on its way elsewhere; it is brought back once it has arrived.
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible())
+                    dedGunTaeChange();
+            });
+        else if (watched == edEmpName)
+            edEmpNameExit();
+    }
+    return ZezeDialog::eventFilter(watched, event);
+}
+
+void TfrmGunTaeIn::FormShow()
+{
+    dedGunTae->setDate(QDate::currentDate());
+    loadGrid();
+    edEmpName->setFocus();
+}
+
+void TfrmGunTaeIn::loadGrid()
+{
+    try {
+        if (cbDate->isChecked())
+            listed_ = dedGunTae->isValidDate() ? store_.rowsOn(dedGunTae->text()) : listed_;
+        else
+            listed_ = store_.newestFirst();
+    } catch (const DbError &) {
+        listed_.clear();  // an unreadable table lists nothing; a save reports the fault
+    }
+    fillGunTaeGrid(DBGrid1, listed_);
+    if (!listed_.isEmpty())
+        DBGrid1->setCurrentCell(0, 0);
+}
+
+void TfrmGunTaeIn::selectRow(const QString &date, const QString &empNo)
+{
+    for (int i = 0; i < listed_.size(); ++i) {
+        if (listed_[i].GTDate == date && listed_[i].EmpNo == empNo) {
+            DBGrid1->setCurrentCell(i, 0);
+            return;
+        }
+    }
+}
+
+void TfrmGunTaeIn::dedGunTaeChange()
+{
+    if (!dedGunTae->isValidDate()) {
+        ctx_.prompter.inform(this, kBadDate);
+        dedGunTae->setFocus();
+        return;
+    }
+    if (cbDate->isChecked())
+        loadGrid();
+}
+
+void TfrmGunTaeIn::cbDateClick()
+{
+    loadGrid();
+}
+
+void TfrmGunTaeIn::edEmpNameEnter()
+{
+    const EmployeeSearchResult found = SearchSawon(ctx_, this, edEmpName->text());
+    if (!found.chosen())
+        return;
+    edEmpNo->setText(found.FindEmpNo);
+    edEmpName->setText(found.FindEmpName);
+    cbMinDay->setFocus();
+}
+
+void TfrmGunTaeIn::edEmpNameExit()
+{
+    if (!dedGunTae->isValidDate() || edEmpNo->text().trimmed().isEmpty())
+        return;
+    std::optional<GunTaeDay> row;
+    try {
+        row = store_.find(dedGunTae->text(), edEmpNo->text());
+    } catch (const DbError &) {
+        return;
+    }
+    if (row)
+        ShowGunTae(*row);
+}
+
+void TfrmGunTaeIn::cbMinDayClick()
+{
+    if (cbMinDay->isChecked()) {
+        cbJiKak->setChecked(false);
+        cbJoTe->setChecked(false);
+    }
+}
+
+void TfrmGunTaeIn::ShowGunTae(const GunTaeDay &row)
+{
+    dedGunTae->setText(row.GTDate);  // re-filters the list as a date change does
+    edEmpNo->setText(row.EmpNo);
+    edEmpName->setText(row.EmpName);
+    cbMinDay->setChecked(row.MinDay);
+    cbJiKak->setChecked(row.JiKak);
+    cbJoTe->setChecked(row.JoTe);
+    for (int t = 0; t < 6; ++t) {
+        const auto [h, m] = attendanceTimeParts(row.times[t]);
+        hours_[t]->setText(partText(h));
+        minutes_[t]->setText(partText(m));
+    }
+    selectRow(row.GTDate, row.EmpNo);
+}
+
+void TfrmGunTaeIn::DBGrid1DblClick()
+{
+    const int i = DBGrid1->currentRow();
+    if (i >= 0 && i < listed_.size())
+        ShowGunTae(listed_[i]);
+}
+
+GunTaeDay TfrmGunTaeIn::entered() const
+{
+    GunTaeDay r;
+    r.GTDate = dedGunTae->text();
+    r.EmpNo = edEmpNo->text();
+    r.EmpName = edEmpName->text();
+    r.MinDay = cbMinDay->isChecked();
+    r.JiKak = cbJiKak->isChecked();
+    r.JoTe = cbJoTe->isChecked();
+    for (int t = 0; t < 6; ++t)
+        r.times[t] = attendanceTimeText(hours_[t]->text().toInt(), minutes_[t]->text().toInt());
+    return r;
+}
+
+void TfrmGunTaeIn::btnSaveClick()
+{
+    if (!dedGunTae->isValidDate()) {
+        ctx_.prompter.inform(this, kBadDate);
+        dedGunTae->setFocus();
+        return;
+    }
+    if (edEmpNo->text().trimmed().isEmpty()) {
+        ctx_.prompter.inform(this, kNoEmployee);
+        edEmpName->setFocus();
+        return;
+    }
+    const GunTaeDay row = entered();
+    try {
+        store_.save(row);
+    } catch (const DbError &) {
+        ctx_.prompter.inform(this, kSaveFailed);
+        return;
+    }
+    loadGrid();
+    selectRow(row.GTDate, row.EmpNo);
+    clearFields();
+}
+
+void TfrmGunTaeIn::btnDelClick()
+{
+    const int i = DBGrid1->currentRow();
+    if (listed_.isEmpty() || i < 0 || i >= listed_.size())
+        return;
+    const GunTaeDay row = listed_[i];
+    if (!ctx_.prompter.ask(this, QStringLiteral("근태사항 삭제여부 질의"),
+                           row.GTDate + QStringLiteral("일자 ") + row.EmpName
+                               + QStringLiteral("사원의 근태 항목을 삭제하시겠습니까?")))
+        return;
+    try {
+        store_.remove(row.GTDate, row.EmpNo);
+    } catch (const DbError &) {
+        ctx_.prompter.inform(this, kDeleteFailed);
+        return;
+    }
+    loadGrid();
+    if (!listed_.isEmpty())
+        DBGrid1->setCurrentCell(std::min(i, int(listed_.size()) - 1), 0);  // the cursor stays near
+    clearFields();
+}
+
+void TfrmGunTaeIn::clearFields()
+{
+    edEmpName->clear();
+    edEmpNo->clear();
+    cbMinDay->setChecked(false);
+    cbJiKak->setChecked(false);
+    cbJoTe->setChecked(false);
+    for (int t = 0; t < 6; ++t) {
+        hours_[t]->clear();
+        minutes_[t]->clear();
+    }
+    edEmpName->setFocus();
+}
+
+void TfrmGunTaeIn::btnCloseClick()
+{
+    close();
+}

@@ -1,0 +1,255 @@
+#include "payroll/forms/TfrmForceSudang.h"
+
+#include "data/DbError.h"
+#include "data/DisplayFormat.h"
+#include "personnel/forms/Search.h"
+#include "ui/CurrencyEdit.h"
+#include "ui/GridHelpers.h"
+#include "ui/KeyNavigator.h"
+#include "ui/Prompter.h"
+#include "ui/WindowContext.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNoEmployee = QStringLiteral("먼저 강제입력할 사원을 선택해 주세요.");
+const QString kNoItem = QStringLiteral("강제입력할 수당 또는 공제명을 선택해 주세요.");
+const QString kSaveFailed = QStringLiteral("강제입력 금액을 저장하는중 오류가 발생하였습니다.");
+const QString kDeleteFailed = QStringLiteral("강제입력 금액을 삭제하는중 오류가 발생하였습니다.");
+const QString kNoOne = QStringLiteral("0");
+
+}  // namespace
+
+TfrmForceSudang::TfrmForceSudang(WindowContext &ctx, QWidget *parent)
+    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm)
+{
+    setObjectName(QStringLiteral("frmForceSudang"));
+    setWindowTitle(QStringLiteral("급여항목금액 강제입력"));
+
+    // Created in the order Enter walks through them.
+    edEmpName = new QLineEdit(this);
+    edEmpName->setObjectName(QStringLiteral("edEmpName"));
+    edEmpName->setMaxLength(20);
+    edEmpName->setFixedWidth(130);
+    btnSawonSear = new QPushButton(QStringLiteral("..."), this);
+    btnSawonSear->setObjectName(QStringLiteral("btnSawonSear"));
+    btnSawonSear->setFixedWidth(30);
+    btnSawonSear->setFocusPolicy(Qt::NoFocus);
+    lblEmpNo = new QLabel(kNoOne, this);
+    lblEmpNo->setObjectName(QStringLiteral("lblEmpNo"));
+    lblEmpNo->hide();
+    cBoxSudang = new QComboBox(this);
+    cBoxSudang->setObjectName(QStringLiteral("cBoxSudang"));
+    cBoxSudang->setMinimumWidth(160);
+    cedKeum = new CurrencyEdit(QStringLiteral("#,##0"), this);
+    cedKeum->setObjectName(QStringLiteral("cedKeum"));
+    cedKeum->setFixedWidth(130);
+    edBigo = new QLineEdit(this);
+    edBigo->setObjectName(QStringLiteral("edBigo"));
+    edBigo->setMaxLength(30);
+
+    DBGrid1 = new QTableWidget(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    setupGrid(DBGrid1,
+              {QStringLiteral("사 원 명"), QStringLiteral("수당 또는 공제명"),
+               QStringLiteral("금  액"), QStringLiteral("비   고")},
+              {90, 130, 100});
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->setMinimumHeight(240);
+
+    const auto button = [this](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    btnClear = button("btnClear", QStringLiteral("초기화(F8)"));
+    btnSave = button("btnSave", QStringLiteral("저 장(F3)"));
+    btnDel = button("btnDel", QStringLiteral("삭 제(F5)"));
+    btnClose = button("btnClose", QStringLiteral("닫 기(F9)"));
+
+    auto *employee = new QHBoxLayout;
+    employee->setSpacing(2);
+    employee->addWidget(edEmpName);
+    employee->addWidget(btnSawonSear);
+    employee->addStretch();
+
+    auto *fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("사원 선택"), this), 0, 0);
+    fields->addLayout(employee, 0, 1);
+    fields->addWidget(new QLabel(QStringLiteral("수당 또는\n공제 선택"), this), 1, 0);
+    fields->addWidget(cBoxSudang, 1, 1, Qt::AlignLeft);
+    fields->addWidget(new QLabel(QStringLiteral("금 액"), this), 2, 0);
+    fields->addWidget(cedKeum, 2, 1, Qt::AlignLeft);
+    fields->addWidget(new QLabel(QStringLiteral("비 고"), this), 3, 0);
+    fields->addWidget(edBigo, 3, 1);
+    fields->setColumnStretch(1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {btnClear, btnSave, btnDel, btnClose})
+        buttons->addWidget(b);
+
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(fields);
+    main->addWidget(DBGrid1, 1);
+    main->addLayout(buttons);
+    resize(520, 480);
+
+    connect(btnSawonSear, &QPushButton::clicked, this, [this] { btnSawonSearClick(); });
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
+    connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    connect(btnDel, &QPushButton::clicked, this, [this] { btnDelClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+
+    keys().onKey(Qt::Key_F3, [this] { btnSaveClick(); });
+    keys().onKey(Qt::Key_F5, [this] { btnDelClick(); });
+    keys().onKey(Qt::Key_F8, [this] { btnClearClick(); });
+    keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
+    keys().onEnter(edEmpName, [this] { btnSawonSearClick(); });
+    keys().onEnter(edBigo, [this] { btnSaveClick(); });
+    keys().onEnter(DBGrid1, [this] { ShowForce(); });
+}
+
+void TfrmForceSudang::showEvent(QShowEvent *event)
+{
+    ZezeDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TfrmForceSudang::FormShow()
+{
+    loadGrid();
+    edEmpName->setFocus();
+    cBoxSudang->clear();
+    try {
+        cBoxSudang->addItems(store_.itemNames());
+    } catch (const DbError &) {
+        // No items to offer; a save then asks for one.
+    }
+    cBoxSudang->setCurrentIndex(-1);
+}
+
+void TfrmForceSudang::loadGrid(const QString &empNo, const QString &code)
+{
+    try {
+        listed_ = store_.rows();
+    } catch (const DbError &) {
+        listed_.clear();  // an unreadable table lists nothing; a save reports the fault
+    }
+    DBGrid1->clearContents();
+    DBGrid1->setRowCount(int(listed_.size()));
+    for (int i = 0; i < listed_.size(); ++i) {
+        const ForcedRow &r = listed_[i];
+        const QStringList texts = {r.EmpName, r.CodeName,
+                                   formatMoney(r.Keum, QStringLiteral("#,###")), r.Bigo};
+        for (int c = 0; c < texts.size(); ++c) {
+            auto *item = new QTableWidgetItem(texts[c]);
+            item->setTextAlignment((c == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            DBGrid1->setItem(i, c, item);
+        }
+    }
+    const int at = forcedIndex(listed_, empNo, code);
+    if (!listed_.isEmpty())
+        DBGrid1->setCurrentCell(at < 0 ? 0 : at, 0);
+}
+
+void TfrmForceSudang::btnSawonSearClick()
+{
+    const EmployeeSearchResult found = SearchSawon(ctx_, this, edEmpName->text());
+    if (!found.chosen())
+        return;
+    lblEmpNo->setText(found.FindEmpNo);
+    edEmpName->setText(found.FindEmpName);
+    cBoxSudang->setFocus();
+}
+
+void TfrmForceSudang::ShowForce()
+{
+    const int i = DBGrid1->currentRow();
+    if (i < 0 || i >= listed_.size())
+        return;
+    const ForcedRow &r = listed_[i];
+    edEmpName->setText(r.EmpName);
+    lblEmpNo->setText(r.EmpNo);
+    cBoxSudang->setCurrentIndex(cBoxSudang->findText(r.CodeName));
+    cedKeum->setValue(r.Keum);
+}
+
+void TfrmForceSudang::btnClearClick()
+{
+    edEmpName->clear();
+    cBoxSudang->setCurrentIndex(-1);
+    cedKeum->setValue(Money());
+    lblEmpNo->setText(kNoOne);
+    edEmpName->setFocus();
+}
+
+void TfrmForceSudang::btnSaveClick()
+{
+    if (edEmpName->text().trimmed().isEmpty() || lblEmpNo->text() == kNoOne) {
+        ctx_.prompter.inform(this, kNoEmployee);
+        edEmpName->setFocus();
+        return;
+    }
+    QString code;
+    try {
+        if (cBoxSudang->currentIndex() >= 0)
+            code = store_.codeOfName(cBoxSudang->currentText());
+    } catch (const DbError &) {
+    }
+    if (code.isEmpty()) {
+        ctx_.prompter.inform(this, kNoItem);
+        cBoxSudang->setFocus();
+        return;
+    }
+    const QString empNo = lblEmpNo->text();
+    try {
+        store_.save(empNo, code, cedKeum->value(), edBigo->text());
+    } catch (const DbError &) {
+        ctx_.prompter.inform(this, kSaveFailed);
+        return;
+    }
+    loadGrid(empNo, code);
+    btnClearClick();
+}
+
+void TfrmForceSudang::btnDelClick()
+{
+    const int i = DBGrid1->currentRow();
+    if (listed_.isEmpty() || i < 0 || i >= listed_.size())
+        return;
+    const ForcedRow row = listed_[i];
+    if (!ctx_.prompter.ask(this, QStringLiteral("삭제여부 문의"),
+                           row.EmpName + QStringLiteral("사원의 ") + row.CodeName
+                               + QStringLiteral(" 항목을 삭제하시겠습니까?")))
+        return;
+    try {
+        store_.remove(row.EmpNo, row.Code);
+    } catch (const DbError &) {
+        ctx_.prompter.inform(this, kDeleteFailed);
+        return;
+    }
+    loadGrid();
+    if (!listed_.isEmpty())
+        DBGrid1->setCurrentCell(std::min(i, int(listed_.size()) - 1), 0);  // the cursor stays near
+    btnClearClick();
+}
+
+void TfrmForceSudang::btnCloseClick()
+{
+    close();
+}

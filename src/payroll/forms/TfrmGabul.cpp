@@ -1,0 +1,293 @@
+#include "payroll/forms/TfrmGabul.h"
+
+#include "data/DbError.h"
+#include "data/DisplayFormat.h"
+#include "personnel/forms/Search.h"
+#include "ui/CurrencyEdit.h"
+#include "ui/DateEdit.h"
+#include "ui/GridHelpers.h"
+#include "ui/KeyNavigator.h"
+#include "ui/Prompter.h"
+#include "ui/WindowContext.h"
+
+#include <QDate>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSaveFailed = QStringLiteral("가불 항목을 저장하는중 오류가 발생하였습니다.");
+const QString kDeleteFailed = QStringLiteral("가불 항목을 삭제하는중 오류가 발생하였습니다.");
+
+bool leftByOperator(const QEvent *event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+TfrmGabul::TfrmGabul(WindowContext &ctx, QWidget *parent)
+    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm)
+{
+    setObjectName(QStringLiteral("frmGabul"));
+    setWindowTitle(QStringLiteral("가불"));
+
+    // Created in the order Enter walks through them.
+    dedGabulDate = new DateEdit(this);
+    dedGabulDate->setObjectName(QStringLiteral("dedGabulDate"));
+    dedGabulDate->setFixedWidth(100);
+    edEmpName = new QLineEdit(this);
+    edEmpName->setObjectName(QStringLiteral("edEmpName"));
+    edEmpName->setMaxLength(20);
+    edEmpName->setFixedWidth(120);
+    edEmpNo = new QLineEdit(this);
+    edEmpNo->setObjectName(QStringLiteral("edEmpNo"));
+    edEmpNo->setReadOnly(true);
+    edEmpNo->setFocusPolicy(Qt::NoFocus);
+    edEmpNo->setFixedWidth(60);
+    cedGabulKeum = new CurrencyEdit(QStringLiteral("#,###,##0"), this);
+    cedGabulKeum->setObjectName(QStringLiteral("cedGabulKeum"));
+    cedGabulKeum->setFixedWidth(120);
+    edBigo = new QLineEdit(this);
+    edBigo->setObjectName(QStringLiteral("edBigo"));
+    edBigo->setMaxLength(40);
+
+    DBGrid1 = new QTableWidget(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    setupGrid(DBGrid1,
+              {QStringLiteral("가불 일자"), QStringLiteral("사원번호"), QStringLiteral("사원 이름"),
+               QStringLiteral("가불 금액"), QStringLiteral("가불 사유")},
+              {90, 70, 90, 110});
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->setMinimumHeight(240);
+
+    btnSave = new QPushButton(QStringLiteral("저장(F3)"), this);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnDel = new QPushButton(QStringLiteral("삭제(F5)"), this);
+    btnDel->setObjectName(QStringLiteral("btnDel"));
+    btnClose = new QPushButton(QStringLiteral("닫기(F9)"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+
+    auto *fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("가불 일자"), this), 0, 0);
+    fields->addWidget(dedGabulDate, 0, 1, Qt::AlignLeft);
+    fields->addWidget(new QLabel(QStringLiteral("사원 이름"), this), 1, 0);
+    fields->addWidget(edEmpName, 1, 1, Qt::AlignLeft);
+    fields->addWidget(new QLabel(QStringLiteral("사원 번호"), this), 1, 2);
+    fields->addWidget(edEmpNo, 1, 3, Qt::AlignLeft);
+    fields->addWidget(new QLabel(QStringLiteral("가불 금액"), this), 2, 0);
+    fields->addWidget(cedGabulKeum, 2, 1, Qt::AlignLeft);
+    fields->addWidget(new QLabel(QStringLiteral("가불 사유"), this), 3, 0);
+    fields->addWidget(edBigo, 3, 1, 1, 4);
+    fields->setColumnStretch(4, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnDel);
+    buttons->addWidget(btnClose);
+
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(fields);
+    main->addWidget(DBGrid1, 1);
+    main->addLayout(buttons);
+    resize(560, 480);
+
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    connect(btnDel, &QPushButton::clicked, this, [this] { btnDelClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    dedGabulDate->installEventFilter(this);
+    edEmpName->installEventFilter(this);
+
+    keys().onKey(Qt::Key_F3, [this] { btnSaveClick(); });
+    keys().onKey(Qt::Key_F5, [this] { btnDelClick(); });
+    keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
+    keys().onEnter(edEmpName, [this] { edEmpNameEnter(); });
+    keys().onEnter(edBigo, [this] { btnSaveClick(); });
+    keys().onEnter(DBGrid1, [this] { DBGrid1DblClick(); });
+}
+
+void TfrmGabul::showEvent(QShowEvent *event)
+{
+    ZezeDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+bool TfrmGabul::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && leftByOperator(event)) {
+        if (watched == dedGabulDate)
+            dedGabulDateExit();
+        else if (watched == edEmpName)
+            edEmpNameExit();
+    }
+    return ZezeDialog::eventFilter(watched, event);
+}
+
+void TfrmGabul::FormShow()
+{
+    loadGrid();
+    dedGabulDate->setDate(QDate::currentDate());
+    dedGabulDate->setFocus();
+}
+
+void TfrmGabul::loadGrid(qint64 currentId)
+{
+    try {
+        listed_ = store_.rows();
+    } catch (const DbError &) {
+        listed_.clear();  // an unreadable table lists nothing; a save reports the fault
+    }
+    DBGrid1->clearContents();
+    DBGrid1->setRowCount(int(listed_.size()));
+    for (int i = 0; i < listed_.size(); ++i) {
+        const AdvanceRow &r = listed_[i];
+        const QStringList texts = {r.GabulDate, r.EmpNo, r.EmpName,
+                                   formatMoney(r.GabulKeum, QStringLiteral("#,###")), r.Bigo};
+        for (int c = 0; c < texts.size(); ++c) {
+            auto *item = new QTableWidgetItem(texts[c]);
+            item->setTextAlignment((c == 3 ? Qt::AlignRight : c < 2 ? Qt::AlignCenter : Qt::AlignLeft)
+                                   | Qt::AlignVCenter);
+            DBGrid1->setItem(i, c, item);
+        }
+    }
+    const int at = advanceIndex(listed_, currentId);
+    if (!listed_.isEmpty())
+        DBGrid1->setCurrentCell(at < 0 ? 0 : at, 0);
+}
+
+void TfrmGabul::LocateGabulDate()
+{
+    const int at = firstAdvanceOn(listed_, dedGabulDate->text());
+    if (at >= 0)
+        DBGrid1->setCurrentCell(at, 0);
+}
+
+void TfrmGabul::dedGabulDateExit()
+{
+    LocateGabulDate();
+}
+
+void TfrmGabul::edEmpNameExit()
+{
+    if (!dedGabulDate->isValidDate() || edEmpNo->text().trimmed().isEmpty())
+        return;
+    std::optional<AdvanceRow> found;
+    try {
+        found = store_.find(dedGabulDate->text(), edEmpNo->text());
+    } catch (const DbError &) {
+        return;
+    }
+    if (!found)
+        return;
+    const int at = advanceIndex(listed_, found->id);
+    if (at >= 0)
+        DBGrid1->setCurrentCell(at, 0);
+    showRow(*found);
+}
+
+void TfrmGabul::edEmpNameEnter()
+{
+    const EmployeeSearchResult found = SearchSawon(ctx_, this, edEmpName->text());
+    if (!found.chosen())
+        return;
+    edEmpNo->setText(found.FindEmpNo);
+    edEmpName->setText(found.FindEmpName);
+    cedGabulKeum->setFocus();
+}
+
+void TfrmGabul::showRow(const AdvanceRow &row)
+{
+    dedGabulDate->setText(row.GabulDate);
+    edEmpName->setText(row.EmpName);
+    edEmpNo->setText(row.EmpNo);
+    cedGabulKeum->setValue(row.GabulKeum);
+    edBigo->setText(row.Bigo);
+}
+
+void TfrmGabul::DBGrid1DblClick()
+{
+    const int i = DBGrid1->currentRow();
+    if (i >= 0 && i < listed_.size())
+        showRow(listed_[i]);
+}
+
+void TfrmGabul::btnSaveClick()
+{
+    if (!dedGabulDate->isValidDate()) {
+        ctx_.prompter.inform(this, QStringLiteral("올바른 날짜를 입력하세요."));
+        dedGabulDate->setFocus();
+        return;
+    }
+    if (edEmpNo->text().trimmed().isEmpty() || edEmpName->text().trimmed().isEmpty()) {
+        ctx_.prompter.inform(this, QStringLiteral("사원을 선택하세요 ."));
+        edEmpName->setFocus();
+        return;
+    }
+    // The amount field holds a number at all times; nothing typed reads as zero.
+    if (cedGabulKeum->value().isZero()) {
+        ctx_.prompter.inform(this, QStringLiteral("가불 금액을 입력하세요."));
+        cedGabulKeum->setFocus();
+        return;
+    }
+    qint64 id = 0;
+    try {
+        id = store_.save({0, dedGabulDate->text(), edEmpNo->text(), edEmpName->text(),
+                          cedGabulKeum->value(), edBigo->text()});
+    } catch (const DbError &) {
+        ctx_.prompter.inform(this, kSaveFailed);
+        return;
+    }
+    loadGrid(id);
+    ClearGabulFields();
+    edEmpName->setFocus();
+}
+
+void TfrmGabul::btnDelClick()
+{
+    const int i = DBGrid1->currentRow();
+    if (listed_.isEmpty() || i < 0 || i >= listed_.size())
+        return;
+    const AdvanceRow row = listed_[i];
+    if (!ctx_.prompter.ask(this, QStringLiteral("가불항목 삭제여부 질의"),
+                           row.GabulDate + QStringLiteral("일자 ") + row.EmpName
+                               + QStringLiteral("사원의 가불 항목을 삭제하시겠습니까?")))
+        return;
+    try {
+        store_.remove(row.id);
+    } catch (const DbError &) {
+        ctx_.prompter.inform(this, kDeleteFailed);
+        return;
+    }
+    loadGrid();
+    if (!listed_.isEmpty())
+        DBGrid1->setCurrentCell(std::min(i, int(listed_.size()) - 1), 0);  // the cursor stays near
+    ClearGabulFields();
+    edEmpName->setFocus();
+}
+
+void TfrmGabul::ClearGabulFields()
+{
+    edEmpName->clear();
+    edEmpNo->clear();
+    cedGabulKeum->setValue(Money());
+    edBigo->clear();
+}
+
+void TfrmGabul::btnCloseClick()
+{
+    close();
+}
