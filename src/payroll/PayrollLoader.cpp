@@ -2,16 +2,20 @@
 
 #include "attendance/GunTaeSettings.h"
 #include "codes/PayrollSettings.h"
+#include "data/DbError.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
+#include "payroll/PayCalculator.h"
 #include "payroll/PayRow.h"
 
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 
 const QString kSetCompany = QStringLiteral("SetCompany");
+const char *const kTimeColumns[] = {"MinTime", "ExtTime", "NigTime", "HolTime", "HETime", "HNTime"};
 
 // A bound counts only when, trimmed, it is made of digits alone.
 Money boundOf(const IniFile &telva, const char *key)
@@ -75,6 +79,21 @@ QHash<QString, QString> loadNames(TdmZeze &dm, const QString &sql)
     return names;
 }
 
+// A read of many rows, each looked at once: forward only, so the driver keeps no copy of the
+// rows already read.
+QSqlQuery readOnce(TdmZeze &dm, const QString &sql, const QVariantList &binds = {})
+{
+    QSqlQuery q(dm.ZezeConn());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DbError(q.lastError().text(), sql);
+    for (int i = 0; i < binds.size(); ++i)
+        q.bindValue(i, binds.at(i));
+    if (!q.exec())
+        throw DbError(q.lastError().text(), sql);
+    return q;
+}
+
 QHash<QString, int> indexByEmpNo(const QList<PayEmployee> &employees)
 {
     QHash<QString, int> index;
@@ -134,20 +153,19 @@ QList<PayEmployee> loadEmployees(TdmZeze &dm)
     const QHash<QString, CodeRow> hobongs = loadCodeRows(
         dm, QStringLiteral("HoBong"), QStringLiteral("HoBongNo"), QStringLiteral("HoBongName"));
 
-    QString sql = QStringLiteral(
+    // The thirty item choices come as one bit mask: bit i for N01.. N20, then G01.. G10.
+    QStringList bits;
+    for (int i = 0; i < kAllowanceSlots + kDeductionSlots; ++i) {
+        const QString code = i < kAllowanceSlots ? allowanceCode(i) : deductionCode(i - kAllowanceSlots);
+        bits << QStringLiteral("((trim(%1) = '1') << %2)").arg(code).arg(i);
+    }
+    const QString sql = QStringLiteral(
         "select EmpNo, EmpName, JikNo, DeptNo, PosiNo, HobongNo, InDate, OutDate, Gibon, "
-        "mYearGub, FamNo, LawKuk, LawGo, LawGun");
-    for (int i = 0; i < kAllowanceSlots; ++i)
-        sql += QStringLiteral(", ") + allowanceCode(i);
-    for (int i = 0; i < kDeductionSlots; ++i)
-        sql += QStringLiteral(", ") + deductionCode(i);
-    sql += QStringLiteral(" from SaWon order by EmpNo");
+        "mYearGub, FamNo, LawKuk, LawGo, LawGun, ") + bits.join(QStringLiteral(" | "))
+        + QStringLiteral(" from SaWon order by EmpNo");
 
     QList<PayEmployee> employees;
-    QSqlQuery q = dm.qryOpen(sql);
-    const auto chosen = [&q](int column) {
-        return q.value(column).toString().trimmed() == QLatin1String("1");
-    };
+    QSqlQuery q = readOnce(dm, sql);
     while (q.next()) {
         PayEmployee e;
         EmployeePayInput &in = e.input;
@@ -165,10 +183,11 @@ QList<PayEmployee> loadEmployees(TdmZeze &dm)
         in.LawKuk = Money::fromSql(q.value(11));
         in.LawGo = Money::fromSql(q.value(12));
         in.LawGun = Money::fromSql(q.value(13));
+        const qint64 chosen = q.value(14).toLongLong();
         for (int i = 0; i < kAllowanceSlots; ++i)
-            in.selectedN[i] = chosen(14 + i);
+            in.selectedN[i] = (chosen >> i) & 1;
         for (int i = 0; i < kDeductionSlots; ++i)
-            in.selectedG[i] = chosen(14 + kAllowanceSlots + i);
+            in.selectedG[i] = (chosen >> (kAllowanceSlots + i)) & 1;
 
         in.PayType = payTypes.value(in.JikNo);
         in.DeptName = depts.value(deptNo);
@@ -206,11 +225,22 @@ void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &perio
         return it == index.cend() ? nullptr : &employees[*it].input;
     };
 
-    // In the key's order, so each employee's rows arrive by date without a sort.
-    QSqlQuery att = dm.qryOpen(
-        QStringLiteral("select EmpNo, MinDay, JiKak, JoTe, MinTime, ExtTime, NigTime, HolTime, "
-                       "HETime, HNTime from GunTae where GTDate >= ? and GTDate <= ? "
-                       "order by GTDate, EmpNo"),
+    // A row that records nothing but a plain day's work adds to no sum and counts for no rule,
+    // so only the others are read; their six times come joined in one text. In the key's
+    // order, so each employee's rows arrive by date without a sort.
+    QString plain;
+    for (const char *time : kTimeColumns)
+        plain += QStringLiteral(" and %1 in ('00:00', '')").arg(QLatin1String(time));
+    QString joined;
+    for (const char *time : kTimeColumns)
+        joined += (joined.isEmpty() ? QString() : QStringLiteral(" || '|' || "))
+                  + QStringLiteral("ifnull(%1, '')").arg(QLatin1String(time));
+    QSqlQuery att = readOnce(dm, 
+        QStringLiteral("select EmpNo, MinDay, JiKak, JoTe, %1 from GunTae "
+                       "where GTDate >= ? and GTDate <= ? "
+                       "and not (MinDay = 0 and JiKak = 0 and JoTe = 0%2) "
+                       "order by GTDate, EmpNo")
+            .arg(joined, plain),
         {periodStart, periodEnd});
     while (att.next()) {
         EmployeePayInput *in = employee(att.value(0));
@@ -220,12 +250,18 @@ void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &perio
         r.MinDay = att.value(1).toInt() != 0;
         r.JiKak = att.value(2).toInt() != 0;
         r.JoTe = att.value(3).toInt() != 0;
-        r.MinTime = att.value(4).toString();
-        r.ExtTime = att.value(5).toString();
-        r.NigTime = att.value(6).toString();
-        r.HolTime = att.value(7).toString();
-        r.HETime = att.value(8).toString();
-        r.HNTime = att.value(9).toString();
+        const QStringList times = att.value(4).toString().split(QLatin1Char('|'));
+        if (times.size() == 6) {
+            r.MinTime = times.at(0);
+            r.ExtTime = times.at(1);
+            r.NigTime = times.at(2);
+            r.HolTime = times.at(3);
+            r.HETime = times.at(4);
+            r.HNTime = times.at(5);
+        } else {
+            // Only a text that is no time holds the separator: the run's general failure.
+            throw PayCalcError("an attendance time holding '|'");
+        }
         in->attendance.append(std::move(r));
     }
 

@@ -1,0 +1,267 @@
+// The run of one pay month on a generated workplace, against a bare loop that inserts as many
+// Pay rows with the same columns in one transaction.
+//
+//   payroll_bench [N ...]        (default: 1000 10000)
+
+#include "app/DataFolderCreator.h"
+#include "app/RowWriter.h"
+#include "app/SampleWorkplace.h"
+#include "data/IniFile.h"
+#include "data/TdmZeze.h"
+#include "payroll/PayRow.h"
+#include "payroll/PayrollLoader.h"
+#include "payroll/PayrollRun.h"
+#include "payroll/PeriodDefaults.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+const QString kMonth = QStringLiteral("2026-11");
+
+// Ten allowances of mixed kinds and links, three deductions (a calculated premium, an
+// attendance-linked one and a fixed one).
+void defineItems(const QSqlDatabase &db)
+{
+    struct Item {
+        const char *code, *name, *kind;
+        qint64 vMoney;
+        double rate;
+        bool tong, workDay, ext, nig, hol, he, ynHour, minDay1;
+        const char *guTax;
+        qint64 taxHando;
+    };
+    const Item items[] = {
+        {"N01", "연장수당", "3", 0, 150, false, false, true, false, false, false, true, false, "1", 0},
+        {"N02", "야간수당", "3", 0, 150, false, false, false, true, false, false, true, false, "1", 0},
+        {"N03", "휴일수당", "1", 30000, 100, false, false, false, false, true, false, false, false, "1", 0},
+        {"N04", "직책수당", "4", 0, 100, true, false, false, false, false, false, false, false, "1", 0},
+        {"N05", "호봉수당", "5", 0, 100, true, false, false, false, false, false, false, false, "1", 0},
+        {"N06", "근속수당", "6", 0, 5, false, false, false, false, false, false, false, true, "1", 0},
+        {"N07", "성과수당", "7", 0, 10, false, false, false, false, false, false, false, false, "1", 0},
+        {"N08", "식대보조금", "1", 8000, 100, false, true, false, false, false, false, false, false, "3", 100000},
+        {"N09", "휴일연장수당", "8", 0, 2, false, false, false, false, false, true, true, false, "1", 0},
+        {"N10", "특근수당", "2", 0, 100, false, false, false, false, false, false, false, false, "2", 0},
+    };
+    for (const Item &i : items)
+        execBound(db,
+                  "update SuDang set SuGongName = ?, Gubun = '1', GuType = ?, vMoney = ?, "
+                  "Rate1 = ?, Tong = ?, WorkDay = ?, ExtTime = ?, NigTime = ?, HolTime = ?, "
+                  "HETime = ?, HNTime = 0, MinDay1 = ?, GuTax = ?, TaxHando = ?, ynHour = ? "
+                  "where SuGongNo = ?",
+                  {i.name, i.kind, i.vMoney, i.rate, i.tong ? "1" : "0", int(i.workDay),
+                   int(i.ext), int(i.nig), int(i.hol), int(i.he), int(i.minDay1), i.guTax,
+                   i.taxHando, int(i.ynHour), i.code});
+    execBound(db, "update SuDang set GuType = '2', MinTime = 1 where SuGongNo = 'G04'");
+    execBound(db, "update SuDang set SuGongName = '사우회비', Gubun = '2', GuType = '1', "
+                  "vMoney = 10000 where SuGongNo = 'G05'");
+    execBound(db, "update Posi set N04 = 50000 * (12 - cast(PosiNo as integer))");
+    execBound(db, "update HoBong set N05 = 10000 * cast(HoBongNo as integer)");
+
+    const QString chosen = QStringLiteral(
+        "N01 = '1', N02 = '1', N03 = '1', N04 = '1', N05 = '1', N06 = '1', N07 = '1', "
+        "N08 = '1', N09 = '1', N10 = '1', G01 = '1', G04 = '1', G05 = '1'");
+    // Most employees are on pay steps; every tenth is paid a daily wage.
+    execBound(db, "update JikJong set JikName = '사무직', PayType = '03', " + chosen + " where JikNo = '01'");
+    execBound(db, "update JikJong set JikName = '일당직', PayType = '05', " + chosen + " where JikNo = '02'");
+}
+
+QString empNo(int i)
+{
+    return QString::number(i + 1).rightJustified(5, QLatin1Char('0'));
+}
+
+// N employees with the items above chosen, one advance and 22 attendance rows each.
+void writeEmployees(const QSqlDatabase &db, int n)
+{
+    QStringList columns = {"EmpNo", "EmpName", "JikNo", "DeptNo", "PosiNo", "HobongNo", "InDate",
+                           "Gibon", "FamNo", "mYearGub", "LawKuk", "LawGo", "LawGun"};
+    for (const char *c : {"N01", "N02", "N03", "N04", "N05", "N06", "N07", "N08", "N09", "N10",
+                          "G01", "G04", "G05"})
+        columns << QString::fromLatin1(c);
+    RowWriter sawon(db, "SaWon", columns);
+    RowWriter gunTae(db, "GunTae", {"GTDate", "EmpNo", "EmpName", "MinDay", "JiKak", "JoTe",
+                                    "MinTime", "ExtTime", "NigTime", "HolTime", "HETime", "HNTime"});
+    RowWriter gabul(db, "GaBul", {"GabulDate", "EmpNo", "EmpName", "GabulKeum", "Bigo"});
+
+    QStringList days;  // the first 22 working days of the month
+    for (QDate d(2026, 11, 1); days.size() < 22; d = d.addDays(1)) {
+        if (d.dayOfWeek() != Qt::Sunday)
+            days << d.toString(Qt::ISODate);
+    }
+    for (int i = 0; i < n; ++i) {
+        const QString no = empNo(i);
+        const QString name = QStringLiteral("사원%1").arg(i + 1);
+        const bool daily = i % 10 == 9;
+        const qint64 gibon = daily ? 100000 + (i % 7) * 10000 : 2000000 + (i % 40) * 50000;
+        QVariantList v{no, name, daily ? "02" : "01", "", QString::number(2 + i % 9).rightJustified(2, '0'),
+                       QString::number(1 + i % 30).rightJustified(2, '0'),
+                       i % 50 == 7 ? "2026-11-16" : "2015-03-02", gibon, 1 + i % 5,
+                       1000000 + (i % 10) * 100000, 90000, 18000, 70000};
+        for (int k = 0; k < 13; ++k)
+            v << "1";
+        sawon.add(v);
+
+        gabul.add({"2026-11-15", no, name, 100000, ""});
+    }
+    // Attendance is entered day by day for everyone, so the table holds it in that order.
+    for (int d = 0; d < days.size(); ++d) {
+        for (int i = 0; i < n; ++i) {
+            const int s = i + d;
+            gunTae.add({days.at(d), empNo(i), QStringLiteral("사원%1").arg(i + 1),
+                        int(i % 13 == 0 && d == 4), int(s % 11 == 0), int(s % 17 == 0),
+                        s % 9 == 0 ? "0:30" : "00:00", s % 5 == 0 ? "2:30" : "00:00",
+                        s % 7 == 0 ? "1:00" : "00:00", s % 19 == 0 ? "8:00" : "00:00",
+                        s % 23 == 0 ? "1:15" : "00:00", "00:00"});
+        }
+    }
+}
+
+void fail(const QString &what)
+{
+    std::fprintf(stderr, "%s\n", what.toUtf8().constData());
+    std::exit(1);
+}
+
+// A row shaped like the run's: every column bound, amounts in every item slot.
+void bareInsertLoop(const QSqlDatabase &db, int n)
+{
+    const QStringList &columns = PayRow::columnNames();
+    const QString sql = QStringLiteral("insert into Pay (") + columns.join(", ") + ") values ("
+                        + QStringList(columns.size(), "?").join(", ") + ")";
+    PayRow row;
+    row.PayMonth = QStringLiteral("2099-01");
+    row.EmpName = QStringLiteral("사원");
+    row.PayType = row.JikNo = QStringLiteral("01");
+    row.DeptName = row.PosiName = row.Hobong = QStringLiteral("");
+    row.WorkDay = 22;
+    row.Gibon = Money::won(2500000);
+    for (auto &a : row.allowance)
+        a = Money::won(12340);
+    for (auto &d : row.deduction)
+        d = Money::won(5670);
+    row.TaxSo = row.TaxJu = Money::won(1000);
+    row.N = row.G = row.RealMoney = Money::won(2000000);
+
+    db.driver()->beginTransaction();
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        fail(q.lastError().text());
+    for (int i = 0; i < n; ++i) {
+        row.EmpNo = empNo(i);
+        const QVariantList values = row.values();
+        for (int c = 0; c < values.size(); ++c)
+            q.bindValue(c, values.at(c));
+        if (!q.exec())
+            fail(q.lastError().text());
+    }
+    db.driver()->commitTransaction();
+}
+
+// Wall time and the process's CPU time of one step, in milliseconds. On a machine shared with
+// other work the CPU time is the steadier figure.
+struct Took {
+    qint64 wallMs = 0;
+    qint64 cpuMs = 0;
+};
+
+template <typename F>
+Took timed(F &&step)
+{
+    QElapsedTimer wall;
+    wall.start();
+    const std::clock_t cpu = std::clock();
+    step();
+    return {wall.elapsed(), qint64(std::clock() - cpu) * 1000 / CLOCKS_PER_SEC};
+}
+
+struct Timing {
+    int n;
+    Took run, bare;
+};
+
+Timing measure(int n)
+{
+    QTemporaryDir dir;
+    DataFolderCreator creator(dir.path());
+    if (!creator.create(false))
+        fail(creator.error());
+    TdmZeze dm(dir.path());
+    if (const OpenResult r = dm.open(); !r.ok())
+        fail(r.message);
+    IniFile telva(dm.settingsPath());
+    SampleWorkplace::writeSettings(telva);
+    try {
+        TransactionGuard g(dm);
+        defineItems(dm.ZezeConn());
+        writeEmployees(dm.ZezeConn(), n);
+        g.commit();
+    } catch (const SqlFailure &e) {
+        fail(e.text());
+    }
+    dm.ReGetSuGong();
+
+    QString error;
+    const auto settings = readPaySettings(telva, &error);
+    if (!settings)
+        fail(error);
+    const PeriodDefaults d = SetPeriodDefaults(2026, 11, PeriodSettings::read(telva));
+    RunEntries e;
+    e.year = 2026;
+    e.month = 11;
+    e.payDate = d.payDate;
+    e.periodStart = d.periodStart;
+    e.periodEnd = d.periodEnd;
+    e.workDays = d.workDays;
+
+    PayrollRun run(dm);
+    BonusNoticeState notices;
+    RunResult r;
+    const Took runTook = timed([&] { r = run.run(e, *settings, {}, notices); });
+    if (r.outcome != RunOutcome::Done)
+        fail(r.message);
+    if (r.totals.rows != n)
+        fail(QStringLiteral("%1 rows written for %2 employees").arg(r.totals.rows).arg(n));
+
+    const Took bareTook = timed([&] { bareInsertLoop(dm.ZezeConn(), n); });
+    return {n, runTook, bareTook};
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    if (sizes.isEmpty())
+        sizes = {1000, 10000};
+
+    std::printf("%10s %9s %9s %10s %10s %10s %10s %12s\n", "employees", "run wall", "run cpu",
+                "bare wall", "bare cpu", "ratio wall", "ratio cpu", "cpu us/emp");
+    QList<Timing> timings;
+    const auto ratio = [](qint64 a, qint64 b) { return b ? double(a) / double(b) : 0.0; };
+    for (int n : sizes) {
+        const Timing t = measure(n);
+        timings << t;
+        std::printf("%10d %9lld %9lld %10lld %10lld %10.2f %10.2f %12.1f\n", t.n, t.run.wallMs,
+                    t.run.cpuMs, t.bare.wallMs, t.bare.cpuMs, ratio(t.run.wallMs, t.bare.wallMs),
+                    ratio(t.run.cpuMs, t.bare.cpuMs), 1000.0 * double(t.run.cpuMs) / t.n);
+    }
+    if (timings.size() >= 2) {
+        const Timing &a = timings.first(), &b = timings.last();
+        std::printf("growth: %.1fx the employees took %.2fx the wall time, %.2fx the cpu time\n",
+                    double(b.n) / a.n, ratio(b.run.wallMs, a.run.wallMs),
+                    ratio(b.run.cpuMs, a.run.cpuMs));
+    }
+    return 0;
+}
