@@ -14,6 +14,7 @@
 #include "payroll/forms/TPayExpFM.h"
 #include "personnel/forms/TfrmAddrSear.h"
 #include "personnel/forms/TfrmEmp.h"
+#include "personnel/forms/TfrmSaInfo.h"
 #include "payroll/forms/TPay_itemFM.h"
 #include "payroll/forms/TfrmForceSudang.h"
 #include "payroll/forms/TfrmGabul.h"
@@ -65,6 +66,14 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmCalcPay"), make<TfrmCalcPay>, [](QWidget &w) { static_cast<TfrmCalcPay &>(w).chooseMonth(2026, 11); }},
         {QStringLiteral("TfrmEmp"), make<TfrmEmp>, {}},
         {QStringLiteral("TfrmAddrSear"), make<TfrmAddrSear>, [](QWidget &w) { static_cast<TfrmAddrSear &>(w).searchFor(QStringLiteral("동")); }},
+        {QStringLiteral("TfrmSaInfo-1"), make<TfrmSaInfo>, [](QWidget &w) { static_cast<TfrmSaInfo &>(w).showTab(TfrmSaInfo::Tab(0)); }},
+        {QStringLiteral("TfrmSaInfo-2"), make<TfrmSaInfo>, [](QWidget &w) { static_cast<TfrmSaInfo &>(w).showTab(TfrmSaInfo::Tab(1)); }},
+        {QStringLiteral("TfrmSaInfo-3"), make<TfrmSaInfo>, [](QWidget &w) { static_cast<TfrmSaInfo &>(w).showTab(TfrmSaInfo::Tab(2)); }},
+        {QStringLiteral("TfrmSaInfo-4"), make<TfrmSaInfo>, [](QWidget &w) { static_cast<TfrmSaInfo &>(w).showTab(TfrmSaInfo::Tab(3)); }},
+        {QStringLiteral("TfrmSaInfo-5"), make<TfrmSaInfo>, [](QWidget &w) { static_cast<TfrmSaInfo &>(w).showTab(TfrmSaInfo::Tab(4)); }},
+        {QStringLiteral("TfrmSaInfo-6"), make<TfrmSaInfo>, [](QWidget &w) { static_cast<TfrmSaInfo &>(w).showTab(TfrmSaInfo::Tab(5)); }},
+        {QStringLiteral("TfrmSaInfo-7"), make<TfrmSaInfo>, [](QWidget &w) { static_cast<TfrmSaInfo &>(w).showTab(TfrmSaInfo::Tab(6)); }},
+        {QStringLiteral("TfrmSaInfo-8"), make<TfrmSaInfo>, [](QWidget &w) { static_cast<TfrmSaInfo &>(w).showTab(TfrmSaInfo::Tab(7)); }},
         {QStringLiteral("TfrmGabul"), make<TfrmGabul>, {}},
         {QStringLiteral("TfrmForceSudang"), make<TfrmForceSudang>, {}},
         {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "personnel/forms/SaInfoPages.h"
+#include "ui/ZezeDialog.h"
+
+#include <array>
+
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class TdmZeze;
+struct WindowContext;
+
+// "인사 정보": the detail records of the registered employees in eight tabs. The bar of four
+// buttons under the tabs acts on the tab shown.
+class TfrmSaInfo : public ZezeDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSaInfo(WindowContext &ctx, QWidget *parent = nullptr);
+
+    enum Tab { Personal, License, Family, School, PreWork, Guarantee, Bal, Sang, TabCount };
+
+    void FormShow();
+    // "표시 구분": the list again, in-service employees or all.
+    void rebuildEmployeeList();
+    // The employee under the list's cursor becomes the current one.
+    void chooseEmployee(int row);
+    // A tab is shown: its lists are filled and its rows loaded.
+    void PageControl1Change(int index);
+    // Double click on a grid row: the row fills the fields (ShowDetail).
+    void gridDblClick(Tab tab);
+    void btnClearClick();
+    void btnSaveClick();
+    void btnDelClick();
+    void btnCloseClick();
+    // Enter in a guarantor's post-code field (part 1 or 2).
+    void postNoEnter(int part);
+
+    void showTab(Tab tab);
+    const QString &CurEmpNo() const { return curEmpNo_; }
+    Tab currentTab() const;
+    // RowLoaded of a grid tab: the rowid of the row a double click loaded, 0 when none.
+    qint64 loadedRowId(Tab tab) const;
+    void setToday(const QString &day) { today_ = day; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    SaInfoGridTab *gridTab(Tab tab);
+    const SaInfoGridTab *gridTab(Tab tab) const;
+    QWidget *firstFieldOf(Tab tab);
+    void fillLists(Tab tab);
+    void loadTab(Tab tab);
+    void loadGrid(SaInfoGridTab &t);
+    void showPersonal();
+    void showGuarantees();
+    void clearTab(Tab tab);
+    void clearPersonal();
+    void clearGuarantees();
+    void savePersonal();
+    void saveGridRow(SaInfoGridTab &t);
+    void saveGuarantees();
+    // The personal row or the guarantees: asked, deleted, the tab cleared.
+    void deleteWhole(bool (*exists)(TdmZeze &, const QString &),
+                     bool (*remove)(TdmZeze &, const QString &), void (TfrmSaInfo::*clear)());
+    void deleteGridRow(SaInfoGridTab &t);
+    void clearAllLoaded();
+
+    WindowContext &ctx_;
+    QString today_;
+    QString curEmpNo_;
+    QStringList empNos_;
+    bool shown_ = false;
+
+    QRadioButton *rbWork_;
+    QRadioButton *rbAll_;
+    QTableWidget *dbGrid00_;
+    QTabWidget *pages_;
+    PersonalPage personal_;
+    GuaranteePage guarantee_;
+    std::array<SaInfoGridTab, TabCount> gridTabs_;  // only the grid tabs are used
+    QPushButton *btnClear_;
+    QPushButton *btnSave_;
+    QPushButton *btnDel_;
+    QPushButton *btnClose_;
+};
