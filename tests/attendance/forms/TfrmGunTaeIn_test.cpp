@@ -169,9 +169,16 @@ TEST_F(TfrmGunTaeInTest, AnInvalidDateOrNoEmployeeIsRefused)
     EXPECT_EQ(prompter.messages(), QStringList({"올바른 날짜를 입력해 주세요."}));
     EXPECT_EQ(win->focusWidget(), date());
 
+    // A half-typed date is judged when the operator leaves it, and again at the save.
     prompter.clear();
-    date()->setText("2026-11-");  // half typed: judged when saved
+    date()->setText("2026-11-");
     EXPECT_TRUE(prompter.messages().isEmpty());
+    pressKey(date(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.messages(), QStringList({"올바른 날짜를 입력해 주세요."}));
+    EXPECT_EQ(win->focusWidget(), date());
+
+    prompter.clear();
     choose("김민수");
     win->btnSaveClick();
     EXPECT_EQ(prompter.messages(), QStringList({"올바른 날짜를 입력해 주세요."}));
