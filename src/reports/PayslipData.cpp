@@ -1,0 +1,132 @@
+#include "reports/PayslipData.h"
+
+#include "data/CodeCaches.h"
+#include "data/TdmZeze.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+// The month part of the field as a number; nothing when it is not one.
+std::optional<int> monthNumber(const QString &monthText)
+{
+    bool ok = false;
+    const int m = monthText.mid(5, 2).trimmed().toInt(&ok);
+    return ok ? std::optional<int>(m) : std::nullopt;
+}
+
+template <typename Cache>
+QList<PayslipLine> lines(const Cache &cache, const QList<Money> &amounts, int room)
+{
+    QList<PayslipLine> out(room);
+    for (int i = 0; i < room && i < cache.size(); ++i) {
+        out[i].shown = true;
+        out[i].name = cache.at(i).name();
+        out[i].amount = i < amounts.size() ? amounts.at(i) : Money();
+    }
+    return out;
+}
+
+}  // namespace
+
+QString payslipTitle(const QString &monthText)
+{
+    const auto month = monthNumber(monthText);
+    if (!month)
+        return {};
+    return monthText.left(4) + QStringLiteral("년 ") + QString::number(*month) +
+           QStringLiteral("월 급여 지급 명세서");
+}
+
+PayslipSelection selectPayslips(const PayslipRequest &request)
+{
+    PayslipSelection s;
+    if (request.monthText.trimmed() == QLatin1String("-") || request.monthText.trimmed().isEmpty()) {
+        s.outcome = PayslipSelection::Outcome::EmptyMonth;
+        s.message = kPayslipNoMonth;
+        return s;
+    }
+    s.fromEmpNo = request.fromEmpNo.trimmed();
+    s.toEmpNo = request.toEmpNo.trimmed();
+    const QString year = request.monthText.left(4).trimmed();
+    const QString monthPart = request.monthText.mid(5, 2).trimmed();
+    if (year.isEmpty() || monthPart.isEmpty()) {
+        s.outcome = PayslipSelection::Outcome::BlankPart;
+        return s;
+    }
+    const auto month = monthNumber(request.monthText);
+    if (!month) {
+        // The conversion's own complaint; nothing is printed.
+        s.outcome = PayslipSelection::Outcome::BadMonth;
+        s.message = QStringLiteral("'%1'은(는) 올바른 정수 값이 아닙니다.").arg(monthPart);
+        return s;
+    }
+    s.payMonth = year + QLatin1Char('-') + QStringLiteral("%1").arg(*month, 2, 10, QLatin1Char('0'));
+    s.title = payslipTitle(request.monthText);
+    return s;
+}
+
+QList<PayslipRow> readPayslips(TdmZeze &dm, const PayslipSelection &selection)
+{
+    const CodeCaches &caches = dm.caches();
+    QStringList columns = {"EmpNo", "EmpName", "DeptName", "PosiName", "Hobong", "WorkDay",
+                           "Gibon", "Bonus", "TaxSo", "TaxJu", "Gabul", "N", "G", "RealMoney"};
+    const qsizetype fixed = columns.size();
+    // Item codes come from the caches, which only ever hold the slot names N01..G10.
+    for (const auto &a : caches.AllowanceCache)
+        columns << a.code();
+    for (const auto &d : caches.DeductionCache)
+        columns << d.code();
+
+    QString sql = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
+                  QStringLiteral(" from Pay where PayMonth = ?");
+    QVariantList binds = {selection.payMonth};
+    if (!selection.fromEmpNo.isEmpty()) {
+        sql += QStringLiteral(" and EmpNo >= ?");
+        binds << selection.fromEmpNo;
+    }
+    if (!selection.toEmpNo.isEmpty()) {
+        sql += QStringLiteral(" and EmpNo <= ?");
+        binds << selection.toEmpNo;
+    }
+    sql += QStringLiteral(" order by EmpNo");
+
+    QList<PayslipRow> rows;
+    QSqlQuery q = dm.qryOpen(sql, binds);
+    while (q.next()) {
+        PayslipRow r;
+        const auto text = [&](int i) { return q.value(i).toString(); };
+        const auto money = [&](int i) { return Money::fromSql(q.value(i)); };
+        r.EmpNo = text(0);
+        r.EmpName = text(1);
+        r.DeptName = text(2);
+        r.PosiName = text(3);
+        r.Hobong = text(4);
+        r.WorkDay = q.value(5).toInt();
+        r.Gibon = money(6);
+        r.Bonus = money(7);
+        r.TaxSo = money(8);
+        r.TaxJu = money(9);
+        r.Gabul = money(10);
+        r.N = money(11);
+        r.G = money(12);
+        r.RealMoney = money(13);
+        int col = int(fixed);
+        for (int i = 0; i < caches.AllowanceCache.size(); ++i)
+            r.allowances << money(col++);
+        for (int i = 0; i < caches.DeductionCache.size(); ++i)
+            r.deductions << money(col++);
+        rows << r;
+    }
+    return rows;
+}
+
+QList<PayslipLine> allowanceLines(const CodeCaches &caches, const PayslipRow &row)
+{
+    return lines(caches.AllowanceCache, row.allowances, kPayslipAllowanceLines);
+}
+
+QList<PayslipLine> deductionLines(const CodeCaches &caches, const PayslipRow &row)
+{
+    return lines(caches.DeductionCache, row.deductions, kPayslipDeductionLines);
+}
