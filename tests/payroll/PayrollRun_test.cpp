@@ -346,6 +346,24 @@ TEST_F(PayrollCommandTest, RefusalsExitNonZeroAndKeepTheMonth)
     EXPECT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-12", "--from", "2026-12-01"}), 2);
 }
 
+TEST_F(PayrollCommandTest, AveragingNoticesArePrintedOnceAndTheRunGoesOn)
+{
+    // The sample has no bonus month and no earlier month: both notices, each once.
+    ASSERT_EQ(zezectl({"init", dir.path(), "--sample"}), 0);
+    ASSERT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11", "--bonus", "100",
+                       "--average-bonus"}),
+              0)
+        << err.toStdString();
+    EXPECT_EQ(out.count("이전 상여금 지급달을 찾을 수가 없습니다.\n"), 1) << out.toStdString();
+    EXPECT_EQ(out.count("전 상여금 지급월 이후의 급여계산 내용이 없습니다.\n"
+                        "이전 상여금 지급월 이후부터 전달까지의 소득세 대상소득합계와 소득세합계를 "
+                        "입력해 주세요.\n"),
+              1)
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("기록한 행: 11\n"));
+    EXPECT_EQ(printed("Bonus"), printed("Gibon"));
+}
+
 TEST_F(PayrollCommandTest, GivenPeriodSetsTheDefaultWorkingDays)
 {
     ASSERT_EQ(zezectl({"init", dir.path(), "--sample"}), 0);
