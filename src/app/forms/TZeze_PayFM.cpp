@@ -1,6 +1,18 @@
 #include "app/forms/TZeze_PayFM.h"
 
 #include "app/forms/PasswordCommands.h"
+#include "attendance/forms/TfrmGTShow.h"
+#include "attendance/forms/TfrmGunTae.h"
+#include "attendance/forms/TfrmGunTaeIn.h"
+#include "codes/forms/TfrmCom.h"
+#include "codes/forms/TfrmUser.h"
+#include "payroll/forms/TPayExpFM.h"
+#include "payroll/forms/TPay_itemFM.h"
+#include "payroll/forms/TfrmCalcPay.h"
+#include "payroll/forms/TfrmForceSudang.h"
+#include "payroll/forms/TfrmGabul.h"
+#include "payroll/forms/TfrmJikJong.h"
+#include "personnel/forms/TfrmSaInfo.h"
 #include "codes/forms/TDegreeFM.h"
 #include "codes/forms/TPartFM.h"
 #include "codes/forms/TfrmSaCode.h"
@@ -71,9 +83,9 @@ void TZeze_PayFM::buildMenus()
     using R = MenuRow;
     static const MenuRow rows[] = {
         {"mnu_kicho", "기초정보(&W)", "", R::Menu},
-        {"N42", "사업장 정보", "mnu_kicho", R::Item},
-        {"N28", "급여관련 사업장 설정", "mnu_kicho", R::Item},
-        {"mnu_guntae", "근태 설정", "mnu_kicho", R::Item},
+        {"N42", "사업장 정보", "mnu_kicho", R::Item, &TZeze_PayFM::N42Click},
+        {"N28", "급여관련 사업장 설정", "mnu_kicho", R::Item, &TZeze_PayFM::N28Click},
+        {"mnu_guntae", "근태 설정", "mnu_kicho", R::Item, &TZeze_PayFM::mnu_guntaeClick},
         {"mnPass1", "암호환경 설정", "mnu_kicho", R::Menu},
         {"mnPass21", "암호 해제", "mnPass1", R::Item, &TZeze_PayFM::mnPass21Click},
         {"mnPass22", "암호 설정", "mnPass1", R::Item, &TZeze_PayFM::mnPass22Click},
@@ -86,22 +98,22 @@ void TZeze_PayFM::buildMenus()
         {"", "", "mnu_kicho", R::Separator},
         {"mnu_part", "부서등록(&P)", "mnu_kicho", R::Item, &TZeze_PayFM::mnu_partClick},
         {"mnu_grade", "직급등록(&Q)", "mnu_kicho", R::Item, &TZeze_PayFM::mnu_gradeClick},
-        {"N30", "직종등록", "mnu_kicho", R::Item},
+        {"N30", "직종등록", "mnu_kicho", R::Item, &TZeze_PayFM::N30Click},
         {"N33", "인사코드 등록", "mnu_kicho", R::Item, &TZeze_PayFM::N33Click},
-        {"mnu_pay", "급여항목등록(&S)", "mnu_kicho", R::Item},
-        {"mnu_payexcept", "급여공제항목등록(&T)", "mnu_kicho", R::Item},
+        {"mnu_pay", "급여항목등록(&S)", "mnu_kicho", R::Item, &TZeze_PayFM::mnu_payClick},
+        {"mnu_payexcept", "급여공제항목등록(&T)", "mnu_kicho", R::Item, &TZeze_PayFM::mnu_payexceptClick},
 
         {"mnu_zeze", "인사/급여(&X)", "", R::Menu},
         {"N29", "근태사항 입력", "mnu_zeze", R::Menu},
-        {"mnGunTae1", "일반적인 사원", "N29", R::Item},
+        {"mnGunTae1", "일반적인 사원", "N29", R::Item, &TZeze_PayFM::mnGunTae1Click},
         {"mnGunTae2", "일용직(노무비만)", "N29", R::Item},
-        {"N32", "근태 조회", "mnu_zeze", R::Item},
-        {"N31", "가불입력", "mnu_zeze", R::Item},
+        {"N32", "근태 조회", "mnu_zeze", R::Item, &TZeze_PayFM::N32Click},
+        {"N31", "가불입력", "mnu_zeze", R::Item, &TZeze_PayFM::N31Click},
         {"mnu_ZezeRec", "사원 등록", "mnu_zeze", R::Item},
-        {"N35", "사원 정보 입력", "mnu_zeze", R::Item},
-        {"N36", "급여항목금액 강제입력", "mnu_zeze", R::Item},
+        {"N35", "사원 정보 입력", "mnu_zeze", R::Item, &TZeze_PayFM::N35Click},
+        {"N36", "급여항목금액 강제입력", "mnu_zeze", R::Item, &TZeze_PayFM::N36Click},
         {"N34", "", "mnu_zeze", R::Separator},
-        {"mnu_PayRegist", "급여 계산(&U)", "mnu_zeze", R::Item},
+        {"mnu_PayRegist", "급여 계산(&U)", "mnu_zeze", R::Item, &TZeze_PayFM::mnu_PayRegistClick},
         {"mnu_YearJSan", "연말정산관련 입력(&V)", "mnu_zeze", R::Hidden},
         {"X1", "사업소득자 입력(&X)", "mnu_zeze", R::Hidden},
         {"N21", "퇴직금 계산", "mnu_zeze", R::Hidden},
@@ -322,3 +334,15 @@ void TZeze_PayFM::ColorButton4Click()
 {
     close();
 }
+void TZeze_PayFM::N42Click() { openWindow<TfrmUser>(); }
+void TZeze_PayFM::N28Click() { openWindow<TfrmCom>(); }
+void TZeze_PayFM::mnu_guntaeClick() { openWindow<TfrmGunTae>(); }
+void TZeze_PayFM::N30Click() { openWindow<TfrmJikJong>(); }
+void TZeze_PayFM::mnu_payClick() { openWindow<TPay_itemFM>(); }
+void TZeze_PayFM::mnu_payexceptClick() { openWindow<TPayExpFM>(); }
+void TZeze_PayFM::mnGunTae1Click() { openWindow<TfrmGunTaeIn>(); }
+void TZeze_PayFM::N32Click() { openWindow<TfrmGTShow>(); }
+void TZeze_PayFM::N31Click() { openWindow<TfrmGabul>(); }
+void TZeze_PayFM::N35Click() { openWindow<TfrmSaInfo>(); }
+void TZeze_PayFM::N36Click() { openWindow<TfrmForceSudang>(); }
+void TZeze_PayFM::mnu_PayRegistClick() { openWindow<TfrmCalcPay>(); }

@@ -40,6 +40,18 @@ public:
     void mnu_partClick();
     void mnu_gradeClick();
     void N33Click();
+    void N42Click();
+    void N28Click();
+    void mnu_guntaeClick();
+    void N30Click();
+    void mnu_payClick();
+    void mnu_payexceptClick();
+    void mnGunTae1Click();
+    void N32Click();
+    void N31Click();
+    void N35Click();
+    void N36Click();
+    void mnu_PayRegistClick();
 
     void ColorButton4Click();
 
