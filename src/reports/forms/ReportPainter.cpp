@@ -1,0 +1,152 @@
+#include "reports/forms/ReportPainter.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace ReportPainter {
+
+namespace {
+
+// Drawing happens in tenths of a millimetre so that font sizes keep their precision at any
+// zoom: a painter scaled to the device carries them to the right size.
+constexpr double kUnitsPerMm = 10.0;
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+QRectF units(const QRectF &mm)
+{
+    return {mm.x() * kUnitsPerMm, mm.y() * kUnitsPerMm, mm.width() * kUnitsPerMm,
+            mm.height() * kUnitsPerMm};
+}
+
+QPen pen(double widthMm)
+{
+    QPen p(Qt::black);
+    p.setWidthF(widthMm * kUnitsPerMm);
+    p.setCapStyle(Qt::SquareCap);
+    return p;
+}
+
+void paintFrame(QPainter &painter, const ReportElement &e)
+{
+    const QRectF r = units(e.rect);
+    painter.setPen(pen(e.penWidth));
+    if (e.frame & FrameLeft)
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+    if (e.frame & FrameTop)
+        painter.drawLine(r.topLeft(), r.topRight());
+    if (e.frame & FrameRight)
+        painter.drawLine(r.topRight(), r.bottomRight());
+    if (e.frame & FrameBottom)
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+void paintText(QPainter &painter, const ReportElement &e)
+{
+    if (e.text.isEmpty())
+        return;
+    QFont font = e.font;
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 10.0;
+    font.setPixelSize(qMax(1, qRound(points * kMmPerPoint * kUnitsPerMm)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    // A small inner margin keeps text off the rules.
+    const QRectF r = units(e.rect).adjusted(15, 0, -15, 0);
+    painter.drawText(r, int(e.align) | Qt::TextSingleLine, e.text);
+}
+
+}  // namespace
+
+void paintPage(QPainter &painter, const ReportPage &page, double pixelsPerMm)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(pixelsPerMm / kUnitsPerMm, pixelsPerMm / kUnitsPerMm);
+    for (const ReportElement &e : page.elements) {
+        switch (e.kind) {
+        case ReportElement::Kind::Text:
+            paintText(painter, e);
+            paintFrame(painter, e);
+            break;
+        case ReportElement::Kind::Line:
+            painter.setPen(pen(e.penWidth));
+            painter.drawLine(QLineF(e.line.p1() * kUnitsPerMm, e.line.p2() * kUnitsPerMm));
+            break;
+        case ReportElement::Kind::Ellipse:
+            painter.setPen(pen(e.penWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(units(e.rect));
+            break;
+        case ReportElement::Kind::Picture:
+            painter.drawImage(units(e.rect), e.picture);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+QImage renderPage(const ReportPage &page, double dpi)
+{
+    const double pixelsPerMm = dpi / 25.4;
+    QImage image(qCeil(page.size.width() * pixelsPerMm), qCeil(page.size.height() * pixelsPerMm),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(pixelsPerMm * 1000));
+    image.setDotsPerMeterY(qRound(pixelsPerMm * 1000));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPage(painter, page, pixelsPerMm);
+    return image;
+}
+
+namespace {
+
+QPageLayout layoutFor(const ReportPage &page)
+{
+    const bool landscape = page.size.width() > page.size.height();
+    const QSizeF portrait = landscape ? page.size.transposed() : page.size;
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+bool paintReport(QPagedPaintDevice &device, const Report &report)
+{
+    if (report.pages.isEmpty())
+        return false;
+    device.setPageLayout(layoutFor(report.pages.first()));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (int i = 0; i < report.pages.size(); ++i) {
+        if (i > 0) {
+            device.setPageLayout(layoutFor(report.pages.at(i)));
+            if (!device.newPage())
+                return false;
+        }
+        // The device's full page starts at its paint origin: the layout has no margins.
+        const double pixelsPerMm = device.logicalDpiX() / 25.4;
+        paintPage(painter, report.pages.at(i), pixelsPerMm);
+    }
+    return painter.end();
+}
+
+bool writePdf(const Report &report, const QString &fileName, QString *error)
+{
+    QPdfWriter writer(fileName);
+    writer.setResolution(600);
+    writer.setTitle(report.title);
+    writer.setCreator(QStringLiteral("ZezePay"));
+    if (!paintReport(writer, report)) {
+        if (error)
+            *error = QStringLiteral("파일을 만들 수 없습니다: ") + fileName;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ReportPainter

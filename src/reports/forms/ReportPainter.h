@@ -1,0 +1,28 @@
+#pragma once
+
+#include "reports/forms/ReportPage.h"
+
+#include <QImage>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// Draws prepared pages. The same drawing serves the preview (a page picture at the zoom), a
+// printer or PDF writer (any paged device) and page pictures.
+namespace ReportPainter {
+
+// Draws page with its top left at the painter's origin, pixelsPerMm device pixels per mm.
+void paintPage(QPainter &painter, const ReportPage &page, double pixelsPerMm);
+
+// The page as a white picture at dpi dots per inch.
+QImage renderPage(const ReportPage &page, double dpi);
+
+// Every page of the report on a paged device (a PDF writer, a printer), one sheet each, paper
+// size and orientation taken from each page.
+bool paintReport(QPagedPaintDevice &device, const Report &report);
+
+// The report as a PDF file; its fonts are embedded. False, with *error, when it cannot be written.
+bool writePdf(const Report &report, const QString &fileName, QString *error = nullptr);
+
+}  // namespace ReportPainter
