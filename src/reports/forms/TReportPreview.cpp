@@ -56,7 +56,7 @@ TReportPreview::TReportPreview(WindowContext &ctx, Report report, QWidget *paren
     pageView_->setAlignment(Qt::AlignCenter);
     scroll_ = new QScrollArea(this);
     scroll_->setWidget(pageView_);
-    scroll_->setWidgetResizable(true);
+    scroll_->setWidgetResizable(false);
     scroll_->setAlignment(Qt::AlignCenter);
     scroll_->setBackgroundRole(QPalette::Dark);
 
@@ -128,6 +128,7 @@ void TReportPreview::redraw()
     QImage image = ReportPainter::renderPage(report_.pages.at(page_), kScreenDpi * zoom_ * ratio);
     image.setDevicePixelRatio(ratio);
     pageView_->setPixmap(QPixmap::fromImage(image));
+    pageView_->adjustSize();
 }
 
 bool TReportPreview::btnSavePdfClick()

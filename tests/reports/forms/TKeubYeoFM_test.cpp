@@ -1,0 +1,169 @@
+#include "reports/forms/TKeubYeoFM.h"
+
+#include "app/Session.h"
+#include "reports/PayslipWorkplace.h"
+#include "reports/forms/TReportPreview.h"
+#include "ui/KeyPress.h"
+#include "ui/KoreanFont.h"
+#include "ui/MaskedEdit.h"
+#include "ui/ModalRunner.h"
+#include "ui/Prompter.h"
+#include "ui/WindowContext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class TKeubYeoFMTest : public ::testing::Test {
+protected:
+    PayslipWorkplace w{5, 3};
+    ScriptedPrompter prompter;
+    ScriptedModalRunner modal;
+    Session session;
+    WindowContext ctx{*w.dm, prompter, modal, session, w.folder.program()};
+    std::unique_ptr<TKeubYeoFM> win;
+    // What each preview showed: the employee numbers of its pages and the first title.
+    QList<QStringList> previews;
+    QString title;
+
+    static void SetUpTestSuite() { applyKoreanFont(*qApp); }
+
+    void SetUp() override
+    {
+        for (const char *no : {"0003", "0001", "0002"})
+            w.addPay("2013-03", no, QStringLiteral("사원") + no);
+        w.dm->qryExec("insert into SaWon (EmpNo, EmpName, InDate, OutDate) values "
+                      "('0002', '이영희', '2000-01-01', '    -  -  '), "
+                      "('0003', '박철수', '2000-01-01', '    -  -  ')");
+        modal.script("TReportPreview", [this](QDialog &d) {
+            const Report &r = static_cast<TReportPreview &>(d).report();
+            QStringList numbers;
+            for (const ReportPage &p : r.pages)
+                numbers << p.find("qEmpNo")->text;
+            previews << numbers;
+            title = r.pages.first().find("TitleQrLB")->text;
+            return int(QDialog::Rejected);
+        });
+        win = std::make_unique<TKeubYeoFM>(ctx);
+        win->show();
+        win->activateWindow();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(TKeubYeoFMTest, OpensWithExportsDisabled)
+{
+    EXPECT_EQ(win->windowTitle(), "급여 명세표");
+    EXPECT_EQ(win->focusWidget(), win->MonthEdit);
+    EXPECT_FALSE(win->BtnPicture->isEnabled());
+    EXPECT_FALSE(win->btnExcel->isEnabled());
+    EXPECT_TRUE(win->PrintBtn->isEnabled());
+    EXPECT_FALSE(win->PlDisplay->isVisible());
+    EXPECT_TRUE(win->StartEdit->isReadOnly());
+}
+
+TEST_F(TKeubYeoFMTest, EveryMessageOfTheSelection)
+{
+    struct Case {
+        const char *month;
+        const char *message;  // "" for none
+    };
+    const Case cases[] = {
+        {"", "해당하는 월을 입력하세요"},
+        {"2013-", ""},                                  // month part blank: silently nothing
+        {"2013-04", "등록된 자료가 없습니다."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.month);
+        prompter.clear();
+        win->PrintBtn->setFocus();
+        win->MonthEdit->setText(QString::fromUtf8(c.month));
+        win->PrintBtnClick();
+        EXPECT_EQ(prompter.messages(),
+                  *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+    }
+    EXPECT_TRUE(previews.isEmpty());
+    // The empty month takes the focus back.
+    prompter.clear();
+    win->PrintBtn->setFocus();
+    win->MonthEdit->setText("");
+    win->PrintBtnClick();
+    EXPECT_EQ(win->focusWidget(), win->MonthEdit);
+}
+
+TEST_F(TKeubYeoFMTest, PreviewsTheMonthTypedWithOneDigitInNumberOrder)
+{
+    win->MonthEdit->setText("2013-3");
+    win->PrintBtnClick();
+    EXPECT_TRUE(prompter.all().isEmpty());
+    EXPECT_EQ(modal.opened(), QStringList({"TReportPreview"}));
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews.first(), QStringList({"0001", "0002", "0003"}));
+    EXPECT_EQ(title, "2013년 3월 급여 지급 명세서");
+}
+
+TEST_F(TKeubYeoFMTest, PickedNumbersBoundTheRange)
+{
+    // A unique name is chosen without showing the picker.
+    win->Name1Edit->setText("이영희");
+    win->StartBtnClick(false);
+    EXPECT_EQ(win->StartEdit->text(), "0002");
+    win->MonthEdit->setText("2013-03");
+    win->PrintBtnClick();
+    win->Name2Edit->setText("이영희");
+    win->StartBtnClick(true);
+    EXPECT_EQ(win->EndEdit->text(), "0002");
+    EXPECT_EQ(win->focusWidget(), win->MonthEdit);
+    win->PrintBtnClick();
+    EXPECT_EQ(previews, QList<QStringList>({{"0002", "0003"}, {"0002"}}));
+    EXPECT_TRUE(modal.opened().count("TfrmEmp") == 0);
+}
+
+TEST_F(TKeubYeoFMTest, EnterInANameFieldIsSwallowed)
+{
+    win->Name1Edit->setFocus();
+    win->Name1Edit->setText("이영희");
+    pressKey(win->Name1Edit, Qt::Key_Return);
+    EXPECT_EQ(win->focusWidget(), win->Name1Edit);
+    EXPECT_EQ(win->StartEdit->text(), "");
+    EXPECT_TRUE(modal.opened().isEmpty());
+}
+
+TEST_F(TKeubYeoFMTest, PreviewPagesThroughAndSavesPdf)
+{
+    TReportPreview preview(ctx, Report{"급여 지급 명세서 출력물", {ReportPage{}, ReportPage{}, ReportPage{}}});
+    EXPECT_EQ(preview.windowTitle(), "급여 지급 명세서 출력물");
+    preview.lastPage();
+    EXPECT_EQ(preview.pageIndex(), 2);
+    preview.nextPage();
+    EXPECT_EQ(preview.pageIndex(), 2);
+    preview.firstPage();
+    preview.priorPage();
+    EXPECT_EQ(preview.pageIndex(), 0);
+    preview.setZoom(2.0);
+    EXPECT_EQ(preview.findChild<QLabel *>("lblPage")->text(), "1 / 3");
+    const QString pdf = w.folder.program() + "out.pdf";
+    EXPECT_TRUE(preview.savePdf(pdf));
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(preview.savePdf(w.folder.program() + "no/such/folder/out.pdf"));
+    EXPECT_EQ(prompter.messages().size(), 1);
+}
+
+TEST_F(TKeubYeoFMTest, Picture)
+{
+    const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
+    QDir().mkpath(dir);
+    EXPECT_TRUE(win->grab().save(dir + "/TKeubYeoFM.png"));
+    modal.script("TReportPreview", [&](QDialog &d) {
+        d.resize(700, 800);
+        static_cast<TReportPreview &>(d).setZoom(0.75);
+        EXPECT_TRUE(d.grab().save(dir + "/TReportPreview.png"));
+        return int(QDialog::Rejected);
+    });
+    win->MonthEdit->setText("2013-03");
+    win->PrintBtnClick();
+}
+
+}  // namespace
