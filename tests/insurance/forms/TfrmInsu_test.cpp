@@ -1,0 +1,231 @@
+#include "insurance/forms/TfrmInsu.h"
+
+#include "codes/forms/CodesWindowFixture.h"
+#include "insurance/forms/ScrollingNotice.h"
+#include "ui/CurrencyEdit.h"
+#include "ui/KeyPress.h"
+#include "ui/MaskedEdit.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+Money won(std::int64_t w) { return Money::won(w); }
+
+// Employee 0001: base pay 1,200,000 with a bonus of 100% (1,200,000 a year) and the meal
+// allowance N05, taxable above 100,000. His pay of January and February 2025 averages
+// 1,234,567 of base pay and 150,000 of the allowance; December 2024 lies outside the period.
+class TfrmInsuTest : public CodesWindowTest {
+protected:
+    CurrencyEdit cedKuk, cedGo, cedGun;
+    std::unique_ptr<TfrmInsu> window;
+
+    void SetUp() override
+    {
+        w.dm->qryExec("update SuDang set SuGongName = '식대', GuTax = '3', TaxHando = 100000 "
+                      "where SuGongNo = 'N05'");
+        w.dm->qryExec("insert into SaWon (EmpNo, EmpName, Gibon, Bonus, N05) "
+                      "values ('0001', '김일', 1200000, 100, '1')");
+        const struct { const char *month; qint64 gibon, n05; } pay[] = {
+            {"2024-12", 3000000, 900000}, {"2025-01", 1234560, 140000}, {"2025-02", 1234574, 160000}};
+        for (const auto &p : pay)
+            w.dm->qryExec("insert into Pay (PayMonth, EmpNo, Gibon, N05) values (?, '0001', ?, ?)",
+                          {p.month, p.gibon, p.n05});
+        for (const auto &[key, value] : {std::pair{"MinWonKuk", "250000"}, {"MaxWonKuk", "3980000"},
+                                         {"MinWonGun", "280000"}, {"MaxWonGun", "78100000"}})
+            w.dm->iniWriteStr("SetCompany", key, value);
+        cedKuk.setValue(won(55000));
+        cedGo.setValue(won(8000));
+        cedGun.setValue(won(1));
+    }
+
+    void open(InsuKind kind, const QString &empNo = "0001")
+    {
+        window = std::make_unique<TfrmInsu>(ctx);
+        window->setEmployee(empNo, kind);
+        window->setPremiumBoxes(&cedKuk, &cedGo, &cedGun);
+        showActive(*window);
+    }
+    void period(const QString &from, const QString &to)
+    {
+        window->firstMonth()->setText(from);
+        window->lastMonth()->setText(to);
+    }
+    QStringList rows() const
+    {
+        QStringList out;
+        for (const InsuItem &i : window->items())
+            out << i.code + ":" + i.name + ":" + i.keum.toString();
+        return out;
+    }
+};
+
+TEST_F(TfrmInsuTest, TheWorkedExampleGivesItsPremiumIntoTheCallersBox)
+{
+    open(InsuKind::Kuk);
+    EXPECT_EQ(window->windowTitle(), "국민연금 보험료 재갱신");
+    EXPECT_EQ(window->findChild<QLabel *>("lblEmpNo")->text(), "0001");
+    EXPECT_EQ(window->findChild<QLabel *>("lbl1")->text(), "1");
+    EXPECT_EQ(rows(), (QStringList{"Gibon:기본급:0", "N05:식대:0"}));
+
+    period("2025-01", "2025-02");
+    window->btnGetAvgClick();
+    EXPECT_EQ(window->payCount(), 2);
+    EXPECT_EQ(window->bonusBox()->value(), won(1200000));
+    EXPECT_EQ(rows(), (QStringList{"Gibon:기본급:1234560", "N05:식대:150000"}));
+
+    prompter.answer(true);
+    window->btnCalcClick();
+    EXPECT_EQ(prompter.captions(), QStringList{"국민연금 보험료"});
+    EXPECT_EQ(prompter.questions(), QStringList{"국민연금 보험료: 62,280\r이 금액을 사용하시겠습니까?"});
+    EXPECT_EQ(cedKuk.value(), won(62280));
+    EXPECT_EQ(cedGo.value(), won(8000));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TfrmInsuTest, AveragesOverThePeriodOrOverEveryMonth)
+{
+    open(InsuKind::Go);
+    struct Case { const char *from, *to; int count; const char *gibon, *n05; };
+    const Case cases[] = {
+        {"2025-01", "2025-02", 2, "1234560", "150000"},
+        {"", "", 3, "1823040", "400000"},    // 5,469,134 / 3 = 1,823,044.67
+        {"2025-02", "", 1, "1234570", "160000"},
+        {"", "2024-12", 1, "3000000", "900000"},
+    };
+    for (const Case &c : cases) {
+        period(c.from, c.to);
+        window->btnGetAvgClick();
+        EXPECT_EQ(window->payCount(), c.count) << c.from << "~" << c.to;
+        EXPECT_EQ(rows(), (QStringList{QStringLiteral("Gibon:기본급:") + c.gibon,
+                                       QStringLiteral("N05:식대:") + c.n05}))
+            << c.from << "~" << c.to;
+    }
+
+    // A period without pay leaves the amounts and forgets the count: calculating does nothing.
+    period("2026-01", "2026-12");
+    window->btnGetAvgClick();
+    EXPECT_EQ(window->payCount(), 0);
+    EXPECT_EQ(rows().first(), "Gibon:기본급:3000000");
+    window->btnCalcClick();
+    EXPECT_TRUE(prompter.all().isEmpty());
+}
+
+TEST_F(TfrmInsuTest, NoKeepsTheWindowOpenForAnotherTry)
+{
+    open(InsuKind::Kuk);
+    period("2025-01", "2025-02");
+    window->btnGetAvgClick();
+    prompter.answer(false);
+    window->btnCalcClick();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(cedKuk.value(), won(55000));
+    EXPECT_EQ(rows(), (QStringList{"Gibon:기본급:1234560", "N05:식대:150000"}));
+
+    // An amount edited in the grid counts at the next try.
+    window->grid()->item(0, 1)->setData(Qt::EditRole, 2000000);
+    prompter.answer(true);
+    window->btnCalcClick();
+    EXPECT_EQ(prompter.questions().last(), "국민연금 보험료: 96,750\r이 금액을 사용하시겠습니까?");
+    EXPECT_EQ(cedKuk.value(), won(96750));
+}
+
+TEST_F(TfrmInsuTest, HealthTakesTheCallersPremiumsOffItsBase)
+{
+    open(InsuKind::Gun);
+    EXPECT_EQ(window->windowTitle(), "건강보험 보험료 재갱신");
+    period("2025-01", "2025-02");
+    window->btnGetAvgClick();
+    EXPECT_EQ(rows(), (QStringList{"Gibon:기본급:1234560", "N05:식대:150000", "G01:국민연금:55000",
+                                   "G02:고용보험:8000"}));
+    // 100,000 + 1,234,560 + 50,000 - 55,000 - 8,000 = 1,321,560; 39,580 + care 2,590.
+    prompter.answer(true);
+    window->btnCalcClick();
+    EXPECT_EQ(prompter.questions().last(), "건강보험 보험료: 42,170\r이 금액을 사용하시겠습니까?");
+    EXPECT_EQ(cedGun.value(), won(42170));
+    EXPECT_EQ(cedKuk.value(), won(55000));
+}
+
+TEST_F(TfrmInsuTest, DeletedRowsNoLongerCount)
+{
+    open(InsuKind::Gun);
+    period("2025-01", "2025-02");
+    window->btnGetAvgClick();
+    window->grid()->setFocus();
+    window->grid()->setCurrentCell(3, 0);
+    pressKey(window->grid(), Qt::Key_Delete, Qt::ControlModifier);
+    window->grid()->setCurrentCell(2, 0);
+    pressKey(window->grid(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(window->grid()->rowCount(), 2);
+    prompter.answer(false);
+    window->btnCalcClick();
+    // 1,384,560 x 2.995% = 41,467.57 -> 41,460; care 2,715.63 -> 2,710.
+    EXPECT_EQ(prompter.questions().last(), "건강보험 보험료: 44,170\r이 금액을 사용하시겠습니까?");
+}
+
+TEST_F(TfrmInsuTest, BoundsNotWrittenAsPlainDigitsAreRefused)
+{
+    w.dm->iniWriteStr("SetCompany", "MaxWonGun", "78,100,000");
+    open(InsuKind::Go);
+    window->btnGetAvgClick();
+    window->btnCalcClick();
+    EXPECT_EQ(prompter.messages(),
+              QStringList{"기초정보->급여관련 사업장설정 메뉴에서 건강보험 보수월액의 최저 및 최고 "
+                          "금액을 바르게 입력하세요"});
+    EXPECT_TRUE(prompter.questions().isEmpty());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(TfrmInsuTest, AnEmployeeWithoutARowGetsAnEmptyList)
+{
+    open(InsuKind::Gun, "0099");
+    EXPECT_EQ(window->grid()->rowCount(), 0);
+}
+
+TEST_F(TfrmInsuTest, EnterInTheLastMonthLoadsTheAverages)
+{
+    open(InsuKind::Kuk);
+    period("2025-01", "2025-02");
+    window->firstMonth()->setFocus();
+    pressKeyIn(window.get(), Qt::Key_Return);
+    EXPECT_EQ(window->focusWidget(), window->lastMonth());
+    pressKeyIn(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(window->focusWidget(), window->firstMonth());
+    pressKeyIn(window.get(), Qt::Key_Return);
+    pressKeyIn(window.get(), Qt::Key_Return);
+    EXPECT_EQ(window->payCount(), 2);
+}
+
+TEST_F(TfrmInsuTest, TheNoticePausesAndResumesOnAClick)
+{
+    open(InsuKind::Go);
+    ScrollingNotice *notice = window->notice();
+    EXPECT_EQ(notice->objectName(), "spl1");
+    EXPECT_EQ(notice->lines().first(), "  1. 계산하기 전에 먼저 수당설정이 되어 있어야 합니다.");
+    EXPECT_EQ(notice->lines().last(), "     기간을 설정해 주세요.");
+    EXPECT_EQ(notice->lines().size(), 13);  // six items in eight lines, a blank between items
+
+    notice->step();
+    const int moved = notice->offset();
+    EXPECT_GT(moved, 0);
+    QTest::mouseClick(notice, Qt::LeftButton);
+    EXPECT_TRUE(notice->isPaused());
+    notice->step();
+    EXPECT_EQ(notice->offset(), moved);
+    QTest::mouseClick(notice, Qt::LeftButton);
+    EXPECT_FALSE(notice->isPaused());
+    notice->step();
+    EXPECT_EQ(notice->offset(), moved + 1);
+}
+
+TEST_F(TfrmInsuTest, Picture)
+{
+    open(InsuKind::Kuk);
+    period("2025-01", "2025-02");
+    window->btnGetAvgClick();
+    EXPECT_TRUE(window->grab().save(pictureDir() + "/TfrmInsu.png"));
+}
+
+}  // namespace
