@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -40,15 +41,16 @@ void addFields(const EmployeeRecord &r, QStringList &columns, QVariantList &valu
     values << r.GongFamNo << r.ChildFamNo << famNo(r.GongFamNo, r.ChildFamNo);
 }
 
-// The flag column of every listed item: "1" ticked, "0" not.
+// The flag column of each line of a check list: "1" ticked, "0" not. A list without lines (a
+// cleared screen) writes nothing.
 template <typename Cache>
-void addFlags(const Cache &cache, const QList<bool> &states, QStringList &columns,
+void addFlags(const Cache &cache, const QList<bool> &lines, QStringList &columns,
               QVariantList &values)
 {
-    for (int i = 0; i < cache.size(); ++i) {
+    const int count = std::min(int(lines.size()), cache.size());
+    for (int i = 0; i < count; ++i) {
         columns << cache.codeAt(i);
-        values << QString(i < states.size() && states.at(i) ? QStringLiteral("1")
-                                                            : QStringLiteral("0"));
+        values << QString(lines.at(i) ? QStringLiteral("1") : QStringLiteral("0"));
     }
 }
 
@@ -64,7 +66,7 @@ QString str(const QSqlQuery &q, const char *column)
 
 }  // namespace
 
-EntryCheck checkEntry(const EmployeeEntry &entry, const QString &gibonText, const QString &famText)
+EntryCheck checkEntry(const EmployeeSaveEntry &entry, const QString &gibonText, const QString &famText)
 {
     const EmployeeRecord &r = entry.fields;
     if (r.EmpName.trimmed().isEmpty())
@@ -173,7 +175,7 @@ bool EmployeeStore::exists(const QString &empNo)
 }
 
 EmployeeStore::SaveResult EmployeeStore::save(
-    const EmployeeEntry &entry, const std::function<bool(const QString &storedName)> &askOverwrite)
+    const EmployeeSaveEntry &entry, const std::function<bool(const QString &storedName)> &askOverwrite)
 {
     const QString empNo = text(entry.fields.EmpNo);
     // Whatever transaction is open ends here, as the registration has always done.

@@ -21,8 +21,9 @@ struct EmployeeRecord {
 };
 
 // What a save writes: the fields (their FamNo, HobongNo and Picture are not taken), the chosen
-// pay-step line, the item check lists in cache order and the photo when it was changed.
-struct EmployeeEntry {
+// pay-step line, the lines of the item check lists (line i is cache entry i; a list emptied by
+// a clear has none and writes no flag) and the photo when it was changed.
+struct EmployeeSaveEntry {
     EmployeeRecord fields;
     int hobongLine = -1;  // -1: no step chosen, the stored step stays
     QList<bool> allowances, deductions;
@@ -35,7 +36,7 @@ struct EmployeeEntry {
 // The checks of a save, in the order they run.
 enum class EntryCheck { Ok, NoName, NoEmpNo, NoInDate, NoJob, NoGibon, NoFamily };
 // gibonText and famText are what the base-pay and dependants fields hold as text.
-EntryCheck checkEntry(const EmployeeEntry &entry, const QString &gibonText,
+EntryCheck checkEntry(const EmployeeSaveEntry &entry, const QString &gibonText,
                       const QString &famText);
 QString checkMessage(EntryCheck check);
 
@@ -68,7 +69,7 @@ public:
     // program folder) when it was changed, and the flag of each listed item. Joins an open
     // transaction or begins one, and at its end commits, or rolls back on a refusal or a
     // failure, whatever transaction is open; a failure throws DbError.
-    SaveResult save(const EmployeeEntry &entry,
+    SaveResult save(const EmployeeSaveEntry &entry,
                     const std::function<bool(const QString &storedName)> &askOverwrite);
 
     // Only the SaWon row goes; attendance, pay, advances and detail records stay.

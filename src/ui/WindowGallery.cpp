@@ -12,6 +12,8 @@
 #include "codes/forms/TfrmCom.h"
 #include "codes/forms/TfrmSaCode.h"
 #include "payroll/forms/TPayExpFM.h"
+#include "insurance/forms/TfrmInsu.h"
+#include "personnel/forms/TEmployeeFM.h"
 #include "personnel/forms/TfrmAddrSear.h"
 #include "personnel/forms/TfrmEmp.h"
 #include "personnel/forms/TfrmSaInfo.h"
@@ -29,6 +31,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -74,6 +77,8 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmSaInfo-6"), make<TfrmSaInfo>, [](QWidget &w) { static_cast<TfrmSaInfo &>(w).showTab(TfrmSaInfo::Tab(5)); }},
         {QStringLiteral("TfrmSaInfo-7"), make<TfrmSaInfo>, [](QWidget &w) { static_cast<TfrmSaInfo &>(w).showTab(TfrmSaInfo::Tab(6)); }},
         {QStringLiteral("TfrmSaInfo-8"), make<TfrmSaInfo>, [](QWidget &w) { static_cast<TfrmSaInfo &>(w).showTab(TfrmSaInfo::Tab(7)); }},
+        {QStringLiteral("TEmployeeFM"), make<TEmployeeFM>, [](QWidget &w) { auto &f = static_cast<TEmployeeFM &>(w); f.loadEmployee(QStringLiteral("0001")); f.setPicture(QImage(QStringLiteral(":/NOMATITLE.gif"))); }},
+        {QStringLiteral("TfrmInsu"), [](WindowContext &c) -> QWidget * { auto *f = new TfrmInsu(c); f->setEmployee(QStringLiteral("0001"), InsuKind::Gun); return f; }, [](QWidget &w) { static_cast<TfrmInsu &>(w).btnGetAvgClick(); }},
         {QStringLiteral("TfrmGabul"), make<TfrmGabul>, {}},
         {QStringLiteral("TfrmForceSudang"), make<TfrmForceSudang>, {}},
         {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},

@@ -19,9 +19,9 @@ protected:
     QStringList asked;  // stored names the overwrite question was asked with
 
     // An entry that passes every check.
-    static EmployeeEntry entry(const QString &empNo, const QString &name)
+    static EmployeeSaveEntry entry(const QString &empNo, const QString &name)
     {
-        EmployeeEntry e;
+        EmployeeSaveEntry e;
         e.fields.EmpNo = empNo;
         e.fields.EmpName = name;
         e.fields.InDate = "2024-03-01";
@@ -32,7 +32,7 @@ protected:
         e.fields.GongFamNo = 1;
         return e;
     }
-    EmployeeStore::SaveResult save(const EmployeeEntry &e, bool answer = true)
+    EmployeeStore::SaveResult save(const EmployeeSaveEntry &e, bool answer = true)
     {
         return store.save(e, [&](const QString &storedName) {
             asked << storedName;
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(EmployeeStoreTest, ANewNumberIsAppendedWithoutAQuestion)
 {
-    EmployeeEntry e = entry("0012", "홍길동");
+    EmployeeSaveEntry e = entry("0012", "홍길동");
     e.fields.Addr1 = "서울특별시 중구";
     e.fields.LawKuk = won(90000);
     e.fields.OutDate = "";
@@ -80,7 +80,7 @@ TEST_F(EmployeeStoreTest, AStoredNumberIsAlwaysAskedAndNoChangesNothing)
     save(entry("0012", "홍길동"));
     const QString before = row("0012");
 
-    EmployeeEntry changed = entry("0012", "김철수");
+    EmployeeSaveEntry changed = entry("0012", "김철수");
     changed.fields.Gibon = won(3000000);
     EXPECT_EQ(save(changed, false), EmployeeStore::SaveResult::Refused);
     EXPECT_EQ(asked, QStringList{"홍길동"});
@@ -103,7 +103,7 @@ TEST_F(EmployeeStoreTest, FamilyCountFromDependantsAndChildren)
     const Case cases[] = {{3, 2, 4}, {3, 1, 3}, {3, 0, 3}, {1, 4, 4}, {2, 2, 3}};
     for (const Case &c : cases) {
         EXPECT_EQ(famNo(c.gong, c.child), c.fam) << c.gong << "+" << c.child;
-        EmployeeEntry e = entry("0001", "가족");
+        EmployeeSaveEntry e = entry("0001", "가족");
         e.fields.GongFamNo = c.gong;
         e.fields.ChildFamNo = c.child;
         e.fields.FamNo = 99;  // what the screen showed is not what is stored
@@ -119,7 +119,7 @@ TEST_F(EmployeeStoreTest, PayStepLineAndCodeBothWays)
     for (const Case &c : {Case{0, "00"}, Case{9, "09"}, Case{12, "12"}, Case{7, "07"}}) {
         EXPECT_EQ(hobongCode(c.line), c.code);
         EXPECT_EQ(hobongLine(c.code), c.line);
-        EmployeeEntry e = entry("0003", "호봉");
+        EmployeeSaveEntry e = entry("0003", "호봉");
         e.hobongLine = c.line;
         save(e);
         EXPECT_EQ(column("0003", "HobongNo").toString(), c.code);
@@ -141,9 +141,15 @@ TEST_F(EmployeeStoreTest, ItemFlagsOfListedItemsOnly)
     save(entry("0005", "항목"));
     w.dm->qryExec("update SaWon set G10 = '1', " + allowances.codeAt(0) + " = '1' where EmpNo = '0005'");
 
-    EmployeeEntry e = entry("0005", "항목");
-    e.allowances = {false, true};
-    e.deductions = {true};
+    // Lists without lines (a cleared screen) leave every flag as it is.
+    save(entry("0005", "항목"));
+    EXPECT_EQ(column("0005", allowances.codeAt(0)).toString(), "1");
+
+    EmployeeSaveEntry e = entry("0005", "항목");
+    e.allowances = QList<bool>(allowances.size(), false);
+    e.allowances[1] = true;
+    e.deductions = QList<bool>(deductions.size(), false);
+    e.deductions[0] = true;
     save(e);
     EXPECT_EQ(column("0005", allowances.codeAt(0)).toString(), "0");
     EXPECT_EQ(column("0005", allowances.codeAt(1)).toString(), "1");
@@ -155,7 +161,7 @@ TEST_F(EmployeeStoreTest, ItemFlagsOfListedItemsOnly)
 TEST_F(EmployeeStoreTest, PhotoWrittenAsPicEmpNoOnlyWhenChanged)
 {
     QString written;
-    EmployeeEntry e = entry("0012", "사진");
+    EmployeeSaveEntry e = entry("0012", "사진");
     e.picChanged = true;
     e.writePhoto = [&](const QString &file) {
         written = file;
@@ -170,14 +176,14 @@ TEST_F(EmployeeStoreTest, PhotoWrittenAsPicEmpNoOnlyWhenChanged)
     // Unchanged: Picture keeps whatever it holds, and no file is written.
     w.dm->qryExec("update SaWon set Picture = 'C:\\Zeze\\pic\\0012.jpg' where EmpNo = '0012'");
     written.clear();
-    EmployeeEntry unchanged = entry("0012", "사진");
+    EmployeeSaveEntry unchanged = entry("0012", "사진");
     unchanged.writePhoto = e.writePhoto;
     save(unchanged);
     EXPECT_TRUE(written.isEmpty());
     EXPECT_EQ(column("0012", "Picture").toString(), "C:\\Zeze\\pic\\0012.jpg");
 
     // Changed to no photo: Picture is emptied, the file stays.
-    EmployeeEntry removed = entry("0012", "사진");
+    EmployeeSaveEntry removed = entry("0012", "사진");
     removed.picChanged = true;
     save(removed);
     EXPECT_EQ(column("0012", "Picture").toString(), "");
@@ -188,7 +194,7 @@ TEST_F(EmployeeStoreTest, AFailedPhotoFailsTheWholeSave)
 {
     save(entry("0012", "홍길동"));
     const QString before = row("0012");
-    EmployeeEntry e = entry("0012", "김철수");
+    EmployeeSaveEntry e = entry("0012", "김철수");
     e.picChanged = true;
     e.writePhoto = [](const QString &) { return false; };
     EXPECT_THROW(save(e), DbError);
@@ -229,7 +235,7 @@ TEST_F(EmployeeStoreTest, DeleteLeavesAttendancePayAndDetailRows)
 
 TEST_F(EmployeeStoreTest, FindReadsTheRowBack)
 {
-    EmployeeEntry e = entry("0012", "홍길동");
+    EmployeeSaveEntry e = entry("0012", "홍길동");
     e.fields.PostNo = "100-011";
     e.fields.Bonus = won(400);
     e.fields.mYearGub = won(2500000);
@@ -264,29 +270,29 @@ TEST_F(EmployeeStoreTest, JobTypeAndPayStepDefaults)
 
 TEST(EmployeeEntryChecks, FirstFailingCheckInOrder)
 {
-    EmployeeEntry ok;
+    EmployeeSaveEntry ok;
     ok.fields.EmpName = "홍길동";
     ok.fields.EmpNo = "0012";
     ok.fields.InDate = "2024-03-01";
     ok.fields.JikNo = "01";
     struct Case {
         const char *what;
-        std::function<void(EmployeeEntry &)> change;
+        std::function<void(EmployeeSaveEntry &)> change;
         const char *gibon, *fam;
         EntryCheck check;
     };
     const Case cases[] = {
-        {"all given", [](EmployeeEntry &) {}, "0", "1", EntryCheck::Ok},
-        {"blank name", [](EmployeeEntry &e) { e.fields.EmpName = "  "; }, "", "", EntryCheck::NoName},
-        {"blank number", [](EmployeeEntry &e) { e.fields.EmpNo = " "; }, "", "", EntryCheck::NoEmpNo},
-        {"empty date", [](EmployeeEntry &e) { e.fields.InDate = kEmptyDate; }, "", "", EntryCheck::NoInDate},
-        {"no job type", [](EmployeeEntry &e) { e.fields.JikNo = ""; }, "", "", EntryCheck::NoJob},
-        {"no base pay text", [](EmployeeEntry &) {}, "", "1", EntryCheck::NoGibon},
-        {"no dependants", [](EmployeeEntry &) {}, "0", "", EntryCheck::NoFamily},
-        {"dependants 0", [](EmployeeEntry &) {}, "0", "0", EntryCheck::NoFamily},
+        {"all given", [](EmployeeSaveEntry &) {}, "0", "1", EntryCheck::Ok},
+        {"blank name", [](EmployeeSaveEntry &e) { e.fields.EmpName = "  "; }, "", "", EntryCheck::NoName},
+        {"blank number", [](EmployeeSaveEntry &e) { e.fields.EmpNo = " "; }, "", "", EntryCheck::NoEmpNo},
+        {"empty date", [](EmployeeSaveEntry &e) { e.fields.InDate = kEmptyDate; }, "", "", EntryCheck::NoInDate},
+        {"no job type", [](EmployeeSaveEntry &e) { e.fields.JikNo = ""; }, "", "", EntryCheck::NoJob},
+        {"no base pay text", [](EmployeeSaveEntry &) {}, "", "1", EntryCheck::NoGibon},
+        {"no dependants", [](EmployeeSaveEntry &) {}, "0", "", EntryCheck::NoFamily},
+        {"dependants 0", [](EmployeeSaveEntry &) {}, "0", "0", EntryCheck::NoFamily},
     };
     for (const Case &c : cases) {
-        EmployeeEntry e = ok;
+        EmployeeSaveEntry e = ok;
         c.change(e);
         EXPECT_EQ(checkEntry(e, c.gibon, c.fam), c.check) << c.what;
     }

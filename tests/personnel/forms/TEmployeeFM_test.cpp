@@ -1,0 +1,446 @@
+#include "personnel/forms/TEmployeeFM.h"
+
+#include "codes/forms/CodesWindowFixture.h"
+#include "insurance/forms/TfrmInsu.h"
+#include "ui/CheckList.h"
+#include "ui/CurrencyEdit.h"
+#include "ui/DateEdit.h"
+#include "ui/MaskedEdit.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSqlRecord>
+
+namespace {
+
+Money won(std::int64_t w) { return Money::won(w); }
+
+// A fresh workplace with two job types (01 monthly pay, 02 "생산직" paid by pay step), two
+// departments and the pay step 07 with its base pay and bonus.
+class TEmployeeFMTest : public CodesWindowTest {
+protected:
+    std::unique_ptr<TEmployeeFM> window;
+
+    void SetUp() override
+    {
+        w.dm->qryExec("update JikJong set JikName = '생산직', PayType = '03', Bonus = 300, "
+                      "N02 = '1', G01 = '1' where JikNo = '02'");
+        w.dm->qryExec("insert into Dept (DeptNo, DeptName) values ('01', '총무'), ('02', '영업')");
+        w.dm->qryExec("update HoBong set Gibon = 1850000, Bonus = 400 where HoBongNo = '07'");
+        w.dm->ReGetJik();
+        w.dm->ReGetDept();
+        open();
+    }
+    void open()
+    {
+        window = std::make_unique<TEmployeeFM>(ctx);
+        showActive(*window);
+    }
+
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit *edit(const char *name) const { return child<QLineEdit>(name); }
+    CurrencyEdit *amount(const char *name) const { return child<CurrencyEdit>(name); }
+    QComboBox *combo(const char *name) const { return child<QComboBox>(name); }
+    // Chooses a line of a pick list as the operator does, running its change handler.
+    void choose(const char *name, int line) const
+    {
+        combo(name)->setCurrentIndex(line);
+        emit combo(name)->activated(line);
+    }
+
+    // The least a save needs, for a new employee.
+    void fillNew(const QString &empNo, const QString &name)
+    {
+        edit("edEmpName")->setText(name);
+        edit("edEmpNo")->setText(empNo);
+        child<DateEdit>("dedIndate")->setText("2024-03-01");
+        choose("cbJik", 0);
+        amount("cedGibon")->setValue(won(2100000));
+        amount("cedGoFamNo")->setValue(won(3));
+    }
+    QVariant stored(const QString &empNo, const QString &column) const
+    {
+        return w.value(QStringLiteral("select %1 from SaWon where EmpNo = ?").arg(column), {empNo});
+    }
+    QString storedRow(const QString &empNo) const
+    {
+        QSqlQuery q(w.dm->ZezeConn());
+        q.prepare("select * from SaWon where EmpNo = ?");
+        q.addBindValue(empNo);
+        q.exec();
+        QStringList cells;
+        while (q.next()) {
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << q.value(i).toString();
+        }
+        return cells.join('|');
+    }
+    // A picture file that can be read, in the test's folder.
+    QString pictureFile(const QString &name) const
+    {
+        QImage image(60, 80, QImage::Format_RGB32);
+        image.fill(QColor(40, 90, 160));
+        const QString path = w.dir.filePath(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+    QString picPath(const QString &empNo) const
+    {
+        return QDir(w.dir.path()).filePath("pic/" + empNo + ".jpg");
+    }
+};
+
+TEST_F(TEmployeeFMTest, ANewNumberIsAppendedWithoutAQuestionAndTheScreenCleared)
+{
+    EXPECT_EQ(window->windowTitle(), "인사 기록");
+    EXPECT_EQ(amount("cedGoFamNo")->intValue(), 1);  // a fresh screen counts the employee
+    fillNew("0012", "홍길동");
+    child<MaskedEdit>("medJumin")->setText("800101-1234567");
+    choose("cbDept", 1);
+    window->btnSaveClick();
+    EXPECT_TRUE(prompter.all().isEmpty());
+    EXPECT_EQ(stored("0012", "EmpName").toString(), "홍길동");
+    EXPECT_EQ(stored("0012", "JikNo").toString(), "01");
+    EXPECT_EQ(stored("0012", "DeptNo").toString(), "02");
+    EXPECT_EQ(stored("0012", "PosiNo").toString(), "");
+    EXPECT_EQ(stored("0012", "JuminNo").toString(), "800101-1234567");
+    // The leaving date left empty is stored as the blank mask.
+    EXPECT_EQ(stored("0012", "OutDate").toString(), "    -  -  ");
+    EXPECT_EQ(edit("edEmpNo")->text(), "");
+    EXPECT_EQ(edit("edEmpName")->text(), "");
+    EXPECT_EQ(window->focusWidget(), edit("edEmpName"));
+}
+
+TEST_F(TEmployeeFMTest, AStoredNumberIsAlwaysAskedAndNoChangesNothing)
+{
+    fillNew("0012", "홍길동");
+    window->btnSaveClick();
+    const QString before = storedRow("0012");
+
+    // The employee just loaded is asked about too.
+    ASSERT_TRUE(window->loadEmployee("0012"));
+    edit("edEmpName")->setText("김철수");
+    amount("cedGibon")->setValue(won(3000000));
+    prompter.answer(false);
+    window->btnSaveClick();
+    EXPECT_EQ(prompter.captions(), QStringList{"덮어쓰기여부 문의"});
+    EXPECT_EQ(prompter.questions(),
+              QStringList{"사원코드 0012번에는 홍길동사원이 존재합니다.\r덮어쓰시겠습니까?"});
+    EXPECT_EQ(prompter.messages(), QStringList{"사용자에 의해 저장이 취소되었습니다."});
+    EXPECT_EQ(storedRow("0012"), before);
+    EXPECT_EQ(edit("edEmpName")->text(), "김철수");  // the screen keeps what was typed
+
+    prompter.answer(true);
+    window->btnSaveClick();
+    EXPECT_EQ(prompter.questions().size(), 2);
+    EXPECT_EQ(stored("0012", "EmpName").toString(), "김철수");
+    EXPECT_EQ(Money::fromSql(stored("0012", "Gibon")), won(3000000));
+}
+
+TEST_F(TEmployeeFMTest, FamilyCountFromDependantsAndChildren)
+{
+    struct Case { int gong, child, fam; };
+    for (const Case &c : {Case{3, 2, 4}, Case{3, 1, 3}, Case{3, 0, 3}}) {
+        fillNew("0020", "가족");
+        amount("cedGoFamNo")->setValue(won(c.gong));
+        amount("cedChildFamNo")->setValue(won(c.child));
+        prompter.answer(true);
+        window->btnSaveClick();
+        EXPECT_EQ(stored("0020", "FamNo").toInt(), c.fam) << c.gong << "+" << c.child;
+    }
+    // The stored count shows only while the dependants are being entered.
+    ASSERT_TRUE(window->loadEmployee("0020"));
+    EXPECT_EQ(amount("cedFamNo")->intValue(), 3);
+    EXPECT_FALSE(amount("cedFamNo")->isVisible());
+    amount("cedGoFamNo")->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(amount("cedFamNo")->isVisible());
+    edit("edEmpName")->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(amount("cedFamNo")->isVisible());
+}
+
+TEST_F(TEmployeeFMTest, PayStepLineAndCodeBothWays)
+{
+    struct Case { int line; const char *code; };
+    for (const Case &c : {Case{0, "00"}, Case{9, "09"}, Case{12, "12"}}) {
+        fillNew("0030", "호봉");
+        choose("cbJik", 1);  // paid by pay step
+        ASSERT_TRUE(combo("cbHobong")->isEnabled());
+        ASSERT_EQ(combo("cbHobong")->count(), 31);
+        choose("cbHobong", c.line);
+        prompter.answer(true);
+        window->btnSaveClick();
+        EXPECT_EQ(stored("0030", "HobongNo").toString(), c.code);
+    }
+
+    // Choosing step 07 takes its base pay and bonus; a stored "07" chooses line 7 on load
+    // and leaves the stored amounts as they are.
+    fillNew("0031", "칠호봉");
+    choose("cbJik", 1);
+    choose("cbHobong", 7);
+    EXPECT_EQ(amount("cedGibon")->value(), won(1850000));
+    EXPECT_EQ(amount("cedBonus")->value(), won(400));
+    amount("cedGibon")->setValue(won(1900000));
+    window->btnSaveClick();
+    ASSERT_TRUE(window->loadEmployee("0031"));
+    EXPECT_EQ(combo("cbHobong")->currentIndex(), 7);
+    EXPECT_EQ(amount("cedGibon")->value(), won(1900000));
+
+    // A job type not paid by step disables the list; the step chosen before is still saved.
+    choose("cbHobong", 5);
+    choose("cbJik", 0);
+    EXPECT_FALSE(combo("cbHobong")->isEnabled());
+    prompter.answer(true);
+    window->btnSaveClick();
+    EXPECT_EQ(stored("0031", "HobongNo").toString(), "05");
+    EXPECT_EQ(stored("0031", "JikNo").toString(), "01");
+}
+
+TEST_F(TEmployeeFMTest, ChecksInOrderWithTheirFields)
+{
+    struct Case { std::function<void()> change; const char *message, *field; };
+    const Case cases[] = {
+        {[this] { edit("edEmpName")->setText(" "); }, "사원이름을 입력해 주세요.", "edEmpName"},
+        {[this] { edit("edEmpNo")->clear(); }, "사원번호를 입력해 주세요.", "edEmpNo"},
+        {[this] { child<DateEdit>("dedIndate")->clear(); }, "입사일을 입력해 주세요.", "dedIndate"},
+        {[this] { combo("cbJik")->setCurrentIndex(-1); }, "직종을 선택해 주세요.", "cbJik"},
+        {[this] { amount("cedGoFamNo")->setValue({}); },
+         "본인을 포함한 공제대상 가족수를 입력하세요.", "cedGoFamNo"},
+    };
+    for (const Case &c : cases) {
+        prompter.clear();
+        fillNew("0040", "검사");
+        c.change();
+        window->btnSaveClick();
+        EXPECT_EQ(prompter.messages(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(window->focusWidget()->objectName(), c.field);
+        EXPECT_EQ(w.count("select count(*) from SaWon where EmpNo = '0040'"), 0);
+    }
+}
+
+TEST_F(TEmployeeFMTest, APhotoReadFor0012IsSavedAsPic0012AndLeftAloneWhenNotChanged)
+{
+    fillNew("0012", "사진");
+    const QString file = pictureFile("portrait.png");
+    modal.script("QFileDialog", [&](QDialog &d) {
+        // Typed into the dialog's file name box, as the operator would.
+        d.findChild<QLineEdit *>("fileNameEdit")->setText(file);
+        return int(QDialog::Accepted);
+    });
+    window->PicFromFileClick();
+    EXPECT_TRUE(window->picChanged());
+    EXPECT_FALSE(window->picture().isNull());
+    EXPECT_EQ(w.dm->iniReadStr("Picture", "InitDir", ""), w.dir.path());
+    window->btnSaveClick();
+    EXPECT_TRUE(QFile::exists(picPath("0012")));
+    EXPECT_EQ(stored("0012", "Picture").toString(), "pic/0012.jpg");
+    EXPECT_FALSE(QImage(picPath("0012")).isNull());
+
+    // Loaded, the photo shows; saved untouched, neither the file nor Picture is written.
+    ASSERT_TRUE(window->loadEmployee("0012"));
+    EXPECT_FALSE(window->picture().isNull());
+    EXPECT_FALSE(window->picChanged());
+    ASSERT_TRUE(QFile::remove(picPath("0012")));
+    prompter.answer(true);
+    window->btnSaveClick();
+    EXPECT_FALSE(QFile::exists(picPath("0012")));
+    EXPECT_EQ(stored("0012", "Picture").toString(), "pic/0012.jpg");
+}
+
+TEST_F(TEmployeeFMTest, PhotoFromTheClipboardAndDeleted)
+{
+    fillNew("0013", "클립");
+    QImage image(40, 50, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QGuiApplication::clipboard()->setImage(image);
+    window->PicFromClipboardClick();
+    EXPECT_TRUE(window->picChanged());
+    EXPECT_EQ(window->picture().size(), QSize(40, 50));
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());  // taken out of the clipboard
+
+    window->PicFromClipboardClick();
+    EXPECT_EQ(prompter.messages(),
+              QStringList{"올바른 이미지 형식이 아니거나, 아무런 내용이 없습니다."});
+    EXPECT_FALSE(window->picture().isNull());
+
+    window->btnSaveClick();
+    EXPECT_EQ(stored("0013", "Picture").toString(), "pic/0013.jpg");
+    ASSERT_TRUE(window->loadEmployee("0013"));
+    window->PicDeleteClick();
+    prompter.answer(true);
+    window->btnSaveClick();
+    EXPECT_EQ(stored("0013", "Picture").toString(), "");
+    EXPECT_TRUE(QFile::exists(picPath("0013")));  // no file is deleted
+}
+
+TEST_F(TEmployeeFMTest, PhotoCommandsNeedAnEmployeeAndAPicture)
+{
+    window->PicFromFileClick();
+    EXPECT_EQ(prompter.messages(), QStringList{"사원을 먼저 산택하세요."});
+    EXPECT_TRUE(modal.opened().isEmpty());
+    window->PicFromClipboardClick();  // without a number nothing happens
+    EXPECT_EQ(prompter.messages().size(), 1);
+
+    edit("edEmpNo")->setText("0014");
+    const QString notAPicture = w.dir.filePath("note.txt");
+    QFile f(notAPicture);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    window->loadPictureFile(notAPicture);
+    EXPECT_EQ(prompter.messages().last(),
+              "선택하신 파일 " + notAPicture + "은 올바른 이미지 파일이 아닙니다.\r");
+    EXPECT_FALSE(window->picChanged());
+}
+
+TEST_F(TEmployeeFMTest, LoadingAnEmployeeWithoutAPhotoEmptiesTheBox)
+{
+    fillNew("0012", "사진");
+    window->loadPictureFile(pictureFile("a.png"));
+    window->btnSaveClick();
+    fillNew("0015", "무사진");
+    window->btnSaveClick();
+    ASSERT_TRUE(window->loadEmployee("0012"));
+    EXPECT_FALSE(window->picture().isNull());
+    ASSERT_TRUE(window->loadEmployee("0015"));
+    EXPECT_TRUE(window->picture().isNull());
+    EXPECT_TRUE(child<QLabel>("Image1")->pixmap().isNull());
+}
+
+TEST_F(TEmployeeFMTest, DeleteLeavesAttendanceAndPayRows)
+{
+    fillNew("0012", "홍길동");
+    window->btnSaveClick();
+    w.dm->qryExec("insert into GunTae (GTDate, EmpNo, EmpName) values ('2025-03-04', '0012', '홍길동')");
+    w.dm->qryExec("insert into Pay (PayMonth, EmpNo, Gibon) values ('2025-03', '0012', 2100000)");
+
+    window->btnDelClick();
+    EXPECT_EQ(prompter.messages(), QStringList{"사원코드를 먼저 입력하세요."});
+    edit("edEmpNo")->setText("0099");
+    window->btnDelClick();
+    EXPECT_EQ(prompter.messages().last(), "해당하는 사원을 찾을수가 없습니다.");
+
+    ASSERT_TRUE(window->loadEmployee("0012"));
+    prompter.answer(false);
+    window->btnDelClick();
+    EXPECT_EQ(w.count("select count(*) from SaWon where EmpNo = '0012'"), 1);
+    prompter.answer(true);
+    window->btnDelClick();
+    EXPECT_EQ(prompter.captions().last(), "삭제 여부");
+    EXPECT_EQ(prompter.questions().last(), "사원 기록을 삭제하시겠습니까?");
+    EXPECT_EQ(w.count("select count(*) from SaWon where EmpNo = '0012'"), 0);
+    EXPECT_EQ(w.count("select count(*) from GunTae where EmpNo = '0012'"), 1);
+    EXPECT_EQ(w.count("select count(*) from Pay where EmpNo = '0012'"), 1);
+    EXPECT_EQ(edit("edEmpNo")->text(), "");
+}
+
+TEST_F(TEmployeeFMTest, ItemsFromTheEmployeeOrFromTheJobType)
+{
+    const auto &allowances = w.dm->caches().AllowanceCache;
+    fillNew("0050", "항목");
+    ASSERT_EQ(child<CheckList>("clbSu")->count(), allowances.size());
+    child<CheckList>("clbSu")->setChecked(0, true);
+    window->btnSaveClick();
+    EXPECT_EQ(stored("0050", allowances.codeAt(0)).toString(), "1");
+    ASSERT_TRUE(window->loadEmployee("0050"));
+    EXPECT_TRUE(child<CheckList>("clbSu")->checked(0));
+
+    // The job type's defaults: items N02 and G01, bonus 300% only while "상여금도 함께" is ticked.
+    choose("cbJik", 1);
+    child<QCheckBox>("cbBonus")->setChecked(false);
+    window->btnReadJikSuGongClick();
+    EXPECT_EQ(child<CheckList>("clbSu")->checkedStates().indexOf(true), allowances.indexOf("N02"));
+    EXPECT_TRUE(child<CheckList>("clbGong")->checked(0));
+    EXPECT_EQ(amount("cedBonus")->value(), Money());
+    child<QCheckBox>("cbBonus")->setChecked(true);
+    window->btnReadJikSuGongClick();
+    EXPECT_EQ(amount("cedBonus")->value(), won(300));
+
+    // Cleared, the lists have no lines and the option is ticked again.
+    child<QCheckBox>("cbBonus")->setChecked(false);
+    window->btnInitClick();
+    EXPECT_EQ(child<CheckList>("clbSu")->count(), 0);
+    EXPECT_TRUE(child<QCheckBox>("cbBonus")->isChecked());
+    EXPECT_EQ(edit("edEmpNo")->text(), "0050");
+    EXPECT_EQ(combo("cbJik")->currentIndex(), -1);
+    window->btnReadJikSuGongClick();
+    EXPECT_EQ(prompter.messages().last(), "먼저 직종을 선택해 주세요.");
+}
+
+TEST_F(TEmployeeFMTest, ACodeNoLongerListedShowsNoChoiceAndIsSavedEmpty)
+{
+    w.dm->qryExec("insert into SaWon (EmpNo, EmpName, JikNo, DeptNo, InDate, GongFamNo) "
+                  "values ('0060', '부서없음', '01', '77', '2020-01-01', 1)");
+    ASSERT_TRUE(window->loadEmployee("0060"));
+    EXPECT_EQ(combo("cbDept")->currentIndex(), -1);
+    EXPECT_EQ(combo("cbPosi")->currentIndex(), -1);
+    amount("cedGibon")->setValue(won(1));
+    prompter.answer(true);
+    window->btnSaveClick();
+    EXPECT_EQ(stored("0060", "DeptNo").toString(), "");
+}
+
+TEST_F(TEmployeeFMTest, TheNameButtonLoadsTheOnlyEmployeeOfThatName)
+{
+    fillNew("0012", "홍길동");
+    window->btnSaveClick();
+    edit("edEmpName")->setText("홍길동");
+    window->btnEmpNameClick();
+    EXPECT_EQ(edit("edEmpNo")->text(), "0012");
+    EXPECT_EQ(child<DateEdit>("dedIndate")->text(), "2024-03-01");
+    EXPECT_EQ(window->focusWidget(), child<QWidget>("medJumin"));
+}
+
+TEST_F(TEmployeeFMTest, PremiumButtonsOpenThePremiumWindowIntoTheirBox)
+{
+    window->btnChKukClick(InsuKind::Go);
+    EXPECT_EQ(prompter.messages(), QStringList{"먼저 사원을 선택해 주세요."});
+    EXPECT_EQ(window->focusWidget(), edit("edEmpName"));
+    EXPECT_TRUE(modal.opened().isEmpty());
+
+    fillNew("0012", "홍길동");
+    window->btnSaveClick();
+    w.dm->qryExec("insert into Pay (PayMonth, EmpNo, Gibon) values ('2025-03', '0012', 2000000)");
+    for (const auto &[key, value] : {std::pair{"MinWonKuk", "250000"}, {"MaxWonKuk", "3980000"},
+                                     {"MinWonGun", "280000"}, {"MaxWonGun", "78100000"}})
+        w.dm->iniWriteStr("SetCompany", key, value);
+    ASSERT_TRUE(window->loadEmployee("0012"));
+    QString title;
+    modal.script("TfrmInsu", [&](QDialog &d) {
+        auto &insu = static_cast<TfrmInsu &>(d);
+        title = insu.windowTitle();
+        insu.btnGetAvgClick();
+        insu.btnCalcClick();
+        return insu.result();
+    });
+    prompter.answer(true);
+    child<QPushButton>("btnChGo")->click();
+    EXPECT_EQ(title, "고용보험 보험료 재갱신");
+    EXPECT_EQ(amount("cedGo")->value(), won(13000));  // 2,000,000 x 0.65%
+    EXPECT_EQ(Money::fromSql(stored("0012", "LawGo")), Money());  // only a save stores it
+}
+
+TEST_F(TEmployeeFMTest, Picture)
+{
+    fillNew("0012", "홍길동");
+    window->loadPictureFile(pictureFile("b.png"));
+    EXPECT_TRUE(window->grab().save(pictureDir() + "/TEmployeeFM.png"));
+}
+
+}  // namespace
