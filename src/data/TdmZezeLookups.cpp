@@ -33,7 +33,7 @@ void TdmZeze::initTblSuGong(const QString &SuGongNo)
 {
     const bool deduction = SuGongNo.startsWith(QLatin1Char('g'), Qt::CaseInsensitive);
     const std::pair<const char *, QVariant> reset[] = {
-        {"SuGongName", QString()}, {"GuType", QStringLiteral("1")}, {"Tong", QStringLiteral("0")},
+        {"SuGongName", QStringLiteral("")}, {"GuType", QStringLiteral("1")}, {"Tong", QStringLiteral("0")},
         {"vMoney", 0},     {"WorkDay", 0}, {"MinDay1", 0}, {"MinDay2", 0}, {"MinDay3", 0},
         {"MinTime", 0},    {"ExtTime", 0}, {"NigTime", 0}, {"HolTime", 0}, {"HETime", 0},
         {"HNTime", 0},     {"Rate1", 100}, {"Money1", 0},  {"GuTax", QStringLiteral("1")},

@@ -189,6 +189,7 @@ TEST_F(TdmZezeTest, InitTblSuGongResetsTheSlotAndChoosesGubun)
                            " Money1, GuTax, TaxHando from SuDang where SuGongNo = ?"),
             {QString::fromUtf8(c.slot)});
         ASSERT_TRUE(q.next()) << c.slot;
+        EXPECT_FALSE(q.value(0).isNull()) << c.slot;  // an empty name, not NULL
         EXPECT_EQ(q.value(0).toString(), QString()) << c.slot;
         EXPECT_EQ(q.value(1).toString(), QString::fromUtf8(c.gubun)) << c.slot;
         EXPECT_EQ(q.value(2).toString(), QStringLiteral("1"));
