@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -330,7 +331,7 @@ void TEmployeeFM::connectHandlers()
     // address.
     for (QWidget *w : QList<QWidget *>{edPost_, btnDel_, btnClose_})
         keys().passThrough(w);
-    connect(edPost_, &QLineEdit::returnPressed, this, [this] { edAddr1_->setFocus(); });
+    edPost_->installEventFilter(this);
     // Enter walks on over the other buttons instead of pressing them.
     for (QPushButton *b : {btnEmpName_, btnSear_, btnChKuk_, btnChGo_, btnChGun_,
                            btnReadJikSuGong_, btnInit_, btnSave_})
@@ -727,7 +728,13 @@ void TEmployeeFM::PicDeleteClick()
 
 bool TEmployeeFM::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cedGoFamNo_) {
+    if (watched == edPost_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            edAddr1_->setFocus();
+            return true;
+        }
+    } else if (watched == cedGoFamNo_) {
         // The derived family count shows only while the dependants are being entered.
         if (event->type() == QEvent::FocusIn)
             cedFamNo_->show();

@@ -5,6 +5,7 @@
 #include "ui/CheckList.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
+#include "ui/KeyPress.h"
 #include "ui/MaskedEdit.h"
 
 #include <QCheckBox>
@@ -434,6 +435,21 @@ TEST_F(TEmployeeFMTest, PremiumButtonsOpenThePremiumWindowIntoTheirBox)
     EXPECT_EQ(title, "고용보험 보험료 재갱신");
     EXPECT_EQ(amount("cedGo")->value(), won(13000));  // 2,000,000 x 0.65%
     EXPECT_EQ(Money::fromSql(stored("0012", "LawGo")), Money());  // only a save stores it
+}
+
+TEST_F(TEmployeeFMTest, KeysOfTheWindowAndThePostCodeField)
+{
+    fillNew("0070", "건반");
+    // The post code keeps its own keys: Enter goes on to the address, F3 does not save there.
+    child<MaskedEdit>("edPost")->setFocus();
+    pressKeyIn(window.get(), Qt::Key_F3);
+    EXPECT_EQ(w.count("select count(*) from SaWon where EmpNo = '0070'"), 0);
+    pressKeyIn(window.get(), Qt::Key_Return);
+    EXPECT_EQ(window->focusWidget(), edit("edAddr1"));
+    pressKeyIn(window.get(), Qt::Key_Return);
+    EXPECT_EQ(window->focusWidget(), edit("edAddr2"));
+    pressKeyIn(window.get(), Qt::Key_F3);
+    EXPECT_EQ(w.count("select count(*) from SaWon where EmpNo = '0070'"), 1);
 }
 
 TEST_F(TEmployeeFMTest, Picture)
