@@ -2,7 +2,6 @@
 
 #include "data/TdmZeze.h"
 
-#include <QSqlRecord>
 #include <QVariant>
 
 const QStringList &ComRecord::columns()

@@ -103,7 +103,7 @@ TfrmCom::TfrmCom(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ctx_
     clbBonus->setFlow(QListView::LeftToRight);
     clbBonus->setWrapping(true);
     clbBonus->setGridSize(QSize(64, 24));
-    clbBonus->setFixedHeight(84);
+    clbBonus->setFixedHeight(60);
 
     btnSave = new QPushButton(QStringLiteral("저장(F3)"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
@@ -246,7 +246,7 @@ CurrencyEdit *TfrmCom::boundEdit(const char *name)
 {
     auto *edit = new CurrencyEdit(QStringLiteral("#,##0"), this);
     edit->setObjectName(QLatin1String(name));
-    edit->setFixedWidth(100);
+    edit->setFixedWidth(110);
     return edit;
 }
 
