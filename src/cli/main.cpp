@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/GalleryCommand.h"
+#include "cli/PayslipsCommand.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -22,6 +23,8 @@ const Command kCommands[] = {
      "zezectl payroll DIR --month yyyy-mm [--workdays N] [--bonus PCT] [--pay-date yyyy-mm-dd] "
      "[--from yyyy-mm-dd --to yyyy-mm-dd] [--average-bonus]",
      runPayroll, nullptr},
+    {"payslips", "zezectl payslips DIR --month yyyy-mm [--from EMPNO] [--to EMPNO] --pdf FILE",
+     nullptr, runPayslips},
 };
 
 int usage()

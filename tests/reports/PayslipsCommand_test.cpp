@@ -1,0 +1,105 @@
+#include "data/TdmZeze.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int code = -1;
+    QString out, err;
+};
+
+CliRun zezectl(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(ZEZECTL_PATH), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The PDF's text without white space: the layout's gaps are no part of what is checked (the
+// extractor gives some blanks as control characters, so those go too).
+QString pdfText(const QString &pdf, const QString &tool)
+{
+    QProcess p;
+    p.start(tool, {pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression("[\\s\\x{1}-\\x{1f}]"));
+}
+
+class PayslipsCommand : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    QString dir() const { return tmp.path() + "/work"; }
+    QString pdf() const { return tmp.path() + "/payslips.pdf"; }
+
+    void SetUp() override
+    {
+        ASSERT_EQ(zezectl({"init", dir(), "--sample"}).code, 0);
+        const CliRun payroll = zezectl({"payroll", dir(), "--month", "2026-11"});
+        ASSERT_EQ(payroll.code, 0) << payroll.err.toStdString();
+    }
+};
+
+TEST_F(PayslipsCommand, PdfHoldsTitleNamesAndAmountsOfEachPayRow)
+{
+    const CliRun run = zezectl({"payslips", dir(), "--month", "2026-11", "--pdf", pdf()});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = pdfText(pdf(), tool);
+    ASSERT_FALSE(text.isEmpty());
+
+    TdmZeze dm(dir());
+    ASSERT_TRUE(dm.open().ok());
+    QSqlQuery q = dm.qryOpen("select EmpName, Gibon, N, G, RealMoney, TaxSo from Pay "
+                             "where PayMonth = ? order by EmpNo", {"2026-11"});
+    int rows = 0;
+    qsizetype from = 0;
+    const QString title = QStringLiteral("2026년11월급여지급명세서");
+    while (q.next()) {
+        ++rows;
+        const QString name = q.value(0).toString();
+        SCOPED_TRACE(name.toStdString());
+        // Each payslip in number order: title, name, then its amounts.
+        const qsizetype page = text.indexOf(title, from);
+        ASSERT_GE(page, 0);
+        const qsizetype next = text.indexOf(title, page + 1);
+        const QString slip = text.mid(page, next < 0 ? -1 : next - page);
+        EXPECT_TRUE(slip.contains(name));
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_TRUE(slip.contains(Money::fromSql(q.value(i)).toGrouped()))
+                << q.record().fieldName(i).toStdString();
+        EXPECT_TRUE(slip.contains(QStringLiteral("총지급액")));
+        EXPECT_TRUE(slip.contains(QStringLiteral("실수령액")));
+        from = page + 1;
+    }
+    EXPECT_EQ(rows, 11);
+    EXPECT_EQ(text.count(title), rows);
+}
+
+TEST_F(PayslipsCommand, RangeAndRefusals)
+{
+    CliRun run = zezectl({"payslips", dir(), "--month", "2026-11", "--from", "0003", "--to", "0004",
+                       "--pdf", pdf()});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("2장")));
+
+    run = zezectl({"payslips", dir(), "--month", "2026-10", "--pdf", pdf()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("등록된 자료가 없습니다."))) << run.err.toStdString();
+
+    run = zezectl({"payslips", dir(), "--month", "2026-11"});
+    EXPECT_EQ(run.code, 2);
+}
+
+}  // namespace
