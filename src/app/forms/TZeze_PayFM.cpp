@@ -12,6 +12,8 @@
 #include "payroll/forms/TfrmForceSudang.h"
 #include "payroll/forms/TfrmGabul.h"
 #include "payroll/forms/TfrmJikJong.h"
+#include "personnel/forms/TEmployeeFM.h"
+#include "reports/forms/TKeubYeoFM.h"
 #include "personnel/forms/TfrmSaInfo.h"
 #include "codes/forms/TDegreeFM.h"
 #include "codes/forms/TPartFM.h"
@@ -109,7 +111,7 @@ void TZeze_PayFM::buildMenus()
         {"mnGunTae2", "일용직(노무비만)", "N29", R::Item},
         {"N32", "근태 조회", "mnu_zeze", R::Item, &TZeze_PayFM::N32Click},
         {"N31", "가불입력", "mnu_zeze", R::Item, &TZeze_PayFM::N31Click},
-        {"mnu_ZezeRec", "사원 등록", "mnu_zeze", R::Item},
+        {"mnu_ZezeRec", "사원 등록", "mnu_zeze", R::Item, &TZeze_PayFM::mnu_ZezeRecClick},
         {"N35", "사원 정보 입력", "mnu_zeze", R::Item, &TZeze_PayFM::N35Click},
         {"N36", "급여항목금액 강제입력", "mnu_zeze", R::Item, &TZeze_PayFM::N36Click},
         {"N34", "", "mnu_zeze", R::Separator},
@@ -120,7 +122,7 @@ void TZeze_PayFM::buildMenus()
 
         {"mnu_report", "보고서(&Y)", "", R::Menu},
         {"N2", "급여 관련", "mnu_report", R::Menu},
-        {"N14", "급여 명세표", "N2", R::Item},
+        {"N14", "급여 명세표", "N2", R::Item, &TZeze_PayFM::N14Click},
         {"N12", "급여대장", "N2", R::Item},
         {"mnIlYong", "일용 노무비 명세서", "N2", R::Item},
         {"N41", "4대보험 납입내역", "N2", R::Menu},
@@ -346,3 +348,5 @@ void TZeze_PayFM::N31Click() { openWindow<TfrmGabul>(); }
 void TZeze_PayFM::N35Click() { openWindow<TfrmSaInfo>(); }
 void TZeze_PayFM::N36Click() { openWindow<TfrmForceSudang>(); }
 void TZeze_PayFM::mnu_PayRegistClick() { openWindow<TfrmCalcPay>(); }
+void TZeze_PayFM::mnu_ZezeRecClick() { openWindow<TEmployeeFM>(); }
+void TZeze_PayFM::N14Click() { openWindow<TKeubYeoFM>(); }

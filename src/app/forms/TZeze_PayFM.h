@@ -52,6 +52,8 @@ public:
     void N35Click();
     void N36Click();
     void mnu_PayRegistClick();
+    void mnu_ZezeRecClick();
+    void N14Click();
 
     void ColorButton4Click();
 

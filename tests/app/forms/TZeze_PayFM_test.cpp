@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 #include <span>
@@ -266,6 +267,8 @@ TEST_F(MainWindowTest, CaptionCarriesTheTradeNameReadOnce)
 
 TEST_F(MainWindowTest, TitlePictureIsCentredAndItsAbsenceLeavesThePlainArea)
 {
+    // A new program folder comes with a title picture; this test brings its own.
+    QFile::remove(work.dir.filePath(QStringLiteral("NOMATITLE.gif")));
     window->resize(800, 600);
     window->show();
     QWidget *area = window->centralWidget();
@@ -342,6 +345,8 @@ TEST_F(MainWindowTest, CommandsOpenTheirWindowsAnewEachTime)
         {"N35", LoginMode::NoPassword, "TfrmSaInfo"},
         {"N36", LoginMode::NoPassword, "TfrmForceSudang"},
         {"mnu_PayRegist", LoginMode::NoPassword, "TfrmCalcPay"},
+        {"mnu_ZezeRec", LoginMode::NoPassword, "TEmployeeFM"},
+        {"N14", LoginMode::NoPassword, "TKeubYeoFM"},
         {"mnPass22", LoginMode::NoPassword, "TAdmiFM"},
         {"mnPass242", LoginMode::Administrator, "TAdmiFM"},
         {"mnPass243", LoginMode::Administrator, "TDelUserFM"},
