@@ -1,0 +1,74 @@
+#include "payroll/PayMonthClosing.h"
+
+#include "SampleRunWorkplace.h"
+
+namespace {
+
+class PayMonthClosingTest : public ::testing::Test {
+protected:
+    SampleRunWorkplace w;
+
+    void SetUp() override
+    {
+        w.exec("delete from Pay");
+        w.exec("delete from PayMonth");
+        for (const char *month : {"2026-09", "2026-10", "2026-11"})
+            w.exec("insert into Pay (PayMonth, Gubun, EmpNo, N) values (?, '0', '0001', 1)",
+                   {QString::fromLatin1(month)});
+        w.exec("insert into PayMonth values ('2026-10')");
+    }
+
+    QStringList stored() const
+    {
+        QStringList out;
+        QSqlQuery q(w.dm->ZezeConn());
+        EXPECT_TRUE(q.exec("select rMonth from PayMonth order by rMonth"));
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(PayMonthClosingTest, ListsSplitThePaidMonthsByTheClosedOnes)
+{
+    w.exec("insert into PayMonth values ('2025-12')");  // closed without rows still shows
+    const ClosingLists l = loadClosingLists(*w.dm);
+    EXPECT_EQ(l.open, QStringList({"2026-09", "2026-11"}));
+    EXPECT_EQ(l.closed, QStringList({"2025-12", "2026-10"}));
+}
+
+TEST_F(PayMonthClosingTest, RewritesTheClosedMonthsAndReopensAllWhenNoneIsLeft)
+{
+    EXPECT_EQ(rewriteClosedMonths(*w.dm, {"2026-09", "2026-10", "2026-11"}), QString());
+    EXPECT_EQ(stored(), QStringList({"2026-09", "2026-10", "2026-11"}));
+    EXPECT_TRUE(loadClosingLists(*w.dm).open.isEmpty());
+    EXPECT_FALSE(w.dm->inTransaction());
+
+    EXPECT_EQ(rewriteClosedMonths(*w.dm, {}), QString());
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_EQ(loadClosingLists(*w.dm).open, QStringList({"2026-09", "2026-10", "2026-11"}));
+}
+
+TEST_F(PayMonthClosingTest, CommitsAnOpenReviewFirst)
+{
+    w.dm->beginUnlessOpen();
+    w.exec("update Pay set N = 5 where PayMonth = '2026-11'");
+    EXPECT_EQ(rewriteClosedMonths(*w.dm, {"2026-10"}), QString());
+    w.dm->beginUnlessOpen();
+    w.dm->rollback();
+    QSqlQuery q = w.dm->qryOpen("select N from Pay where PayMonth = '2026-11'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 5);
+}
+
+TEST_F(PayMonthClosingTest, AFailureLeavesTheClosedMonthsAsTheyWere)
+{
+    w.exec("create trigger refuse before insert on PayMonth when new.rMonth = '2026-11' "
+           "begin select raise(abort, 'refused'); end");
+    EXPECT_EQ(rewriteClosedMonths(*w.dm, {"2026-09", "2026-11"}),
+              "완결처리중 오류가 발생했습니다.\r다시 시도해 주세요.");
+    EXPECT_EQ(stored(), QStringList({"2026-10"}));
+    EXPECT_FALSE(w.dm->inTransaction());
+}
