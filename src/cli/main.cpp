@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/GalleryCommand.h"
+#include "cli/LedgerCommand.h"
 #include "cli/PayslipsCommand.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,8 @@ const Command kCommands[] = {
      runPayroll, nullptr},
     {"payslips", "zezectl payslips DIR --month yyyy-mm [--from EMPNO] [--to EMPNO] --pdf FILE",
      nullptr, runPayslips},
+    {"ledger", "zezectl ledger DIR --month yyyy-mm [--daily] [--job NAME] --pdf FILE", nullptr,
+     runLedger},
 };
 
 int usage()

@@ -1,0 +1,123 @@
+#include "cli/LedgerCommand.h"
+
+#include "app/Startup.h"
+#include "cli/Commands.h"
+#include "data/DbError.h"
+#include "data/TdmZeze.h"
+#include "reports/LedgerData.h"
+#include "reports/forms/LedgerReport.h"
+#include "reports/forms/ReportPainter.h"
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "사용법: zezectl ledger DIR --month yyyy-mm [--daily] [--job NAME] --pdf FILE");
+
+struct LedgerArgs {
+    QString dir, month, job, pdf;
+    bool daily = false, byJob = false;
+};
+
+std::optional<LedgerArgs> parse(const QStringList &args)
+{
+    LedgerArgs a;
+    const auto bad = [](const QString &why) {
+        printErr(why);
+        printErr(kUsage);
+        return std::nullopt;
+    };
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (!arg.startsWith(QLatin1String("--"))) {
+            if (!a.dir.isEmpty())
+                return bad(QStringLiteral("프로그램 폴더는 하나만 줄 수 있습니다: ") + arg);
+            a.dir = arg;
+            continue;
+        }
+        if (arg == QLatin1String("--daily")) {
+            a.daily = true;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return bad(QStringLiteral("값이 없는 옵션입니다: ") + arg);
+        const QString value = args.at(++i);
+        if (arg == QLatin1String("--month")) {
+            static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{1,2}$"));
+            if (!re.match(value).hasMatch())
+                return bad(QStringLiteral("대상 년월은 yyyy-mm 형식으로 주십시요: ") + value);
+            a.month = value;
+        } else if (arg == QLatin1String("--job")) {
+            a.job = value;
+            a.byJob = true;
+        } else if (arg == QLatin1String("--pdf")) {
+            a.pdf = value;
+        } else {
+            return bad(QStringLiteral("알 수 없는 옵션입니다: ") + arg);
+        }
+    }
+    if (a.dir.isEmpty() || a.month.isEmpty() || a.pdf.isEmpty())
+        return bad(QStringLiteral("프로그램 폴더, --month 와 --pdf 가 필요합니다."));
+    return a;
+}
+
+}  // namespace
+
+int runLedger(char *programName, const QStringList &args)
+{
+    const auto a = parse(args);
+    if (!a)
+        return 2;
+
+    // Text is laid out with the fonts of the system, without a display.
+    char platformOption[] = "-platform";
+    char platform[] = "offscreen";
+    char *qtArgv[] = {programName, platformOption, platform, nullptr};
+    int qtArgc = 3;
+    QGuiApplication app(qtArgc, qtArgv);
+    Startup::setKoreanLocale();
+
+    TdmZeze dm(a->dir);
+    if (const OpenResult opened = dm.open(); !opened.ok()) {
+        printErr(opened.message);
+        return 1;
+    }
+    QString jobCode;
+    if (a->byJob) {
+        jobCode = jobCodeByName(dm, a->job);
+        if (jobCode.isEmpty()) {
+            printErr(QStringLiteral("등록되지 않은 직종입니다: ") + a->job);
+            return 1;
+        }
+    }
+    const LedgerSelection s = selectLedger({a->month, a->daily, a->byJob, jobCode});
+    if (!s.ok()) {
+        if (!s.message.isEmpty())
+            printErr(s.message);
+        return 1;
+    }
+    LedgerResult read;
+    try {
+        read = readLedger(dm, s);
+    } catch (const DbError &e) {
+        printErr(e.driverText());
+        return 1;
+    }
+    if (!read.ok()) {
+        printErr(read.message);
+        return 1;
+    }
+    QString error;
+    const Report report = buildLedgerReport(read.ledger);
+    if (!ReportPainter::writePdf(report, a->pdf, &error)) {
+        printErr(error);
+        return 1;
+    }
+    printOut(QStringLiteral("%1: %2 %3명, %4쪽")
+                 .arg(a->pdf, read.ledger.title)
+                 .arg(read.ledger.rows.size())
+                 .arg(report.pages.size()));
+    return 0;
+}

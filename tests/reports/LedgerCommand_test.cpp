@@ -1,0 +1,137 @@
+#include "data/TdmZeze.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CtlRun {
+    int code = -1;
+    QString out, err;
+};
+
+CtlRun ledgerCtl(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(ZEZECTL_PATH), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The sample workplace with its November payroll run, once for all tests here.
+class LedgerCommand : public ::testing::Test {
+protected:
+    static inline QTemporaryDir *tmp = nullptr;
+    static QString dir() { return tmp->path() + "/work"; }
+    QString pdf() const { return tmp->path() + "/ledger.pdf"; }
+
+    static void SetUpTestSuite()
+    {
+        tmp = new QTemporaryDir;
+        ASSERT_EQ(ledgerCtl({"init", dir(), "--sample"}).code, 0);
+        const CtlRun payroll = ledgerCtl({"payroll", dir(), "--month", "2026-11"});
+        ASSERT_EQ(payroll.code, 0) << payroll.err.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete tmp;
+        tmp = nullptr;
+    }
+
+    // The PDF's text without white space or the control characters the extractor gives for
+    // some blanks.
+    QString text()
+    {
+        const QString tool = QStandardPaths::findExecutable("pdftotext");
+        if (tool.isEmpty())
+            return {};
+        QProcess p;
+        p.start(tool, {"-raw", pdf(), QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput())
+            .remove(QRegularExpression("[\\s\\x{1}-\\x{1f}]"));
+    }
+};
+
+TEST_F(LedgerCommand, PdfHoldsTitleNamesAndAmountsOfEveryPayRow)
+{
+    const CtlRun run = ledgerCtl({"ledger", dir(), "--month", "2026-11", "--pdf", pdf()});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QString t = text();
+    if (t.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(t.contains(QStringLiteral("2026년11월급여대장")));
+    EXPECT_TRUE(t.contains(QStringLiteral("합계")));
+
+    TdmZeze dm(dir());
+    ASSERT_TRUE(dm.open().ok());
+    EXPECT_TRUE(t.contains(dm.getComName(QStringLiteral("상호")).remove(' ')));
+    QSqlQuery q = dm.qryOpen("select EmpName, EmpNo, Gibon, N, G, RealMoney, TaxSo from Pay "
+                             "where PayMonth = ? order by EmpNo", {"2026-11"});
+    int rows = 0;
+    Money total;
+    while (q.next()) {
+        ++rows;
+        const QString name = q.value(0).toString() + "(" + q.value(1).toString() + ")";
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(t.contains(name));
+        for (int i = 2; i <= 6; ++i)
+            EXPECT_TRUE(t.contains(Money::fromSql(q.value(i)).toGrouped()))
+                << q.record().fieldName(i).toStdString();
+        total += Money::fromSql(q.value(3));
+    }
+    EXPECT_GT(rows, 0);
+    EXPECT_TRUE(t.contains(total.toGrouped())) << "total N";
+    EXPECT_TRUE(run.out.contains(QStringLiteral("%1명").arg(rows))) << run.out.toStdString();
+}
+
+TEST_F(LedgerCommand, JobFilterAndRefusals)
+{
+    TdmZeze dm(dir());
+    ASSERT_TRUE(dm.open().ok());
+    // Each named job type prints just its own rows, or is refused when it has none.
+    for (const JobEntry &job : dm.caches().JobCache) {
+        SCOPED_TRACE(job.JikName.toStdString());
+        QSqlQuery count = dm.qryOpen(
+            "select count(*) from Pay where PayMonth = '2026-11' and JikNo = ?", {job.JikNo});
+        ASSERT_TRUE(count.next());
+        const int rows = count.value(0).toInt();
+        const CtlRun run =
+            ledgerCtl({"ledger", dir(), "--month", "2026-11", "--job", job.JikName, "--pdf", pdf()});
+        if (rows > 0) {
+            ASSERT_EQ(run.code, 0) << run.err.toStdString();
+            EXPECT_TRUE(run.out.contains(QStringLiteral(" %1명").arg(rows))) << run.out.toStdString();
+        } else {
+            EXPECT_EQ(run.code, 1);
+            EXPECT_TRUE(run.err.contains(QStringLiteral("등록된 자료가 없습니다.")));
+        }
+    }
+    CtlRun run = ledgerCtl({"ledger", dir(), "--month", "2026-11", "--job", "없는직종", "--pdf", pdf()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("없는직종")));
+
+    // The sample's day workers are paid by the daily subsystem: no job type of pay type "05".
+    QSqlQuery day = dm.qryOpen("select count(*) from JikJong where PayType = '05'");
+    ASSERT_TRUE(day.next());
+    run = ledgerCtl({"ledger", dir(), "--month", "2026-11", "--daily", "--pdf", pdf()});
+    if (day.value(0).toInt() == 0) {
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("직종폼에 일용직이 등록되지 않았습니다.")))
+            << run.err.toStdString();
+    }
+
+    run = ledgerCtl({"ledger", dir(), "--month", "2026-10", "--pdf", pdf()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("등록된 자료가 없습니다."))) << run.err.toStdString();
+    EXPECT_EQ(ledgerCtl({"ledger", dir(), "--month", "2026-11"}).code, 2);
+    EXPECT_EQ(ledgerCtl({"ledger", dir(), "--month", "11-2026", "--pdf", pdf()}).code, 2);
+}
+
+}  // namespace
