@@ -16,6 +16,7 @@
 #include "personnel/forms/TEmployeeFM.h"
 #include "personnel/forms/TfrmAddrSear.h"
 #include "personnel/forms/TfrmEmp.h"
+#include "reports/forms/TImKeumFM.h"
 #include "reports/forms/TKeubYeoFM.h"
 #include "personnel/forms/TfrmSaInfo.h"
 #include "payroll/forms/TPay_itemFM.h"
@@ -84,6 +85,7 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmForceSudang"), make<TfrmForceSudang>, {}},
         {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},
         {QStringLiteral("TKeubYeoFM"), make<TKeubYeoFM>, {}},
+        {QStringLiteral("TImKeumFM"), make<TImKeumFM>, {}},
     };
     return windows;
 }
