@@ -136,7 +136,7 @@ void itemColumns(QList<Column> &columns, const Items &items, int first, int coun
     }
 }
 
-QList<Column> regularColumns(const Ledger &l, const Totals &t, const Items &pay, const Items &ded)
+QList<Column> regularColumns(const Totals &t, const Items &pay, const Items &ded)
 {
     QList<Column> cols;
     cols << Column{34,
@@ -194,7 +194,6 @@ QList<Column> regularColumns(const Ledger &l, const Totals &t, const Items &pay,
                    [&t] { return QList<Cell>{amount(t.Gabul, QStringLiteral("sGabul")),
                                              amount(t.G, QStringLiteral("sG")),
                                              amount(t.RealMoney, QStringLiteral("sRealMoney"))}; }};
-    Q_UNUSED(l);
     return cols;
 }
 
@@ -253,7 +252,7 @@ Report buildLedgerReport(const Ledger &ledger)
     const Items ded{ledger.deductions, totals.deductions, QLatin1Char('g'),
                     ledger.daily ? kDayLedgerDeductionSlots : kLedgerDeductionSlots};
     QList<Column> columns = ledger.daily ? dayRateColumns(totals, pay, ded)
-                                         : regularColumns(ledger, totals, pay, ded);
+                                         : regularColumns(totals, pay, ded);
     // The last column is left blank for the recipient's seal and takes the remaining width.
     double used = 0;
     for (const Column &c : columns)

@@ -71,7 +71,7 @@ protected:
         win->PrintBtn->setFocus();
         win->MonthEdit->setText(month);
         win->cbilYong->setChecked(daily);
-        win->cbJik->setChecked(job != -2 && job != -1 ? true : job == -2);
+        win->cbJik->setChecked(job != -1);
         win->cBoxJik->setCurrentIndex(job < 0 ? -1 : job);
         win->PrintBtnClick();
     }
