@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "codes/CodesWorkplace.h"
 #include "data/TdmZeze.h"
+#include "support/Workplace.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -33,7 +33,7 @@ protected:
         return Startup::openWorkplace(dm, [this](const QString &t) { shown << t; });
     }
 
-    CodesWorkplace work;
+    Workplace work;
     QStringList shown;
 };
 

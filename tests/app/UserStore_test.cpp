@@ -1,12 +1,10 @@
 #include "app/UserStore.h"
 
-#include "app/DataFolderCreator.h"
 #include "app/PasswordHash.h"
 #include "data/DbError.h"
-#include "data/TdmZeze.h"
+#include "support/Workplace.h"
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,25 +15,20 @@ class UserStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        DataFolderCreator creator(dir.path());
-        ASSERT_TRUE(creator.create(false)) << creator.error().toStdString();
-        dm = std::make_unique<TdmZeze>(dir.path());
-        ASSERT_TRUE(dm->open().ok());
-        store = std::make_unique<UserStore>(*dm);
+        ASSERT_TRUE(w.ready());
+        store = std::make_unique<UserStore>(*w.dm);
     }
 
     // A row as an older program wrote it: the password in plain text.
     void insertRaw(const QString &id, const QString &pass, const QVariant &confirm,
                    const QString &name)
     {
-        dm->qryExec(QStringLiteral("insert into ZezePass (aId, aPass, aConfirm, Name) "
-                                   "values (?, ?, ?, ?)"),
-                    {id, pass, confirm, name});
+        w.dm->qryExec(QStringLiteral("insert into ZezePass (aId, aPass, aConfirm, Name) "
+                                     "values (?, ?, ?, ?)"),
+                      {id, pass, confirm, name});
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TdmZeze> dm;
+    Workplace w;
     std::unique_ptr<UserStore> store;
 };
 
@@ -127,29 +120,29 @@ TEST_F(UserStoreTest, RemoveAndClearWorkInTheirOwnTransaction)
 
     EXPECT_FALSE(store->remove(QStringLiteral("nobody")));
     EXPECT_TRUE(store->remove(QStringLiteral("kim")));
-    EXPECT_FALSE(dm->inTransaction());
+    EXPECT_FALSE(w.dm->inTransaction());
     EXPECT_EQ(store->count(), 1);
 
     store->clearAll();
-    EXPECT_FALSE(dm->inTransaction());
+    EXPECT_FALSE(w.dm->inTransaction());
     EXPECT_EQ(store->count(), 0);
 }
 
 TEST_F(UserStoreTest, ClearJoinsAnOpenTransaction)
 {
     insertRaw(QStringLiteral("boss"), QString(), QStringLiteral("Y"), QString());
-    ASSERT_TRUE(dm->beginUnlessOpen());
+    ASSERT_TRUE(w.dm->beginUnlessOpen());
     store->clearAll();
-    EXPECT_TRUE(dm->inTransaction()) << "the one who began it commits";
-    dm->rollback();
+    EXPECT_TRUE(w.dm->inTransaction()) << "the one who began it commits";
+    w.dm->rollback();
     EXPECT_EQ(store->count(), 1);
 }
 
 TEST_F(UserStoreTest, FailedClearRollsBackAndThrows)
 {
-    dm->qryExec(QStringLiteral("drop table ZezePass"));
+    w.dm->qryExec(QStringLiteral("drop table ZezePass"));
     EXPECT_THROW(store->clearAll(), DbError);
-    EXPECT_FALSE(dm->inTransaction());
+    EXPECT_FALSE(w.dm->inTransaction());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "codes/CodeListStore.h"
 
-#include "codes/CodesWorkplace.h"
 #include "data/DbError.h"
+#include "support/Workplace.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(CodeNormalise, CodeIsCheckedBeforeName)
 // Departments and positions behave alike.
 class CodeListStoreTest : public ::testing::TestWithParam<bool> {
 protected:
-    CodesWorkplace w;
+    Workplace w;
     CodeListTable table = GetParam() ? CodeListTable::dept() : CodeListTable::posi();
     CodeListStore store{*w.dm, table};
 
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(DeptAndPosi, CodeListStoreTest, ::testing::Bool(),
 
 TEST(PositionStore, RenamingKeepsThePositionsAmounts)
 {
-    CodesWorkplace w;
+    Workplace w;
     CodeListStore store(*w.dm, CodeListTable::posi());
     w.dm->qryExec("update Posi set Gibon = ?, N03 = ? where PosiNo = ?", {1500000, 30000, "05"});
     store.save("05", "본부장");
@@ -111,7 +111,7 @@ TEST(PositionStore, RenamingKeepsThePositionsAmounts)
 
 TEST(DeptStore, ADepartmentInUseCanBeDeleted)
 {
-    CodesWorkplace w;
+    Workplace w;
     CodeListStore store(*w.dm, CodeListTable::dept());
     store.save("01", "영업부");
     w.dm->qryExec("insert into SaWon (EmpNo, EmpName, DeptNo) values (?, ?, ?)",

@@ -1,6 +1,6 @@
 #include "codes/ComStore.h"
 
-#include "codes/CodesWorkplace.h"
+#include "support/Workplace.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ ComRecord sample()
 
 class ComStoreTest : public ::testing::Test {
 protected:
-    CodesWorkplace w;
+    Workplace w;
     ComStore store{*w.dm};
 
     int rows() const { return w.count("select count(*) from Com"); }

@@ -1,12 +1,12 @@
 #include "codes/InsaCodeStore.h"
 
-#include "codes/CodesWorkplace.h"
+#include "support/Workplace.h"
 
 #include <gtest/gtest.h>
 
 class InsaCodeStoreTest : public ::testing::Test {
 protected:
-    CodesWorkplace w;
+    Workplace w;
     InsaCodeStore store{*w.dm};
 
     int rowsOf(const QString &gubn, const QString &code) const

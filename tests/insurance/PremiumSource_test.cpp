@@ -1,6 +1,6 @@
 #include "insurance/PremiumSource.h"
 
-#include "codes/CodesWorkplace.h"
+#include "support/Workplace.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ Money won(std::int64_t w) { return Money::won(w); }
 // months of pay, and a second employee whose pay must never count.
 class PremiumSourceTest : public ::testing::Test {
 protected:
-    CodesWorkplace w;
+    Workplace w;
     PremiumSource source{*w.dm};
 
     void SetUp() override

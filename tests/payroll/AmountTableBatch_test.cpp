@@ -19,7 +19,7 @@ QString cells(const AmountTableBatch &b, int row)
 
 class AmountTableBatchTest : public ::testing::Test {
 protected:
-    CodesWorkplace w;
+    Workplace w;
     TableProbe probe{w};
     AmountTableBatch steps = AmountTableBatch::paySteps(*w.dm);
 

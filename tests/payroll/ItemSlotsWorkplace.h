@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codes/CodesWorkplace.h"
+#include "support/Workplace.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -8,7 +8,7 @@
 
 // A fresh workplace with three employees and both job types choosing every item, so that a
 // delete has selections to clear; and whole-table pictures to compare before and after.
-struct ItemSlotsWorkplace : CodesWorkplace {
+struct ItemSlotsWorkplace : Workplace {
     ItemSlotsWorkplace()
     {
         if (!dm)

@@ -20,7 +20,7 @@ QSet<QString> listedSlots(const TdmZeze &dm)
 
 class JobTypeStoreTest : public ::testing::Test {
 protected:
-    CodesWorkplace w;
+    Workplace w;
     TableProbe probe{w};
     JobTypeStore store{*w.dm};
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codes/CodesWorkplace.h"
+#include "support/Workplace.h"
 
 #include <QSet>
 #include <QSqlRecord>
@@ -9,7 +9,7 @@
 // What the job type and amount tests compare with, on a workplace's database: whole tables,
 // the columns an update writes, and updates refused on purpose.
 struct TableProbe {
-    CodesWorkplace &w;
+    Workplace &w;
 
     // The whole table, every column of every row in key order, as one text per row.
     QStringList table(const QString &name, const QString &key) const

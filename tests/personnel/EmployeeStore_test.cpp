@@ -1,7 +1,7 @@
 #include "personnel/EmployeeStore.h"
 
-#include "codes/CodesWorkplace.h"
 #include "data/DbError.h"
+#include "support/Workplace.h"
 
 #include <QFile>
 #include <QSqlRecord>
@@ -14,7 +14,7 @@ Money won(std::int64_t w) { return Money::won(w); }
 // A fresh workplace (job type 01, pay steps 00 to 30, the default items) and the store on it.
 class EmployeeStoreTest : public ::testing::Test {
 protected:
-    CodesWorkplace w;
+    Workplace w;
     EmployeeStore store{*w.dm, w.dir.path()};
     QStringList asked;  // stored names the overwrite question was asked with
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "codes/CodesWorkplace.h"
 #include "data/DateRoutines.h"
 #include "data/TdmZeze.h"
+#include "support/Workplace.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -13,8 +13,7 @@
 
 // A fresh workplace (delivered codes and post codes, no employees) with an open data module,
 // and quick ways to add the employees and post codes a test needs.
-struct PersonnelWorkplace : CodesWorkplace {
-    QString programFolder() const { return dir.path() + QStringLiteral("/"); }
+struct PersonnelWorkplace : Workplace {
     QString commonPath() const { return dm->dataFolder().commonPath; }
 
     // outDate empty: still employed (the masked blank, as registration writes it).
@@ -31,14 +30,6 @@ struct PersonnelWorkplace : CodesWorkplace {
         exec("insert into Dept (DeptNo, DeptName) values (?, ?)", {no, name});
     }
 
-    void exec(const QString &sql, const QVariantList &binds = {}) const
-    {
-        QSqlQuery q(dm->ZezeConn());
-        ASSERT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
-        for (const QVariant &b : binds)
-            q.addBindValue(b);
-        ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-    }
     // A row straight into Common.mdb, through a connection of the test's own.
     void addPostal(const QString &code, const QString &sido, const QString &gu,
                    const QString &dong, const QString &bunji) const

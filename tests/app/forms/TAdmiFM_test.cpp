@@ -1,27 +1,19 @@
 #include "app/forms/TAdmiFM.h"
 
-#include "app/DataFolderCreator.h"
 #include "app/PasswordHash.h"
-#include "app/Session.h"
 #include "app/UserStore.h"
 #include "app/forms/PasswordCommands.h"
 #include "app/forms/TDelUserFM.h"
 #include "app/forms/TLogInFM.h"
-#include "data/TdmZeze.h"
+#include "support/ui/WindowTest.h"
 #include "ui/KeyPress.h"
-#include "ui/ModalRunner.h"
-#include "ui/Prompter.h"
-#include "ui/WindowContext.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -31,27 +23,21 @@ const QString kAdminQuestion = QStringLiteral(
 const QString kCloseQuestion = QStringLiteral("사용자를 저장하였습니다.\r화면을 닫을까요?");
 
 // A fresh workplace (no users) and the password dialog's commands on it.
-class AdmiTest : public ::testing::Test {
+class AdmiTest : public WindowTest<> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        DataFolderCreator creator(dir.path());
-        ASSERT_TRUE(creator.create(false)) << creator.error().toStdString();
-        dm = std::make_unique<TdmZeze>(dir.path());
-        ASSERT_TRUE(dm->open().ok());
-        ctx = std::make_unique<WindowContext>(
-            WindowContext{*dm, prompter, modal, session, dir.path() + QStringLiteral("/")});
+        ASSERT_TRUE(w.ready());
     }
 
     // The administrator "boss" ("1234", "사장") and the user "kim" ("abcd", "김"), logged in
     // as the administrator.
     void addUsers()
     {
-        UserStore(*dm).save(QStringLiteral("boss"), PasswordHash::hash(QStringLiteral("1234")),
-                            QStringLiteral("사장"), true);
-        UserStore(*dm).save(QStringLiteral("kim"), PasswordHash::hash(QStringLiteral("abcd")),
-                            QStringLiteral("김"), false);
+        UserStore(*w.dm).save(QStringLiteral("boss"), PasswordHash::hash(QStringLiteral("1234")),
+                              QStringLiteral("사장"), true);
+        UserStore(*w.dm).save(QStringLiteral("kim"), PasswordHash::hash(QStringLiteral("abcd")),
+                              QStringLiteral("김"), false);
         session.loginMode = LoginMode::Administrator;
         session.currentUserId = QStringLiteral("boss");
     }
@@ -75,18 +61,11 @@ protected:
         form.UserEdit->setText(name);
     }
 
-    UserRow row(const char *id) { return UserStore(*dm).find(QString::fromUtf8(id)).value(); }
+    UserRow row(const char *id) { return UserStore(*w.dm).find(QString::fromUtf8(id)).value(); }
     bool passwordIs(const char *id, const char *pass)
     {
         return PasswordHash::verify(QString::fromUtf8(pass), row(id).aPass);
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TdmZeze> dm;
-    ScriptedPrompter prompter;
-    ScriptedModalRunner modal;
-    Session session;
-    std::unique_ptr<WindowContext> ctx;
 };
 
 TEST_F(AdmiTest, SetPasswordIntoAnEmptyTableCreatesTheAdministrator)
@@ -104,7 +83,7 @@ TEST_F(AdmiTest, SetPasswordIntoAnEmptyTableCreatesTheAdministrator)
         form.SaveBtnClick();
         visibleAfterSave = form.isVisible();
     });
-    runSetPassword(*ctx, nullptr);
+    runSetPassword(ctx, nullptr);
 
     EXPECT_FALSE(visibleAfterSave);
     EXPECT_TRUE(prompter.all().isEmpty());
@@ -133,7 +112,7 @@ TEST_F(AdmiTest, RegisteringTheAdministratorsIdAsksFirst)
             form.SaveBtnClick();
             visibleAfterSave = form.isVisible();
         });
-        runRegisterUser(*ctx, nullptr);
+        runRegisterUser(ctx, nullptr);
 
         EXPECT_EQ(prompter.captions(), QStringList{QStringLiteral("관리자 아이디 갱신여부 문의")});
         EXPECT_EQ(prompter.questions(), QStringList{kAdminQuestion});
@@ -142,7 +121,7 @@ TEST_F(AdmiTest, RegisteringTheAdministratorsIdAsksFirst)
         EXPECT_EQ(row("boss").Name, yes ? QStringLiteral("새 사장") : QStringLiteral("사장"));
         EXPECT_EQ(passwordIs("boss", "new"), yes);
         EXPECT_EQ(passwordIs("boss", "1234"), !yes);
-        EXPECT_EQ(UserStore(*dm).count(), 2);
+        EXPECT_EQ(UserStore(*w.dm).count(), 2);
         // After "사용자 등록" the session is the administrator's again.
         EXPECT_EQ(session.editKind, QStringLiteral("관리자"));
         EXPECT_EQ(session.currentUserId, QStringLiteral("boss"));
@@ -176,7 +155,7 @@ TEST_F(AdmiTest, RegisteringOrdinaryUsersOverwritesOrAdds)
         form.SaveBtnClick();
         visible << form.isVisible();
     });
-    runRegisterUser(*ctx, nullptr);
+    runRegisterUser(ctx, nullptr);
 
     EXPECT_EQ(visible, (QList<bool>{true, false}));
     EXPECT_EQ(prompter.captions(), QStringList(2, QStringLiteral("종료 여부 문의")));
@@ -186,7 +165,7 @@ TEST_F(AdmiTest, RegisteringOrdinaryUsersOverwritesOrAdds)
     EXPECT_EQ(row("kim").aConfirm, QStringLiteral("N"));
     EXPECT_EQ(row("kim").Name, QStringLiteral("김철수"));
     EXPECT_TRUE(passwordIs("kim", "2222"));
-    EXPECT_EQ(UserStore(*dm).count(), 3);
+    EXPECT_EQ(UserStore(*w.dm).count(), 3);
     EXPECT_EQ(session.currentUserId, QStringLiteral("boss")) << "given back after the dialog";
 }
 
@@ -206,7 +185,7 @@ TEST_F(AdmiTest, RefusedSavesStoreNothing)
         {"", " 1111", "1111 ", QStringLiteral("ID를 입력하세요."), "AdmiEdit"},
     };
     addUsers();
-    TAdmiFM form(*ctx);
+    TAdmiFM form(ctx);
     form.show();
     QApplication::processEvents();
     for (const Case &c : cases) {
@@ -218,14 +197,14 @@ TEST_F(AdmiTest, RefusedSavesStoreNothing)
         EXPECT_EQ(form.focusWidget()->objectName(), QLatin1String(c.focus)) << c.id;
         EXPECT_TRUE(form.isVisible());
     }
-    EXPECT_EQ(UserStore(*dm).count(), 2);
+    EXPECT_EQ(UserStore(*w.dm).count(), 2);
 }
 
 TEST_F(AdmiTest, AFailedSaveSaysSoAndKeepsTheSession)
 {
-    dm->qryExec(QStringLiteral("create trigger NoInsert before insert on ZezePass "
-                               "begin select raise(abort, 'locked'); end"));
-    TAdmiFM form(*ctx);
+    w.dm->qryExec(QStringLiteral("create trigger NoInsert before insert on ZezePass "
+                                 "begin select raise(abort, 'locked'); end"));
+    TAdmiFM form(ctx);
     form.show();
     fill(form, QStringLiteral("boss"), QStringLiteral("1"), QStringLiteral("1"), QString());
     form.SaveBtnClick();
@@ -234,7 +213,7 @@ TEST_F(AdmiTest, AFailedSaveSaysSoAndKeepsTheSession)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(session.loginMode, LoginMode::NoPassword);
     EXPECT_TRUE(session.currentUserId.isEmpty());
-    EXPECT_EQ(UserStore(*dm).count(), 0);
+    EXPECT_EQ(UserStore(*w.dm).count(), 0);
 }
 
 TEST_F(AdmiTest, ViewInfoKeepsThePasswordWhenBothFieldsStayEmpty)
@@ -254,7 +233,7 @@ TEST_F(AdmiTest, ViewInfoKeepsThePasswordWhenBothFieldsStayEmpty)
         form.UserEdit->setText(QStringLiteral("김영희"));
         form.SaveBtnClick();
     });
-    runViewUserInfo(*ctx, nullptr);
+    runViewUserInfo(ctx, nullptr);
 
     EXPECT_EQ(prompter.questions(), QStringList{kCloseQuestion});
     EXPECT_EQ(row("kim").Name, QStringLiteral("김영희"));
@@ -272,7 +251,7 @@ TEST_F(AdmiTest, ViewInfoUnderANewIdAddsARowAndLeavesTheOldOne)
         form.AdmiEdit->setText(QStringLiteral("chief"));
         form.SaveBtnClick();
     });
-    runViewAdministratorInfo(*ctx, nullptr);
+    runViewAdministratorInfo(ctx, nullptr);
 
     EXPECT_TRUE(prompter.questions().isEmpty()) << "a new id asks nothing";
     EXPECT_EQ(row("chief").aConfirm, QStringLiteral("Y")) << "saved as the administrator";
@@ -285,14 +264,14 @@ TEST_F(AdmiTest, ViewInfoOfAMissingUserSaysSoAndOpensNothing)
 {
     addUsers();
     session.currentUserId = QStringLiteral("ghost");
-    runViewAdministratorInfo(*ctx, nullptr);
+    runViewAdministratorInfo(ctx, nullptr);
     EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("사용자ID명 ghost이 존재하지 않습니다.")});
     EXPECT_TRUE(modal.opened().isEmpty());
 }
 
 TEST_F(AdmiTest, KeysMoveThroughTheFields)
 {
-    TAdmiFM form(*ctx);
+    TAdmiFM form(ctx);
     form.show();
     form.activateWindow();
     QApplication::processEvents();
@@ -328,16 +307,16 @@ TEST_F(AdmiTest, KeysMoveThroughTheFields)
     pressKey(form.UserEdit, Qt::Key_Return);
     EXPECT_EQ(form.focusWidget(), form.SaveBtn);
     EXPECT_EQ(prompter.all().size(), 1);
-    EXPECT_EQ(UserStore(*dm).count(), 0) << "keys alone never save";
+    EXPECT_EQ(UserStore(*w.dm).count(), 0) << "keys alone never save";
 }
 
 // The three password windows as first shown: no caption is cut off.
 TEST_F(AdmiTest, CaptionsOfThePasswordWindowsFit)
 {
     addUsers();
-    TLogInFM login(*ctx);
-    TAdmiFM admi(*ctx);
-    TDelUserFM del(*ctx);
+    TLogInFM login(ctx);
+    TAdmiFM admi(ctx);
+    TDelUserFM del(ctx);
     for (QDialog *form : std::initializer_list<QDialog *>{&login, &admi, &del}) {
         SCOPED_TRACE(form->metaObject()->className());
         form->show();

@@ -1,22 +1,14 @@
 #include "app/forms/TDelUserFM.h"
 
-#include "app/DataFolderCreator.h"
-#include "app/Session.h"
 #include "app/UserStore.h"
 #include "app/forms/PasswordCommands.h"
-#include "data/TdmZeze.h"
-#include "ui/ModalRunner.h"
-#include "ui/Prompter.h"
-#include "ui/WindowContext.h"
+#include "support/ui/WindowTest.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -24,18 +16,12 @@ const QString kDeleteQuestion = QStringLiteral("지금 선택한 사용자를 �
 
 // A fresh workplace with the administrator "boss" and the users "kim", "kang" and "lee",
 // logged in as the administrator.
-class UsersTest : public ::testing::Test {
+class UsersTest : public WindowTest<> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        DataFolderCreator creator(dir.path());
-        ASSERT_TRUE(creator.create(false)) << creator.error().toStdString();
-        dm = std::make_unique<TdmZeze>(dir.path());
-        ASSERT_TRUE(dm->open().ok());
-        ctx = std::make_unique<WindowContext>(
-            WindowContext{*dm, prompter, modal, session, dir.path() + QStringLiteral("/")});
-        UserStore users(*dm);
+        ASSERT_TRUE(w.ready());
+        UserStore users(*w.dm);
         users.save(QStringLiteral("kim"), QStringLiteral("h"), QStringLiteral("김"), false);
         users.save(QStringLiteral("boss"), QStringLiteral("h"), QStringLiteral("사장"), true);
         users.save(QStringLiteral("kang"), QStringLiteral("h"), QStringLiteral("강"), false);
@@ -54,22 +40,15 @@ protected:
     QStringList storedIds()
     {
         QStringList ids;
-        for (const UserRow &r : UserStore(*dm).ordinaryUsers())
+        for (const UserRow &r : UserStore(*w.dm).ordinaryUsers())
             ids << r.aId;
         return ids;
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TdmZeze> dm;
-    ScriptedPrompter prompter;
-    ScriptedModalRunner modal;
-    Session session;
-    std::unique_ptr<WindowContext> ctx;
 };
 
 TEST_F(UsersTest, ListsOrdinaryUsersAndFindsThemByIdPrefix)
 {
-    TDelUserFM form(*ctx);
+    TDelUserFM form(ctx);
     form.show();
     QApplication::processEvents();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("사용자 삭제"));
@@ -97,7 +76,7 @@ TEST_F(UsersTest, ListsOrdinaryUsersAndFindsThemByIdPrefix)
 
 TEST_F(UsersTest, DeletesTheSelectedUserAfterYes)
 {
-    TDelUserFM form(*ctx);
+    TDelUserFM form(ctx);
     form.show();
     form.UserGrid->setCurrentCell(1, 0);
 
@@ -111,16 +90,16 @@ TEST_F(UsersTest, DeletesTheSelectedUserAfterYes)
     EXPECT_TRUE(prompter.messages().isEmpty());
     EXPECT_EQ(storedIds(), (QStringList{"kim", "lee"}));
     EXPECT_EQ(gridIds(form), (QStringList{"kim", "lee"}));
-    EXPECT_FALSE(dm->inTransaction());
-    EXPECT_TRUE(UserStore(*dm).find(QStringLiteral("boss")).has_value());
+    EXPECT_FALSE(w.dm->inTransaction());
+    EXPECT_TRUE(UserStore(*w.dm).find(QStringLiteral("boss")).has_value());
     EXPECT_EQ(session.loginMode, LoginMode::Administrator);
 }
 
 TEST_F(UsersTest, EmptyListCannotDelete)
 {
-    UserStore(*dm).clearAll();
-    UserStore(*dm).save(QStringLiteral("boss"), QStringLiteral("h"), QStringLiteral("사장"), true);
-    TDelUserFM form(*ctx);
+    UserStore(*w.dm).clearAll();
+    UserStore(*w.dm).save(QStringLiteral("boss"), QStringLiteral("h"), QStringLiteral("사장"), true);
+    TDelUserFM form(ctx);
     form.show();
     EXPECT_EQ(form.UserGrid->rowCount(), 0);
     prompter.answer(true);
@@ -128,58 +107,58 @@ TEST_F(UsersTest, EmptyListCannotDelete)
     EXPECT_EQ(prompter.all(), (QStringList{kDeleteQuestion,
                                            QStringLiteral("등록된 사용자가 없어서 자료를 삭제 할 "
                                                           "수 없습니다.")}));
-    EXPECT_EQ(UserStore(*dm).count(), 1);
+    EXPECT_EQ(UserStore(*w.dm).count(), 1);
 }
 
 TEST_F(UsersTest, FailedDeleteRollsBackAndRefreshes)
 {
-    TDelUserFM form(*ctx);
+    TDelUserFM form(ctx);
     form.show();
     form.UserGrid->setCurrentCell(0, 0);
     // Another program's change under the open list: the table refuses every deletion.
-    dm->qryExec(QStringLiteral("create trigger NoDelete before delete on ZezePass "
+    w.dm->qryExec(QStringLiteral("create trigger NoDelete before delete on ZezePass "
                                "begin select raise(abort, 'locked'); end"));
     prompter.answer(true);
     form.OkBtnClick();
     EXPECT_EQ(prompter.messages(),
               QStringList{QStringLiteral("자료를 삭제할 수 없습니다. 최근 화면으로 갱신합니다.")});
-    EXPECT_FALSE(dm->inTransaction());
+    EXPECT_FALSE(w.dm->inTransaction());
     EXPECT_EQ(gridIds(form), (QStringList{"kim", "kang", "lee"}));
 }
 
 TEST_F(UsersTest, ClearPasswordsEmptiesTheTableAfterYes)
 {
-    runClearPasswords(*ctx, nullptr);  // No
-    EXPECT_EQ(UserStore(*dm).count(), 4);
+    runClearPasswords(ctx, nullptr);  // No
+    EXPECT_EQ(UserStore(*w.dm).count(), 4);
     EXPECT_EQ(session.loginMode, LoginMode::Administrator);
 
     prompter.answer(true);
-    runClearPasswords(*ctx, nullptr);
+    runClearPasswords(ctx, nullptr);
     EXPECT_EQ(prompter.captions(), QStringList(2, QStringLiteral("질문")));
     EXPECT_EQ(prompter.questions(),
               QStringList(2, QStringLiteral("정말로 모든 암호를 해제 하시겠습니까?")));
     EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("모든 암호를 해제 하였습니다.")});
-    EXPECT_EQ(UserStore(*dm).count(), 0);
+    EXPECT_EQ(UserStore(*w.dm).count(), 0);
     EXPECT_EQ(session.loginMode, LoginMode::NoPassword);
 }
 
 TEST_F(UsersTest, FailedClearKeepsUsersAndMode)
 {
-    dm->qryExec(QStringLiteral("create trigger NoDelete before delete on ZezePass "
+    w.dm->qryExec(QStringLiteral("create trigger NoDelete before delete on ZezePass "
                                "begin select raise(abort, 'locked'); end"));
     prompter.answer(true);
-    runClearPasswords(*ctx, nullptr);
+    runClearPasswords(ctx, nullptr);
     EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral(
                                        "암호 삭제중 오류가 발생해서 삭제할 수 없습니다. 다시 "
                                        "시도해 보세요.")});
-    EXPECT_EQ(UserStore(*dm).count(), 4);
+    EXPECT_EQ(UserStore(*w.dm).count(), 4);
     EXPECT_EQ(session.loginMode, LoginMode::Administrator);
-    EXPECT_FALSE(dm->inTransaction());
+    EXPECT_FALSE(w.dm->inTransaction());
 }
 
 TEST_F(UsersTest, DeleteCommandOpensTheDialog)
 {
-    runDeleteUsers(*ctx, nullptr);
+    runDeleteUsers(ctx, nullptr);
     EXPECT_EQ(modal.opened(), QStringList{QStringLiteral("TDelUserFM")});
 }
 

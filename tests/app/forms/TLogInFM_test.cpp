@@ -1,23 +1,15 @@
 #include "app/forms/TLogInFM.h"
 
-#include "app/DataFolderCreator.h"
 #include "app/PasswordHash.h"
-#include "app/Session.h"
 #include "app/UserStore.h"
 #include "app/forms/PasswordCommands.h"
 #include "data/IniFile.h"
-#include "data/TdmZeze.h"
+#include "support/ui/WindowTest.h"
 #include "ui/KeyPress.h"
-#include "ui/ModalRunner.h"
-#include "ui/Prompter.h"
-#include "ui/WindowContext.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -25,21 +17,15 @@ const QString kNotRegistered = QStringLiteral("등록된 사용자가 아닙니�
 
 // A fresh workplace with the administrator "boss" (hashed "1234") and the user "kim", whose
 // password "abcd" is stored in plain text as an older program wrote it.
-class LoginTest : public ::testing::Test {
+class LoginTest : public WindowTest<> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        DataFolderCreator creator(dir.path());
-        ASSERT_TRUE(creator.create(false)) << creator.error().toStdString();
-        dm = std::make_unique<TdmZeze>(dir.path());
-        ASSERT_TRUE(dm->open().ok());
-        ctx = std::make_unique<WindowContext>(
-            WindowContext{*dm, prompter, modal, session, dir.path() + QStringLiteral("/")});
-        UserStore(*dm).save(QStringLiteral("boss"), PasswordHash::hash(QStringLiteral("1234")),
-                            QStringLiteral("사장"), true);
-        UserStore(*dm).save(QStringLiteral("kim"), QStringLiteral("abcd"), QStringLiteral("김"),
-                            false);
+        ASSERT_TRUE(w.ready());
+        UserStore(*w.dm).save(QStringLiteral("boss"), PasswordHash::hash(QStringLiteral("1234")),
+                              QStringLiteral("사장"), true);
+        UserStore(*w.dm).save(QStringLiteral("kim"), QStringLiteral("abcd"), QStringLiteral("김"),
+                              false);
     }
 
     // Each attempt types an id and a password and presses "확인"; returns the login's result.
@@ -55,21 +41,14 @@ protected:
             }
             return form.result();
         });
-        return runLogin(*ctx, nullptr);
+        return runLogin(ctx, nullptr);
     }
 
     QString userNameInIni() const
     {
-        return IniFile(dir.filePath(QStringLiteral("telva.ini")))
+        return IniFile(w.dir.filePath(QStringLiteral("telva.ini")))
             .readStr(QStringLiteral("SetCompany"), QStringLiteral("UserName"), QStringLiteral("-"));
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TdmZeze> dm;
-    ScriptedPrompter prompter;
-    ScriptedModalRunner modal;
-    Session session;
-    std::unique_ptr<WindowContext> ctx;
 };
 
 TEST_F(LoginTest, TrimmedIdLogsInAndSetsTheSession)
@@ -111,7 +90,7 @@ TEST_F(LoginTest, ThirdFailureEndsTheProgram)
 
 TEST_F(LoginTest, TwoFailuresLeaveTheDialogOpenAndThenALoginSucceeds)
 {
-    TLogInFM form(*ctx);
+    TLogInFM form(ctx);
     form.show();
     for (int attempt = 1; attempt <= 2; ++attempt) {
         EXPECT_EQ(form.attempt(), attempt);
@@ -132,7 +111,7 @@ TEST_F(LoginTest, TwoFailuresLeaveTheDialogOpenAndThenALoginSucceeds)
 TEST_F(LoginTest, PlainEntryIsStoredHashedAndStillLogsIn)
 {
     ASSERT_TRUE(loginWith({{QStringLiteral("kim"), QStringLiteral("abcd")}}));
-    const QString stored = UserStore(*dm).find(QStringLiteral("kim"))->aPass;
+    const QString stored = UserStore(*w.dm).find(QStringLiteral("kim"))->aPass;
     EXPECT_TRUE(stored.startsWith(QLatin1String("$argon2id$"))) << stored.toStdString();
     EXPECT_TRUE(loginWith({{QStringLiteral("kim"), QStringLiteral("abcd")}}));
     EXPECT_TRUE(prompter.all().isEmpty());
@@ -141,12 +120,12 @@ TEST_F(LoginTest, PlainEntryIsStoredHashedAndStillLogsIn)
 TEST_F(LoginTest, TheLastAcceptedIdIsOfferedAtTheNextLogin)
 {
     {
-        TLogInFM form(*ctx);
+        TLogInFM form(ctx);
         form.show();
         EXPECT_EQ(form.AdmiEdit->text(), QString()) << "no telva.ini yet";
     }
     ASSERT_TRUE(loginWith({{QStringLiteral("kim"), QStringLiteral("abcd")}}));
-    TLogInFM next(*ctx);
+    TLogInFM next(ctx);
     next.show();
     EXPECT_EQ(next.AdmiEdit->text(), QStringLiteral("kim"));
     EXPECT_TRUE(next.PassEdit->text().isEmpty());
@@ -155,7 +134,7 @@ TEST_F(LoginTest, TheLastAcceptedIdIsOfferedAtTheNextLogin)
 
 TEST_F(LoginTest, KeysMoveLogInOrEnd)
 {
-    TLogInFM form(*ctx);
+    TLogInFM form(ctx);
     form.show();
     QApplication::processEvents();
 
@@ -190,7 +169,7 @@ TEST_F(LoginTest, KeysMoveLogInOrEnd)
 TEST_F(LoginTest, CancelAndCtrlEndEndTheProgram)
 {
     for (bool ctrlEnd : {false, true}) {
-        TLogInFM form(*ctx);
+        TLogInFM form(ctx);
         form.show();
         form.setResult(QDialog::Accepted);
         if (ctrlEnd)
@@ -205,7 +184,7 @@ TEST_F(LoginTest, CancelAndCtrlEndEndTheProgram)
 
 TEST_F(LoginTest, HasNoCloseButton)
 {
-    TLogInFM form(*ctx);
+    TLogInFM form(ctx);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("사용자 로그인"));
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
 }

@@ -2,8 +2,8 @@
 
 #include "app/Session.h"
 #include "app/forms/TAdmiFM.h"
-#include "codes/CodesWorkplace.h"
 #include "data/TdmZeze.h"
+#include "support/Workplace.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
@@ -38,7 +38,7 @@ protected:
     QAction *cmd(const char *name) const { return window->command(QString::fromUtf8(name)); }
     int userCount() const { return work.count(QStringLiteral("select count(*) from ZezePass")); }
 
-    CodesWorkplace work;
+    Workplace work;
     ScriptedPrompter prompter;
     ScriptedModalRunner modal;
     Session session;
@@ -347,6 +347,7 @@ TEST_F(MainWindowTest, CommandsOpenTheirWindowsAnewEachTime)
         {"mnu_PayRegist", LoginMode::NoPassword, "TfrmCalcPay"},
         {"mnu_ZezeRec", LoginMode::NoPassword, "TEmployeeFM"},
         {"N14", LoginMode::NoPassword, "TKeubYeoFM"},
+        {"N12", LoginMode::NoPassword, "TImKeumFM"},
         {"mnPass22", LoginMode::NoPassword, "TAdmiFM"},
         {"mnPass242", LoginMode::Administrator, "TAdmiFM"},
         {"mnPass243", LoginMode::Administrator, "TDelUserFM"},

@@ -29,7 +29,7 @@ public:
     void open()
     {
         window = std::make_unique<TfrmGunTae>(ctx);
-        showActive(*window);
+        activate(*window);
     }
     template <class T>
     T *child(const char *name) const

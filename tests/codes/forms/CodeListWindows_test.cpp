@@ -49,7 +49,7 @@ protected:
         w.dm->qryExec(QStringLiteral("delete from %1").arg(kind.table));
         insert("03", "총무");
         insert("07", "생산");
-        showActive(*window);
+        activate(*window);
     }
 
     void insert(const QString &code, const QString &name)

@@ -1,39 +1,14 @@
 #pragma once
 
-#include "app/Session.h"
-#include "codes/CodesWorkplace.h"
-#include "ui/KoreanFont.h"
-#include "ui/ModalRunner.h"
-#include "ui/Prompter.h"
-#include "ui/WindowContext.h"
+#include "support/ui/WindowTest.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QWidget>
-#include <gtest/gtest.h>
 
 // A fresh workplace with the scripted prompter and modal runner a code window is opened with.
-class CodesWindowTest : public ::testing::Test {
+class CodesWindowTest : public WindowTest<> {
 protected:
-    CodesWorkplace w;
-    ScriptedPrompter prompter;
-    ScriptedModalRunner modal;
-    Session session;
-    WindowContext ctx{*w.dm, prompter, modal, session, w.dir.path()};
-
-    static void SetUpTestSuite() { applyKoreanFont(*qApp); }
-
-    // Shows the window offscreen and makes it the active one, so the focus can be read.
-    static void showActive(QWidget &window)
-    {
-        window.show();
-        window.activateWindow();
-        QApplication::processEvents();
-    }
-
     // A key pressed where the focus is, travelling through the window's key handling.
     static void press(QWidget &window, int key)
     {
@@ -54,11 +29,5 @@ protected:
         return rows;
     }
 
-    // Pictures of the windows land here, for a look by eye.
-    static QString pictureDir()
-    {
-        const QString dir = QDir::temp().filePath(QStringLiteral("zeze-codes-pictures"));
-        QDir().mkpath(dir);
-        return dir;
-    }
+    static QString pictureDir() { return pictureFolder(QStringLiteral("zeze-codes-pictures")); }
 };

@@ -23,7 +23,7 @@ public:
     void open()
     {
         window = std::make_unique<TfrmCom>(ctx);
-        showActive(*window);
+        activate(*window);
     }
     template <class T>
     T *child(const char *name) const

@@ -10,7 +10,7 @@ class TfrmSaCodeTest : public CodesWindowTest {
 protected:
     TfrmSaCode window{ctx};
 
-    void SetUp() override { showActive(window); }
+    void SetUp() override { activate(window); }
 
     template <typename T = QWidget>
     T *child(const QString &name) const

@@ -20,7 +20,7 @@ protected:
     void open()
     {
         window = std::make_unique<TfrmUser>(ctx);
-        showActive(*window);
+        activate(*window);
     }
     QLineEdit *box(const char *name) const { return window->findChild<QLineEdit *>(name); }
     int rows() const { return w.count("select count(*) from Com"); }

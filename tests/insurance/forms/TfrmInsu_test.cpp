@@ -46,7 +46,7 @@ protected:
         window = std::make_unique<TfrmInsu>(ctx);
         window->setEmployee(empNo, kind);
         window->setPremiumBoxes(&cedKuk, &cedGo, &cedGun);
-        showActive(*window);
+        activate(*window);
     }
     void period(const QString &from, const QString &to)
     {

@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         window = kind.make(ctx);
-        showActive(*window);
+        activate(*window);
         before = rows();
     }
     QStringList rows() const { return probe.table(kind.table, kind.key); }
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(, BasePayWindowTest, ::testing::ValuesIn(kKinds),
 TEST_F(JobTypeWindowTest, TheNewStepNamesReachThePickListsAfterYes)
 {
     TfrmHobong window(ctx);
-    showActive(window);
+    activate(window);
     window.model()->setData(window.model()->index(3, 1), QStringLiteral("특호봉"));
     prompter.answer(true);
     window.btnCloseClick();
@@ -193,7 +193,7 @@ TEST_F(JobTypeWindowTest, TheNewStepNamesReachThePickListsAfterYes)
 TEST_F(JobTypeWindowTest, EnterOnThePositionWindowsButtonMovesOn)
 {
     TfrmPosiGibon window(ctx);
-    showActive(window);
+    activate(window);
     auto *close = child<QPushButton>(window, "btnClose");
     close->setFocus();
     press(window, Qt::Key_Return);
@@ -216,7 +216,7 @@ protected:
     {
         window = std::make_unique<TfrmHoSu>(ctx);
         window->setItem(kindName, code, name);
-        showActive(*window);
+        activate(*window);
     }
     AmountTableModel *model() const { return window->model(); }
 };

@@ -1,36 +1,23 @@
 #pragma once
 
-#include "app/Session.h"
 #include "payroll/ItemSlotsWorkplace.h"
+#include "support/ui/WindowTest.h"
 #include "ui/CurrencyEdit.h"
-#include "ui/KoreanFont.h"
-#include "ui/ModalRunner.h"
-#include "ui/Prompter.h"
-#include "ui/WindowContext.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <gtest/gtest.h>
 #include <memory>
 
 // A workplace with employees and job types choosing every item, and an item window on it,
 // shown offscreen with the scripted prompter and modal runner.
 template <class Window>
-class ItemWindowTest : public ::testing::Test {
+class ItemWindowTest : public WindowTest<ItemSlotsWorkplace> {
 protected:
-    ItemSlotsWorkplace w;
-    ScriptedPrompter prompter;
-    ScriptedModalRunner modal;
-    Session session;
-    WindowContext ctx{*w.dm, prompter, modal, session, w.dir.path()};
     std::unique_ptr<Window> window;
-
-    static void SetUpTestSuite() { applyKoreanFont(*qApp); }
 
     void SetUp() override { open(); }
 
@@ -40,9 +27,7 @@ protected:
         if (window)
             window->close();
         window = std::make_unique<Window>(ctx);
-        window->show();
-        window->activateWindow();
-        QApplication::processEvents();
+        activate(*window);
     }
 
     template <class T = QWidget>

@@ -10,13 +10,6 @@ class JobTypeWindowTest : public CodesWindowTest {
 protected:
     TableProbe probe{w};
 
-    template <typename T> static T *child(const QWidget &window, const char *name)
-    {
-        T *c = window.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-
     static QStringList headers(const QAbstractItemModel *model)
     {
         QStringList out;

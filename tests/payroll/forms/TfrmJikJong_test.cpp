@@ -33,7 +33,7 @@ protected:
     void open()
     {
         window = std::make_unique<TfrmJikJong>(ctx);
-        showActive(*window);
+        activate(*window);
         grid = child<QTableWidget>(*window, "dgJik");
         code = child<QComboBox>(*window, "cbJikCode");
         payType = child<QComboBox>(*window, "cbPayType");

@@ -44,7 +44,7 @@ protected:
     void open()
     {
         window = std::make_unique<TEmployeeFM>(ctx);
-        showActive(*window);
+        activate(*window);
     }
 
     template <typename T = QWidget>

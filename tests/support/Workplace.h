@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/DataFolderCreator.h"
+#include "data/TdmZeze.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A fresh workplace in a temporary folder, made as `zezectl init` makes one (delivered codes,
+// no employees; or the sample workplace), with an open data module on it, and quick reads and
+// writes straight on its database. Header only: window tests use it too.
+struct Workplace {
+    enum Contents { Delivered, Sample };
+
+    QTemporaryDir dir;
+    std::unique_ptr<TdmZeze> dm;
+
+    explicit Workplace(Contents contents = Delivered)
+    {
+        if (!dir.isValid()) {
+            ADD_FAILURE() << "no temporary folder";
+            return;
+        }
+        DataFolderCreator creator(dir.path());
+        if (!creator.create(contents == Sample)) {
+            ADD_FAILURE() << creator.error().toStdString();
+            return;
+        }
+        dm = std::make_unique<TdmZeze>(dir.path());
+        const OpenResult opened = dm->open();
+        opened_ = opened.ok();
+        if (!opened_)
+            ADD_FAILURE() << opened.message.toStdString();
+    }
+
+    // False when the folder could not be made or the module not opened (already reported).
+    bool ready() const { return dm && opened_; }
+
+    // The program folder, with its closing slash.
+    QString programFolder() const { return dir.path() + QStringLiteral("/"); }
+
+    // A statement that must succeed.
+    void exec(const QString &sql, const QVariantList &binds = {}) const
+    {
+        QSqlQuery q(dm->ZezeConn());
+        ASSERT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
+        for (const QVariant &b : binds)
+            q.addBindValue(b);
+        ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+
+    // The first column of the first row of a select; invalid when there is none.
+    QVariant value(const QString &sql, const QVariantList &binds = {}) const
+    {
+        QSqlQuery q(dm->ZezeConn());
+        q.prepare(sql);
+        for (const QVariant &b : binds)
+            q.addBindValue(b);
+        if (!q.exec() || !q.next())
+            return {};
+        return q.value(0);
+    }
+    int count(const QString &sql, const QVariantList &binds = {}) const
+    {
+        return value(sql, binds).toInt();
+    }
+
+    // The rows of a select, each as its columns joined by "|".
+    QStringList rows(const QString &sql, const QVariantList &binds = {}) const
+    {
+        QSqlQuery q(dm->ZezeConn());
+        q.prepare(sql);
+        for (const QVariant &b : binds)
+            q.addBindValue(b);
+        QStringList out;
+        if (!q.exec()) {
+            ADD_FAILURE() << q.lastError().text().toStdString();
+            return out;
+        }
+        while (q.next()) {
+            QStringList cols;
+            for (int i = 0; i < q.record().count(); ++i)
+                cols << q.value(i).toString();
+            out << cols.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+private:
+    bool opened_ = false;
+};
