@@ -13,6 +13,7 @@
 #include "payroll/forms/TfrmGabul.h"
 #include "payroll/forms/TfrmJikJong.h"
 #include "personnel/forms/TEmployeeFM.h"
+#include "reports/forms/TImKeumFM.h"
 #include "reports/forms/TKeubYeoFM.h"
 #include "personnel/forms/TfrmSaInfo.h"
 #include "codes/forms/TDegreeFM.h"
@@ -123,7 +124,7 @@ void TZeze_PayFM::buildMenus()
         {"mnu_report", "보고서(&Y)", "", R::Menu},
         {"N2", "급여 관련", "mnu_report", R::Menu},
         {"N14", "급여 명세표", "N2", R::Item, &TZeze_PayFM::N14Click},
-        {"N12", "급여대장", "N2", R::Item},
+        {"N12", "급여대장", "N2", R::Item, &TZeze_PayFM::N12Click},
         {"mnIlYong", "일용 노무비 명세서", "N2", R::Item},
         {"N41", "4대보험 납입내역", "N2", R::Menu},
         {"N38", "국민연금", "N41", R::Item},
@@ -350,3 +351,4 @@ void TZeze_PayFM::N36Click() { openWindow<TfrmForceSudang>(); }
 void TZeze_PayFM::mnu_PayRegistClick() { openWindow<TfrmCalcPay>(); }
 void TZeze_PayFM::mnu_ZezeRecClick() { openWindow<TEmployeeFM>(); }
 void TZeze_PayFM::N14Click() { openWindow<TKeubYeoFM>(); }
+void TZeze_PayFM::N12Click() { openWindow<TImKeumFM>(); }

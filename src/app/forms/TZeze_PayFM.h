@@ -54,6 +54,7 @@ public:
     void mnu_PayRegistClick();
     void mnu_ZezeRecClick();
     void N14Click();
+    void N12Click();
 
     void ColorButton4Click();
 
