@@ -1,14 +1,22 @@
 #include "payroll/forms/TfrmCalcPay.h"
 
+#include "app/Session.h"
 #include "data/DbError.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
 #include "payroll/PayrollLoader.h"
 #include "payroll/PayrollRun.h"
+#include "payroll/PayMonthClosing.h"
+#include "payroll/PayReview.h"
 #include "payroll/PeriodDefaults.h"
+#include "payroll/TaxTable.h"
+#include "payroll/forms/TfrmPayClose.h"
+#include "personnel/forms/Search.h"
+#include "ui/GridHelpers.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
 #include "ui/KeyNavigator.h"
+#include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 
@@ -19,6 +27,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,11 +51,17 @@ const QString kHelp = QStringLiteral(
     "3. 재계산시 전에 계산했던 결과값을 지운후 다시 계산하므로\n"
     "   수정했던 사실이있다면 재계산하지 마십시요.");
 
+const QString kSaveCaption = QStringLiteral("저장 여부");
+const QString kSaveQuestion = QStringLiteral("수정한 사항을 저장하시겠습니까?");
+const QString kPostFailed =
+    QStringLiteral("수정한 내용을 저장하는 중 오류가 발생했습니다.");
+
 }  // namespace
 
 TfrmCalcPay::TfrmCalcPay(WindowContext &ctx, QWidget *parent)
     : ZezeDialog(parent), ctx_(ctx), run_(std::make_unique<PayrollRun>(ctx.dm)),
-      notices_(std::make_unique<BonusNoticeState>())
+      notices_(std::make_unique<BonusNoticeState>()), items_(std::make_unique<PayItemDefs>()),
+      lookups_(std::make_unique<ReviewLookups>(ctx.dm))
 {
     setObjectName(QStringLiteral("frmCalcPay"));
     setWindowTitle(QStringLiteral("급여/상여 작업"));
@@ -52,6 +70,8 @@ TfrmCalcPay::TfrmCalcPay(WindowContext &ctx, QWidget *parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     ts1 = buildFirstTab();
     PageControl1->addTab(ts1, QStringLiteral("급여/상여계산"));
+    ts2 = buildReviewTab();
+    PageControl1->addTab(ts2, QStringLiteral("급여/상여 조회(수정)"));
 
     auto *main = new QVBoxLayout(this);
     main->addWidget(PageControl1);
@@ -61,10 +81,17 @@ TfrmCalcPay::TfrmCalcPay(WindowContext &ctx, QWidget *parent)
     connect(btnStop, &QPushButton::clicked, this, [this] { btnStopClick(); });
     connect(btnclose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PageControl1->widget(shownTab_) == ts2 && index != shownTab_)
+            ts2Exit();
+        shownTab_ = index;
         if (PageControl1->widget(index) == ts1)
             ts1Show();
     });
     keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
+    keys().onKey(Qt::Key_F2, [this] {
+        if (PageControl1->currentWidget() == ts2)
+            btnSearClick();
+    });
     keys().onEnter(cbMonth, [] {});
     keys().onEnter(cedBonus, [this] { btnCalcClick(); });
 }
@@ -190,6 +217,120 @@ QWidget *TfrmCalcPay::buildFirstTab()
     return tab;
 }
 
+QWidget *TfrmCalcPay::buildReviewTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("ts2"));
+    const auto label = [tab](const QString &text) { return new QLabel(text, tab); };
+    const auto button = [tab](const char *name, const QString &text) {
+        auto *b = new QPushButton(text, tab);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    const auto box = [tab](const char *name, const QString &text, bool ticked) {
+        auto *c = new QCheckBox(text, tab);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setChecked(ticked);
+        return c;
+    };
+
+    cbYear2 = new QComboBox(tab);
+    cbYear2->setObjectName(QStringLiteral("cbYear2"));
+    cbMonth2 = new QComboBox(tab);
+    cbMonth2->setObjectName(QStringLiteral("cbMonth2"));
+    for (int i = 0; i < cbYear->count(); ++i)
+        cbYear2->addItem(cbYear->itemText(i));
+    for (int i = 0; i < cbMonth->count(); ++i)
+        cbMonth2->addItem(cbMonth->itemText(i));
+    cbYear2->setCurrentIndex(-1);
+    cbMonth2->setCurrentIndex(-1);
+    cbYear2->setMaxVisibleItems(12);
+    cbMonth2->setMaxVisibleItems(12);
+    edName = new QLineEdit(tab);
+    edName->setObjectName(QStringLiteral("edName"));
+    edName->setMaxLength(12);
+    edName->setFixedWidth(100);
+    edNo = new QLineEdit(tab);
+    edNo->setObjectName(QStringLiteral("edNo"));
+    edNo->setMaxLength(4);
+    edNo->setReadOnly(true);
+    edNo->setFocusPolicy(Qt::NoFocus);
+    edNo->setFixedWidth(56);
+    btnSear = button("btnSear", QStringLiteral("조회(F2)"));
+    btnClose1 = button("btnClose1", QStringLiteral("닫기(F9) "));
+    btnReadOnly = button("btnReadOnly", QStringLiteral("완결처리 "));
+    btnReadOnly->setEnabled(false);
+    btnPreview = button("btnPreview", QStringLiteral("급여대장 "));
+    // The ledger window is not part of the program yet.
+    btnPreview->setEnabled(false);
+    cbBonus = box("cbBonus", QStringLiteral("소득세 계산관련 필드 보기"), false);
+    cbWorkDay = box("cbWorkDay", QStringLiteral("근무일수에 따른 급여항목 사용자 수정"), true);
+    cbLawSo = box("cbLawSo", QStringLiteral("소득세, 주민세 사용자 수정"), true);
+    auto *rules = new QGroupBox(QStringLiteral("적용 사항"), tab);
+    rules->setObjectName(QStringLiteral("gbRules"));
+    auto *rulesLayout = new QVBoxLayout(rules);
+    for (QCheckBox *c : {cbBonus, cbWorkDay, cbLawSo}) {
+        c->setParent(rules);
+        rulesLayout->addWidget(c);
+    }
+
+    qryPay = new QStandardItemModel(this);
+    qryPay->setObjectName(QStringLiteral("qryPay"));
+    dbGrid1 = new QTableView(tab);
+    dbGrid1->setObjectName(QStringLiteral("dbGrid1"));
+    dbGrid1->setModel(qryPay);
+    setupGrid(dbGrid1);
+    dbGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    dbGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    dbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto *search = new QGridLayout;
+    search->addWidget(label(QStringLiteral("대상 년월")), 0, 0);
+    auto *month = new QHBoxLayout;
+    month->addWidget(cbYear2);
+    month->addWidget(cbMonth2);
+    month->addStretch();
+    search->addLayout(month, 0, 1);
+    search->addWidget(label(QStringLiteral("사원 이름")), 1, 0);
+    auto *who = new QHBoxLayout;
+    who->addWidget(edName);
+    who->addWidget(label(QStringLiteral("사원 코드")));
+    who->addWidget(edNo);
+    who->addStretch();
+    search->addLayout(who, 1, 1);
+
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(btnSear, 0, 0);
+    buttons->addWidget(btnReadOnly, 0, 1);
+    buttons->addWidget(btnPreview, 1, 0);
+    buttons->addWidget(btnClose1, 1, 1);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(search);
+    top->addWidget(rules);
+    top->addLayout(buttons);
+    top->addStretch();
+
+    auto *layout = new QVBoxLayout(tab);
+    layout->addLayout(top);
+    layout->addWidget(dbGrid1, 1);
+
+    connect(btnSear, &QPushButton::clicked, this, [this] { btnSearClick(); });
+    connect(btnClose1, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    connect(btnReadOnly, &QPushButton::clicked, this, [this] { btnReadOnlyClick(); });
+    connect(btnPreview, &QPushButton::clicked, this, [this] { btnPreviewClick(); });
+    connect(cbBonus, &QCheckBox::toggled, this, [this] { cbBonusClick(); });
+    connect(dbGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                if (previous.isValid() && current != previous)
+                    DBGrid1ColExit(previous.row());
+            });
+    keys().onEnter(edName, [this] { edNameEnter(); });
+    keys().onEnter(dbGrid1, [this] { moveToNextCell(); });
+    keys().onKey(dbGrid1, Qt::CTRL | Qt::Key_Delete, [this] { deleteCurrentRow(); });
+    return tab;
+}
+
 void TfrmCalcPay::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -202,6 +343,7 @@ void TfrmCalcPay::showEvent(QShowEvent *event)
 void TfrmCalcPay::FormShow()
 {
     PageControl1->setCurrentWidget(ts1);
+    btnReadOnly->setEnabled(ctx_.session.isAdministrator());
     readSettings();
     try {
         closedMonths_ = PayrollLoader::loadClosedMonths(ctx_.dm);
@@ -289,6 +431,12 @@ void TfrmCalcPay::btnCalcClick()
         focusField(r.focus);
         break;
     case RunOutcome::Done:
+        ctx_.prompter.inform(this, r.message);
+        // The month just calculated is what the operator reviews next.
+        cbYear2->setCurrentIndex(cbYear->currentIndex());
+        cbMonth2->setCurrentIndex(cbMonth->currentIndex());
+        PageControl1->setCurrentWidget(ts2);
+        break;
     case RunOutcome::Stopped:
     case RunOutcome::Failed:
         ctx_.prompter.inform(this, r.message);
@@ -361,6 +509,7 @@ void TfrmCalcPay::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    FormClose();
     ZezeDialog::closeEvent(event);
 }
 
@@ -368,5 +517,323 @@ void TfrmCalcPay::reject()
 {
     if (deferCloseDuringRun())
         return;
+    FormClose();
     ZezeDialog::reject();
+}
+
+// ---- The review tab ----
+
+void TfrmCalcPay::chooseReviewMonth(int year, int month)
+{
+    cbYear2->setCurrentIndex(year > 0 ? year - kFirstYear : -1);
+    cbMonth2->setCurrentIndex(month > 0 ? month - 1 : -1);
+}
+
+void TfrmCalcPay::edNameEnter()
+{
+    const EmployeeSearchResult found = SearchSawon(ctx_, this, edName->text());
+    if (!found.chosen())
+        return;
+    edNo->setText(found.FindEmpNo);
+    edName->setText(found.FindEmpName);
+    btnSearClick();
+}
+
+void TfrmCalcPay::btnSearClick()
+{
+    const int year = cbYear2->currentIndex() < 0 ? 0 : kFirstYear + cbYear2->currentIndex();
+    const int monthNo = cbMonth2->currentIndex() < 0 ? 0 : cbMonth2->currentIndex() + 1;
+    const QString month = reviewMonth(year, monthNo);
+
+    // The grid's rows belong to the last search until this one has read its own.
+    queryOpen_ = false;
+    gridEditable_ = true;
+    if (!month.isEmpty() && closedMonths_.contains(month)) {
+        ctx_.prompter.inform(
+            this, cbYear2->currentText() + QStringLiteral(" ") + cbMonth2->currentText() +
+                      QStringLiteral("은 완결처리된 달이므로 수정, 삭제할 수 없습니다.\r"
+                                     "수정, 삭제하기 위해서는 완결처리목록에서 지워주세요."));
+        gridEditable_ = false;
+    }
+
+    QList<ReviewRow> rows;
+    try {
+        *items_ = PayrollLoader::loadItems(ctx_.dm);
+        columns_ = reviewColumns(*items_);
+        columns_ << QStringLiteral("Gubun");
+        const ReviewSearch search = reviewSearch(*items_, edNo->text().trimmed(), month);
+        QSqlQuery q = ctx_.dm.qryOpen(search.sql, search.binds);
+        while (q.next()) {
+            ReviewRow r;
+            for (int i = 0; i < columns_.size(); ++i)
+                r.insert(columns_[i], q.value(i));
+            rows << r;
+        }
+    } catch (const DbError &) {
+        rows.clear();
+    }
+
+    posted_.clear();
+    qryPay->clear();
+    lookups_->clear();
+    if (rows.isEmpty()) {
+        ctx_.prompter.inform(this, QStringLiteral("해당하는 내용이 없습니다."));
+        return;
+    }
+
+    qryPay->setColumnCount(int(columns_.size()));
+    qryPay->setRowCount(int(rows.size()));
+    QStringList titles;
+    for (const QString &c : columns_)
+        titles << reviewLabel(c, *items_);
+    qryPay->setHorizontalHeaderLabels(titles);
+    for (int r = 0; r < rows.size(); ++r)
+        writeRow(r, rows[r]);
+    posted_ = rows;
+    queryOpen_ = true;
+    showReviewColumns();
+
+    dbGrid1->setEditTriggers(gridEditable_ ? QAbstractItemView::DoubleClicked |
+                                                 QAbstractItemView::EditKeyPressed |
+                                                 QAbstractItemView::AnyKeyPressed
+                                           : QAbstractItemView::NoEditTriggers);
+    dbGrid1->setFocus();
+    dbGrid1->setCurrentIndex(qryPay->index(0, int(columns_.indexOf(QStringLiteral("WorkDay")))));
+    cbBonusClick();
+
+    // The previous review's corrections are kept; this one works in a transaction of its own.
+    try {
+        ctx_.dm.commit();
+        if (gridEditable_)
+            ctx_.dm.beginUnlessOpen();
+    } catch (const DbError &) {
+        ctx_.dm.rollback();
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmCalcPay::showReviewColumns()
+{
+    static const QStringList readOnly = {"PayMonth", "EmpNo", "EmpName"};
+    const QFontMetrics metrics = dbGrid1->fontMetrics();
+    const int charWidth = metrics.averageCharWidth();
+    const QColor info = palette().color(QPalette::ToolTipBase);
+    const QColor moneyGreen(0xC0, 0xDC, 0xC0);
+    for (int c = 0; c < columns_.size(); ++c) {
+        const QString &name = columns_[c];
+        if (isTextColumn(name) || name == QLatin1String("Bonus"))
+            dbGrid1->setItemDelegateForColumn(c, nullptr);
+        else
+            dbGrid1->setItemDelegateForColumn(
+                c, new MoneyDelegate(QStringLiteral("#,###,##0"), dbGrid1));
+        // Widths as the captions need them: a Hangul syllable takes two character cells.
+        const QString title = reviewLabel(name, *items_);
+        int cells = 0;
+        for (const QChar ch : title)
+            cells += ch.unicode() < 0x80 ? 1 : 2;
+        int width = std::max(80, 8 * cells);
+        if (cells > 9 || name == QLatin1String("PreSo") || name == QLatin1String("RealMoney"))
+            width = std::max(width, (cells + 1) * charWidth + 12);
+        dbGrid1->setColumnWidth(c, width);
+        for (int r = 0; r < qryPay->rowCount(); ++r) {
+            QStandardItem *item = qryPay->item(r, c);
+            if (readOnly.contains(name))
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (name == QLatin1String("EmpName"))
+                item->setBackground(info);
+            else if (name == QLatin1String("N") || name == QLatin1String("G") ||
+                     name == QLatin1String("RealMoney"))
+                item->setBackground(moneyGreen);
+            if (!isTextColumn(name) || name == QLatin1String("WorkDay") ||
+                name == QLatin1String("MonthNum"))
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    dbGrid1->setColumnHidden(int(columns_.indexOf(QStringLiteral("PayType"))), true);
+    dbGrid1->setColumnHidden(int(columns_.indexOf(QStringLiteral("Gubun"))), true);
+}
+
+void TfrmCalcPay::cbBonusClick()
+{
+    for (const QString &name : {QStringLiteral("DestTaxSo"), QStringLiteral("PreTaxSo"),
+                                QStringLiteral("PreSo"), QStringLiteral("MonthNum")}) {
+        const int c = int(columns_.indexOf(name));
+        if (c >= 0)
+            dbGrid1->setColumnHidden(c, !cbBonus->isChecked());
+    }
+}
+
+ReviewRow TfrmCalcPay::rowValues(int row) const
+{
+    ReviewRow r;
+    for (int c = 0; c < columns_.size(); ++c)
+        r.insert(columns_[c], qryPay->data(qryPay->index(row, c), Qt::EditRole));
+    return r;
+}
+
+void TfrmCalcPay::writeRow(int row, const ReviewRow &values)
+{
+    for (int c = 0; c < columns_.size(); ++c) {
+        const QModelIndex index = qryPay->index(row, c);
+        if (!qryPay->itemFromIndex(index))
+            qryPay->setItem(row, c, new QStandardItem);
+        const QVariant v = values.value(columns_[c]);
+        if (qryPay->data(index, Qt::EditRole) != v || v.isNull())
+            qryPay->setData(index, v, Qt::EditRole);
+    }
+}
+
+void TfrmCalcPay::DBGrid1ColExit(int row)
+{
+    if (!queryOpen_ || !gridEditable_ || row < 0 || row >= posted_.size())
+        return;
+    ReviewRow r = rowValues(row);
+    if (closedMonths_.contains(r.value(QStringLiteral("PayMonth")).toString())) {
+        writeRow(row, posted_[row]);
+        return;
+    }
+    try {
+        const QString empNo = r.value(QStringLiteral("EmpNo")).toString();
+        const QString month = r.value(QStringLiteral("PayMonth")).toString();
+        ReviewOptions options;
+        options.workDayByHand = cbWorkDay->isChecked();
+        options.taxByHand = cbLawSo->isChecked();
+        recalcReviewRow(r, *items_, options, lookups_->employee(empNo),
+                        lookups_->taxTable(month));
+        writeRow(row, r);
+        if (r != posted_[row]) {
+            postReviewRow(ctx_.dm, r, columns_);
+            posted_[row] = r;
+        }
+    } catch (const DbError &) {
+        writeRow(row, posted_[row]);
+        ctx_.prompter.inform(this, kPostFailed);
+    }
+}
+
+void TfrmCalcPay::moveToNextCell()
+{
+    const QModelIndex at = dbGrid1->currentIndex();
+    if (!at.isValid())
+        return;
+    int row = at.row(), col = at.column();
+    do {
+        if (++col >= qryPay->columnCount()) {
+            col = 0;
+            if (++row >= qryPay->rowCount())
+                return;
+        }
+    } while (dbGrid1->isColumnHidden(col));
+    dbGrid1->setCurrentIndex(qryPay->index(row, col));
+}
+
+void TfrmCalcPay::deleteCurrentRow()
+{
+    const int row = dbGrid1->currentIndex().row();
+    if (!queryOpen_ || row < 0 || row >= posted_.size())
+        return;
+    const ReviewRow r = posted_[row];
+    const QString refusal =
+        deleteRefusal(r.value(QStringLiteral("PayMonth")).toString(), closedMonths_);
+    if (!refusal.isEmpty()) {
+        ctx_.prompter.inform(this, refusal);
+        return;
+    }
+    if (!gridEditable_)
+        return;
+    if (!ctx_.prompter.ask(this, QStringLiteral("삭제 확인"),
+                           r.value(QStringLiteral("EmpName")).toString() +
+                               QStringLiteral(" 사원의 급여 자료를 삭제하시겠습니까?"),
+                           true))
+        return;
+    try {
+        deleteReviewRow(ctx_.dm, r);
+    } catch (const DbError &) {
+        ctx_.prompter.inform(this, kPostFailed);
+        return;
+    }
+    posted_.removeAt(row);
+    // Removing the row moves the current cell; the row it leaves no longer exists.
+    QSignalBlocker block(dbGrid1->selectionModel());
+    qryPay->removeRow(row);
+}
+
+void TfrmCalcPay::btnReadOnlyClick()
+{
+    if (!ctx_.session.isAdministrator())
+        return;
+    ClosingLists lists;
+    try {
+        lists = loadClosingLists(ctx_.dm);
+    } catch (const DbError &) {
+        ctx_.prompter.inform(this, kClosingFailed);
+        return;
+    }
+    TfrmPayClose dialog(ctx_, lists.open, lists.closed, this);
+    const bool saved = ctx_.modal.run(dialog) == QDialog::Accepted;
+    const QString error =
+        rewriteClosedMonths(ctx_.dm, saved ? dialog.closedList() : lists.closed);
+    if (!error.isEmpty())
+        ctx_.prompter.inform(this, error);
+    try {
+        closedMonths_ = PayrollLoader::loadClosedMonths(ctx_.dm);
+        // Corrections after the closing stay under the question on leaving the review.
+        if (queryOpen_ && gridEditable_)
+            ctx_.dm.beginUnlessOpen();
+    } catch (const DbError &) {
+    }
+}
+
+void TfrmCalcPay::btnPreviewClick()
+{
+    if (cbYear2->currentIndex() < 0 || cbMonth2->currentIndex() < 0) {
+        ctx_.prompter.inform(this, QStringLiteral("대상년월을 먼저 선택하세요"));
+        (cbYear2->currentIndex() < 0 ? cbYear2 : cbMonth2)->setFocus();
+        return;
+    }
+    if (!queryOpen_)
+        return;
+    DBGrid1ColExit(dbGrid1->currentIndex().row());
+}
+
+void TfrmCalcPay::closeReview()
+{
+    qryPay->clear();
+    posted_.clear();
+    columns_.clear();
+    queryOpen_ = false;
+}
+
+void TfrmCalcPay::ts2Exit()
+{
+    if (gridEditable_ && queryOpen_ && ctx_.dm.inTransaction()) {
+        const bool keep = ctx_.prompter.ask(this, kSaveCaption, kSaveQuestion, false);
+        try {
+            if (keep)
+                ctx_.dm.commit();
+            else
+                ctx_.dm.rollback();
+        } catch (const DbError &) {
+            ctx_.dm.rollback();
+        }
+    }
+    closeReview();
+}
+
+void TfrmCalcPay::FormClose()
+{
+    if (gridEditable_ && queryOpen_ && ctx_.dm.inTransaction()) {
+        const bool keep = ctx_.prompter.ask(this, kSaveCaption, kSaveQuestion, false);
+        try {
+            if (keep) {
+                DBGrid1ColExit(dbGrid1->currentIndex().row());
+                ctx_.dm.commit();
+            } else {
+                ctx_.dm.rollback();
+            }
+        } catch (const DbError &) {
+            ctx_.dm.rollback();
+        }
+    }
+    closeReview();
 }

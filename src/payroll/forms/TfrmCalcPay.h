@@ -2,7 +2,9 @@
 
 #include "ui/ZezeDialog.h"
 
+#include <QMap>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 
 class CurrencyEdit;
@@ -11,11 +13,16 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
+class QStandardItemModel;
+class QTableView;
 class QPushButton;
 class QTabWidget;
 class QWidget;
 struct BonusNoticeState;
+struct PayItemDefs;
+class ReviewLookups;
 struct PaySettings;
 class PayrollRun;
 struct RunEntries;
@@ -23,7 +30,8 @@ enum class RunField;
 struct WindowContext;
 
 // "급여/상여 작업": the payroll of a month. The first tab takes the month, pay date, period,
-// working days and bonus and runs the month; the review tab comes later.
+// working days and bonus and runs the month; the review tab shows the stored rows of a month for
+// correction inside one transaction, and closes months.
 class TfrmCalcPay : public ZezeDialog {
     Q_OBJECT
 public:
@@ -36,6 +44,22 @@ public:
     void btnStopClick();
     void btnCloseClick();
     void ts1Show();
+
+    // The review tab.
+    void btnSearClick();
+    void edNameEnter();
+    void cbBonusClick();
+    // The recalculation of a grid row whose cell was left.
+    void DBGrid1ColExit(int row);
+    // Deleting the grid's current row (qryPayBeforeDelete first).
+    void deleteCurrentRow();
+    void btnReadOnlyClick();
+    void btnPreviewClick();
+    void ts2Exit();
+    // Chooses year and month in the review boxes.
+    void chooseReviewMonth(int year, int month);
+    bool reviewOpen() const { return queryOpen_; }
+    bool reviewEditable() const { return gridEditable_; }
 
     bool calculating() const;
     const QStringList &closedMonths() const { return closedMonths_; }
@@ -53,6 +77,14 @@ protected:
 
 private:
     QWidget *buildFirstTab();
+    QWidget *buildReviewTab();
+    void showReviewColumns();
+    void closeReview();
+    // A close with a review pending asks whether to keep its corrections.
+    void FormClose();
+    void moveToNextCell();
+    void writeRow(int row, const QMap<QString, QVariant> &values);
+    QMap<QString, QVariant> rowValues(int row) const;
     // The settings of telva.ini, read when the window opens and when a month is chosen.
     bool readSettings();
     void focusField(RunField field);
@@ -80,4 +112,20 @@ private:
     QPushButton *btnCalc, *btnStop, *btnclose;
     QGroupBox *pgPanel;
     QProgressBar *pBar;
+
+    // Review state
+    QWidget *ts2;
+    int shownTab_ = 0;
+    bool queryOpen_ = false;
+    bool gridEditable_ = false;
+    QStringList columns_;  // the grid's columns, Gubun last
+    std::unique_ptr<PayItemDefs> items_;
+    std::unique_ptr<ReviewLookups> lookups_;
+    QList<QMap<QString, QVariant>> posted_;  // each row as last stored, for cancelled edits
+    QComboBox *cbYear2, *cbMonth2;
+    QLineEdit *edName, *edNo;
+    QPushButton *btnSear, *btnClose1, *btnReadOnly, *btnPreview;
+    QCheckBox *cbBonus, *cbWorkDay, *cbLawSo;
+    QTableView *dbGrid1;
+    QStandardItemModel *qryPay;
 };

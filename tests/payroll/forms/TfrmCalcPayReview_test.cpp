@@ -1,0 +1,314 @@
+#include "payroll/forms/TfrmCalcPay.h"
+
+#include "app/Session.h"
+#include "payroll/SampleRunWorkplace.h"
+#include "payroll/forms/TfrmPayClose.h"
+#include "ui/KoreanFont.h"
+#include "ui/ModalRunner.h"
+#include "ui/Prompter.h"
+#include "ui/WindowContext.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("수정한 사항을 저장하시겠습니까?");
+
+// The sample's month 2026-11 calculated; the window then shows its review tab.
+class TfrmCalcPayReviewTest : public ::testing::Test {
+protected:
+    SampleRunWorkplace w;
+    ScriptedPrompter prompter;
+    ScriptedModalRunner modal;
+    Session session;
+    WindowContext ctx{*w.dm, prompter, modal, session, w.folder()};
+    std::unique_ptr<TfrmCalcPay> window;
+
+    static void SetUpTestSuite() { applyKoreanFont(*qApp); }
+
+    void open()
+    {
+        window = std::make_unique<TfrmCalcPay>(ctx);
+        window->show();
+        QApplication::processEvents();
+    }
+
+    // Runs the month through the first tab, which moves on to the review.
+    void calculate()
+    {
+        open();
+        window->chooseMonth(2026, 11);
+        window->btnCalcClick();
+        ASSERT_EQ(prompter.messages(), QStringList{"급여 계산이 완료되었습니다."});
+        prompter.clear();
+    }
+
+    template <class T>
+    T *child(const char *name) const
+    {
+        T *c = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+
+    QTableView *grid() const { return child<QTableView>("dbGrid1"); }
+    QAbstractItemModel *model() const { return grid()->model(); }
+
+    int col(const QString &title) const
+    {
+        for (int c = 0; c < model()->columnCount(); ++c)
+            if (model()->headerData(c, Qt::Horizontal).toString() == title)
+                return c;
+        ADD_FAILURE() << title.toStdString();
+        return -1;
+    }
+
+    int rowOf(const QString &empNo) const
+    {
+        for (int r = 0; r < model()->rowCount(); ++r)
+            if (model()->index(r, col("사원번호")).data().toString() == empNo)
+                return r;
+        ADD_FAILURE() << empNo.toStdString();
+        return -1;
+    }
+
+    Money cell(int row, const QString &title) const
+    {
+        return Money::fromSql(model()->index(row, col(title)).data(Qt::EditRole));
+    }
+
+    // Types a value into a cell and leaves it, as the operator does.
+    void type(int row, const QString &title, const QVariant &value)
+    {
+        const QModelIndex at = model()->index(row, col(title));
+        grid()->setCurrentIndex(at);
+        model()->setData(at, value, Qt::EditRole);
+        grid()->setCurrentIndex(model()->index(row, col("기본급")));
+    }
+
+    Money stored(const QString &empNo, const QString &column) const
+    {
+        QSqlQuery q = w.dm->qryOpen(QStringLiteral("select %1 from Pay where PayMonth = "
+                                                   "'2026-11' and EmpNo = ?")
+                                        .arg(column),
+                                    {empNo});
+        EXPECT_TRUE(q.next());
+        return Money::fromSql(q.value(0));
+    }
+
+    void leaveTab(bool answer)
+    {
+        prompter.answer(answer);
+        child<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    }
+};
+
+} // namespace
+
+TEST_F(TfrmCalcPayReviewTest, AFinishedRunOpensTheReviewWhoseSearchShowsTheMonth)
+{
+    calculate();
+    EXPECT_EQ(child<QTabWidget>("PageControl1")->currentWidget()->objectName(), "ts2");
+    EXPECT_EQ(child<QTabWidget>("PageControl1")->tabText(1), "급여/상여 조회(수정)");
+    EXPECT_EQ(child<QComboBox>("cbYear2")->currentText(), "2026년");
+    EXPECT_EQ(child<QComboBox>("cbMonth2")->currentText(), "11월");
+    EXPECT_FALSE(window->reviewOpen());
+    EXPECT_FALSE(child<QPushButton>("btnReadOnly")->isEnabled()) << "not an administrator";
+
+    window->btnSearClick();
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    ASSERT_TRUE(window->reviewOpen());
+    EXPECT_TRUE(window->reviewEditable());
+    EXPECT_TRUE(w.dm->inTransaction());
+    EXPECT_EQ(model()->rowCount(), kSampleMonthEmployees.size());
+    for (int r = 0; r < model()->rowCount(); ++r)
+        EXPECT_EQ(model()->index(r, col("사원번호")).data().toString(), kSampleMonthEmployees[r]);
+    EXPECT_EQ(model()->headerData(0, Qt::Horizontal).toString(), "지급년월");
+    for (const char *title : {"사원이름", "부서명", "직급명", "근무일수", "기본급", "상여금",
+                              "소득세", "주민세", "지급합계", "가불금액", "공제합계", "차감지급액"})
+        EXPECT_FALSE(grid()->isColumnHidden(col(title))) << title;
+    EXPECT_TRUE(grid()->isColumnHidden(col("PayType")));
+    const QStringList taxDetail = {"현 소득", "이전소득세 합계", "이전소득 합계", "월수"};
+    for (const QString &title : taxDetail)
+        EXPECT_TRUE(grid()->isColumnHidden(col(title))) << title.toStdString();
+    child<QCheckBox>("cbBonus")->setChecked(true);
+    for (const QString &title : taxDetail)
+        EXPECT_FALSE(grid()->isColumnHidden(col(title))) << title.toStdString();
+
+    // Keys and names stay as stored; amounts show with separators.
+    const QModelIndex name = model()->index(0, col("사원이름"));
+    EXPECT_FALSE(model()->flags(name) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model()->flags(model()->index(0, col("소득세"))) & Qt::ItemIsEditable);
+    const QModelIndex n = model()->index(0, col("지급합계"));
+    EXPECT_EQ(static_cast<QStyledItemDelegate *>(grid()->itemDelegateForIndex(n))->displayText(n.data(), QLocale()),
+              cell(0, "지급합계").toGrouped());
+    EXPECT_GE(grid()->columnWidth(col("이전소득세 합계")), 8 * 15);
+
+    window->grab().save(QDir::temp().filePath("zeze-payroll-pictures/TfrmCalcPay-review.png"));
+
+    // One employee: the number the picker filled in narrows the search to his rows.
+    child<QComboBox>("cbYear2")->setCurrentIndex(-1);
+    window->findChild<QLineEdit *>("edNo")->setText("0002");
+    window->btnSearClick();
+    EXPECT_EQ(model()->rowCount(), 1);
+    window->findChild<QLineEdit *>("edNo")->setText("9999");
+    window->btnSearClick();
+    EXPECT_EQ(prompter.messages(), QStringList{"해당하는 내용이 없습니다."});
+}
+
+TEST_F(TfrmCalcPayReviewTest, ATypedTaxKeepsItsValueAndOnlyTheTotalsFollow)
+{
+    calculate();
+    window->btnSearClick();
+    const int r = rowOf("0001");
+    const Money n = cell(r, "지급합계"), g = cell(r, "공제합계"), tax = cell(r, "소득세");
+    const Money ju = cell(r, "주민세");
+    type(r, "소득세", (tax + Money::won(12'345)).toSql());
+    EXPECT_EQ(cell(r, "소득세"), tax + Money::won(12'345));
+    EXPECT_EQ(cell(r, "주민세"), ju);
+    EXPECT_EQ(cell(r, "지급합계"), n);
+    EXPECT_EQ(cell(r, "공제합계"), g + Money::won(12'345));
+    EXPECT_EQ(cell(r, "차감지급액"), n - g - Money::won(12'345));
+
+    leaveTab(true);
+    EXPECT_EQ(prompter.questions(), QStringList{kSaveQuestion});
+    EXPECT_EQ(prompter.captions(), QStringList{"저장 여부"});
+    EXPECT_FALSE(w.dm->inTransaction());
+    EXPECT_EQ(stored("0001", "TaxSo"), tax + Money::won(12'345));
+    EXPECT_EQ(stored("0001", "RealMoney"), n - g - Money::won(12'345));
+}
+
+TEST_F(TfrmCalcPayReviewTest, NoOnLeavingTheTabRestoresEveryRow)
+{
+    calculate();
+    const QStringList before = w.payRows();
+    window->btnSearClick();
+    type(rowOf("0001"), "근무일수", 3);
+    type(rowOf("0002"), "소득세", 1);
+    child<QCheckBox>("cbLawSo")->setChecked(false);
+    type(rowOf("0003"), "기본급", Money::won(9'000'000).toSql());
+    grid()->setCurrentIndex(model()->index(rowOf("0004"), col("기본급")));
+    prompter.answer(true);
+    window->deleteCurrentRow();
+    EXPECT_EQ(model()->rowCount(), kSampleMonthEmployees.size() - 1);
+    EXPECT_NE(w.payRows(), before);
+
+    leaveTab(false);
+    EXPECT_EQ(prompter.questions().last(), kSaveQuestion);
+    EXPECT_EQ(w.payRows(), before);
+    EXPECT_FALSE(window->reviewOpen());
+    EXPECT_FALSE(w.dm->inTransaction());
+}
+
+TEST_F(TfrmCalcPayReviewTest, ClosingTheWindowAsksToo)
+{
+    calculate();
+    window->btnSearClick();
+    type(rowOf("0001"), "소득세", 0);
+    prompter.answer(true);
+    window->close();
+    EXPECT_EQ(prompter.questions(), QStringList{kSaveQuestion});
+    EXPECT_EQ(stored("0001", "TaxSo"), Money());
+    EXPECT_FALSE(w.dm->inTransaction());
+}
+
+TEST_F(TfrmCalcPayReviewTest, AClosedMonthIsReadOnlyAndRefusesDeletes)
+{
+    calculate();
+    w.exec("insert into PayMonth values ('2026-11')");
+    window.reset();
+    open();
+    const QStringList before = w.payRows();
+    window->chooseReviewMonth(2026, 11);
+    child<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    window->btnSearClick();
+    EXPECT_EQ(prompter.messages(),
+              QStringList{"2026년 11월은 완결처리된 달이므로 수정, 삭제할 수 없습니다.\r"
+                          "수정, 삭제하기 위해서는 완결처리목록에서 지워주세요."});
+    ASSERT_TRUE(window->reviewOpen());
+    EXPECT_FALSE(window->reviewEditable());
+    EXPECT_EQ(grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(w.dm->inTransaction());
+
+    prompter.clear();
+    grid()->setCurrentIndex(model()->index(0, col("기본급")));
+    window->deleteCurrentRow();
+    EXPECT_EQ(prompter.messages(), QStringList{"완결처리된 달이므로 삭제하실수 없습니다."});
+    EXPECT_TRUE(prompter.questions().isEmpty());
+    EXPECT_EQ(model()->rowCount(), kSampleMonthEmployees.size());
+
+    // Searching every month makes the grid editable, but rows of the closed month keep their
+    // values when a cell is left.
+    child<QComboBox>("cbYear2")->setCurrentIndex(-1);
+    window->btnSearClick();
+    ASSERT_TRUE(window->reviewEditable());
+    const Money tax = cell(0, "소득세");
+    type(0, "소득세", Money::won(1).toSql());
+    EXPECT_EQ(cell(0, "소득세"), tax);
+    window->deleteCurrentRow();
+    EXPECT_EQ(prompter.messages().last(), "완결처리된 달이므로 삭제하실수 없습니다.");
+    leaveTab(true);
+    EXPECT_EQ(w.payRows(), before);
+}
+
+TEST_F(TfrmCalcPayReviewTest, TheClosingDialogRewritesTheClosedMonths)
+{
+    w.exec("insert into Pay (PayMonth, Gubun, EmpNo) values ('2026-09', '0', '0001')");
+    w.exec("insert into Pay (PayMonth, Gubun, EmpNo) values ('2026-10', '0', '0001')");
+    w.exec("insert into PayMonth values ('2026-09')");
+    session.loginMode = LoginMode::Administrator;
+    calculate();
+    EXPECT_TRUE(child<QPushButton>("btnReadOnly")->isEnabled());
+    window->btnSearClick();  // a review is open: the closing keeps its corrections
+    type(rowOf("0001"), "소득세", 0);
+
+    QStringList shownOpen, shownClosed;
+    modal.script("TfrmPayClose", [&](QDialog &d) {
+        auto &dialog = static_cast<TfrmPayClose &>(d);
+        EXPECT_EQ(dialog.windowTitle(), "급여지급월 완결처리");
+        shownOpen = dialog.openList();
+        shownClosed = dialog.closedList();
+        dialog.moveToClosed({"2026-11"});
+        dialog.grab().save(
+            QDir::temp().filePath("zeze-payroll-pictures/TfrmPayClose.png"));
+        return int(QDialog::Accepted);
+    });
+    window->btnReadOnlyClick();
+    EXPECT_EQ(shownOpen, QStringList({"2026-10", "2026-11"}));
+    EXPECT_EQ(shownClosed, QStringList{"2026-09"});
+    EXPECT_EQ(window->closedMonths(), QStringList({"2026-09", "2026-11"}));
+    EXPECT_EQ(stored("0001", "TaxSo"), Money()) << "the review was committed first";
+
+    // Cancelling writes the lists as they were.
+    modal.script("TfrmPayClose", [](QDialog &d) {
+        static_cast<TfrmPayClose &>(d).moveAllToOpen();
+        return int(QDialog::Rejected);
+    });
+    window->btnReadOnlyClick();
+    EXPECT_EQ(window->closedMonths(), QStringList({"2026-09", "2026-11"}));
+
+    // Every month moved back: all are open again, and the month can be recalculated.
+    modal.script("TfrmPayClose", [](QDialog &d) {
+        static_cast<TfrmPayClose &>(d).moveAllToOpen();
+        return int(QDialog::Accepted);
+    });
+    window->btnReadOnlyClick();
+    EXPECT_TRUE(window->closedMonths().isEmpty());
+    QSqlQuery q = w.dm->qryOpen("select count(*) from PayMonth");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    prompter.answer(true);
+    child<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    window->btnCalcClick();
+    EXPECT_EQ(prompter.messages(), QStringList{"급여 계산이 완료되었습니다."});
+}
