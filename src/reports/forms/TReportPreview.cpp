@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -48,6 +50,7 @@ TReportPreview::TReportPreview(WindowContext &ctx, Report report, QWidget *paren
     cbZoom_->setObjectName(QStringLiteral("cbZoom"));
     for (int p : kZoomPercents)
         cbZoom_->addItem(QStringLiteral("%1%").arg(p), p);
+    btnPrint_ = button(QStringLiteral("인쇄(F8)"), QStringLiteral("btnPrint"), this);
     btnPdf_ = button(QStringLiteral("PDF 저장"), QStringLiteral("btnPdf"), this);
     btnClose_ = button(QStringLiteral("닫기(F9)"), QStringLiteral("btnClose"), this);
 
@@ -69,6 +72,7 @@ TReportPreview::TReportPreview(WindowContext &ctx, Report report, QWidget *paren
     bar->addWidget(new QLabel(QStringLiteral("배율"), this));
     bar->addWidget(cbZoom_);
     bar->addStretch();
+    bar->addWidget(btnPrint_);
     bar->addWidget(btnPdf_);
     bar->addWidget(btnClose_);
     auto *main = new QVBoxLayout(this);
@@ -80,6 +84,7 @@ TReportPreview::TReportPreview(WindowContext &ctx, Report report, QWidget *paren
     connect(btnPrior_, &QPushButton::clicked, this, [this] { priorPage(); });
     connect(btnNext_, &QPushButton::clicked, this, [this] { nextPage(); });
     connect(btnLast_, &QPushButton::clicked, this, [this] { lastPage(); });
+    connect(btnPrint_, &QPushButton::clicked, this, [this] { btnPrintClick(); });
     connect(btnPdf_, &QPushButton::clicked, this, [this] { btnSavePdfClick(); });
     connect(btnClose_, &QPushButton::clicked, this, [this] { reject(); });
     connect(cbZoom_, &QComboBox::currentIndexChanged, this,
@@ -88,6 +93,7 @@ TReportPreview::TReportPreview(WindowContext &ctx, Report report, QWidget *paren
     keys().onKey(Qt::Key_PageUp, [this] { priorPage(); });
     keys().onKey(Qt::Key_Home, [this] { firstPage(); });
     keys().onKey(Qt::Key_End, [this] { lastPage(); });
+    keys().onKey(Qt::Key_F8, [this] { btnPrintClick(); });
     keys().onKey(Qt::Key_F9, [this] { reject(); });
 
     cbZoom_->setCurrentIndex(int(kZoomPercents.indexOf(100)));
@@ -148,6 +154,23 @@ bool TReportPreview::savePdf(const QString &fileName)
     QString error;
     if (!ReportPainter::writePdf(report_, fileName, &error)) {
         ctx_.prompter.inform(this, error);
+        return false;
+    }
+    return true;
+}
+
+bool TReportPreview::btnPrintClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(report_.title);
+    // The pages carry their own margins; the printer's would shift them.
+    printer.setFullPage(true);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    if (ctx_.modal.run(dialog) != QDialog::Accepted)
+        return false;
+    if (!ReportPainter::paintReport(printer, report_)) {
+        ctx_.prompter.inform(this, QStringLiteral("인쇄할 수 없습니다. 프린터를 확인하세요."));
         return false;
     }
     return true;

@@ -10,7 +10,7 @@ class QScrollArea;
 struct WindowContext;
 
 // The modal preview of a prepared report: one page at a time at the chosen zoom, page
-// navigation, and saving the report as a PDF file.
+// navigation, printing, and saving the report as a PDF file.
 class TReportPreview : public ZezeDialog {
     Q_OBJECT
 public:
@@ -30,6 +30,8 @@ public:
     bool btnSavePdfClick();
     // Writes the PDF to fileName, telling the operator when it fails.
     bool savePdf(const QString &fileName);
+    // Asks for a printer through the system's print dialog and prints; true when printed.
+    bool btnPrintClick();
 
 private:
     void redraw();
@@ -43,5 +45,5 @@ private:
     QLabel *pageView_;
     QLabel *lblPage_;
     QComboBox *cbZoom_;
-    QPushButton *btnFirst_, *btnPrior_, *btnNext_, *btnLast_, *btnPdf_, *btnClose_;
+    QPushButton *btnFirst_, *btnPrior_, *btnNext_, *btnLast_, *btnPrint_, *btnPdf_, *btnClose_;
 };

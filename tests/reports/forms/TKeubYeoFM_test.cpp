@@ -11,6 +11,8 @@
 #include "ui/WindowContext.h"
 
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -149,6 +151,28 @@ TEST_F(TKeubYeoFMTest, PreviewPagesThroughAndSavesPdf)
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_FALSE(preview.savePdf(w.folder.program() + "no/such/folder/out.pdf"));
     EXPECT_EQ(prompter.messages().size(), 1);
+}
+
+TEST_F(TKeubYeoFMTest, PrintsThroughThePrintDialog)
+{
+    ReportPage page;
+    page.size = QSizeF(210, 297);
+    TReportPreview preview(ctx, Report{"급여 지급 명세서 출력물", {page, page}});
+    // Cancelling the dialog prints nothing.
+    EXPECT_FALSE(preview.btnPrintClick());
+    // The printer chosen here writes to a file, which shows what reached it.
+    const QString out = w.folder.program() + "printed.pdf";
+    modal.script("QPrintDialog", [&out](QDialog &d) {
+        QPrinter *printer = static_cast<QPrintDialog &>(d).printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(out);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(preview.btnPrintClick());
+    QFile printed(out);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().contains("/Count 2"));
+    EXPECT_TRUE(prompter.messages().isEmpty());
 }
 
 TEST_F(TKeubYeoFMTest, Picture)
