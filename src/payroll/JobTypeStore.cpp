@@ -1,6 +1,7 @@
 #include "payroll/JobTypeStore.h"
 
 #include "data/TdmZeze.h"
+#include "payroll/ItemFlags.h"
 #include "payroll/PayTypes.h"
 
 #include <QSqlQuery>
@@ -8,18 +9,6 @@
 #include <QVariant>
 
 namespace {
-
-// The flag columns of the listed items with "1" or "0" from the check states.
-template <typename Cache>
-void addFlags(const Cache &cache, const QList<bool> &states, QStringList &columns,
-              QVariantList &values)
-{
-    for (int i = 0; i < cache.size(); ++i) {
-        columns << cache.codeAt(i);
-        values << QString(i < states.size() && states.at(i) ? QStringLiteral("1")
-                                                            : QStringLiteral("0"));
-    }
-}
 
 // "A = ?, B = ?, ..." for an update of these columns.
 QString assignments(const QStringList &columns)
@@ -57,8 +46,10 @@ void JobTypeStore::save(const QString &rowJikNo, const JobTypeEntry &entry)
                         QStringLiteral("PayType"), QStringLiteral("Bonus")};
     QVariantList values{text(entry.JikNo), text(entry.JikName), payTypeCode(entry.payTypeIndex),
                         entry.Bonus.toSql()};
-    addFlags(dm_.caches().AllowanceCache, entry.allowances, columns, values);
-    addFlags(dm_.caches().DeductionCache, entry.deductions, columns, values);
+    appendItemFlags(dm_.caches().AllowanceCache, entry.allowances, UnlistedItems::WriteZero,
+                    columns, values);
+    appendItemFlags(dm_.caches().DeductionCache, entry.deductions, UnlistedItems::WriteZero,
+                    columns, values);
     columns << QStringLiteral("HoStart") << QStringLiteral("HoEnd");
     values << text(entry.HoStart) << text(entry.HoEnd);
 

@@ -2,6 +2,7 @@
 
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
+#include "payroll/ItemFlags.h"
 #include "personnel/EmployeePhoto.h"
 
 #include <QSqlQuery>
@@ -39,19 +40,6 @@ void addFields(const EmployeeRecord &r, QStringList &columns, QVariantList &valu
     columns << QStringLiteral("GongFamNo") << QStringLiteral("ChildFamNo")
             << QStringLiteral("FamNo");
     values << r.GongFamNo << r.ChildFamNo << famNo(r.GongFamNo, r.ChildFamNo);
-}
-
-// The flag column of each line of a check list: "1" ticked, "0" not. A list without lines (a
-// cleared screen) writes nothing.
-template <typename Cache>
-void addFlags(const Cache &cache, const QList<bool> &lines, QStringList &columns,
-              QVariantList &values)
-{
-    const int count = std::min(int(lines.size()), cache.size());
-    for (int i = 0; i < count; ++i) {
-        columns << cache.codeAt(i);
-        values << QString(lines.at(i) ? QStringLiteral("1") : QStringLiteral("0"));
-    }
 }
 
 Money money(const QSqlQuery &q, const char *column)
@@ -213,8 +201,11 @@ EmployeeStore::SaveResult EmployeeStore::save(
             columns << QStringLiteral("Picture");
             values << picture;
         }
-        addFlags(dm_.caches().AllowanceCache, entry.allowances, columns, values);
-        addFlags(dm_.caches().DeductionCache, entry.deductions, columns, values);
+        // A cleared item list (no lines) writes no flags.
+        appendItemFlags(dm_.caches().AllowanceCache, entry.allowances, UnlistedItems::Skip,
+                        columns, values);
+        appendItemFlags(dm_.caches().DeductionCache, entry.deductions, UnlistedItems::Skip,
+                        columns, values);
 
         if (stored) {
             QStringList sets;
