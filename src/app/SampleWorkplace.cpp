@@ -3,6 +3,7 @@
 #include "app/PostalCodes.h"
 #include "app/RowWriter.h"
 #include "data/IniFile.h"
+#include "insurance/PremiumCalculator.h"
 
 #include <QDate>
 #include <QMap>
@@ -318,21 +319,21 @@ void writeDetails(const QSqlDatabase &db)
 Premiums premiumsFor(Money monthlyPay)
 {
     const auto rate = [](const QString &text) { return *Decimal::parse(text); };
-    const Money base = monthlyPay;
-
-    // National pension: thousand-won base held within the income bounds.
-    Money kukBase = ChonWon(base);
-    kukBase = std::clamp(kukBase, Money::won(kMinWonKuk), Money::won(kMaxWonKuk));
-    const Money kuk = Won(kukBase.percent(rate(kLawKuk)));
-
-    const Money go = Won(base.percent(rate(kLawGo)));
-
-    // Health insurance: the pension and employment premiums come off its base.
-    Money gunBase = base - Won(kuk) - Won(go);
-    gunBase = std::clamp(gunBase, Money::won(kMinWonGun), Money::won(kMaxWonGun));
-    const Money health = Won(gunBase.percent(rate(kLawGun)));
-    const Money care = Won(health.times(Decimal::fromInt(2)).percent(rate(kLawJangKi)));
-    return {kuk, go, health + care};
+    const PremiumSettings settings{rate(kLawKuk),           rate(kLawGo),
+                                   rate(kLawGun),           rate(kLawJangKi),
+                                   Money::won(kMinWonKuk), Money::won(kMaxWonKuk),
+                                   Money::won(kMinWonGun), Money::won(kMaxWonGun)};
+    // The pay as the window's one base-pay line, no bonus, no item taxes; one Pay row averaged.
+    QList<InsuItem> items{{QStringLiteral("Gibon"), QStringLiteral("기본급"), monthlyPay}};
+    const auto premium = [&](InsuKind kind) {
+        return calculatePremium(kind, Money(), items, {}, settings, 1).premium;
+    };
+    const Money kuk = premium(InsuKind::Kuk);
+    const Money go = premium(InsuKind::Go);
+    // The health base loses the pension and employment premiums: their deduction lines.
+    items << InsuItem{QStringLiteral("G01"), QStringLiteral("국민연금"), kuk}
+          << InsuItem{QStringLiteral("G02"), QStringLiteral("고용보험"), go};
+    return {kuk, go, premium(InsuKind::Gun)};
 }
 
 void write(const QSqlDatabase &db)
