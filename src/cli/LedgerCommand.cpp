@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "cli/Commands.h"
+#include "cli/Options.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "reports/LedgerData.h"
@@ -9,7 +10,6 @@
 #include "reports/forms/ReportPainter.h"
 
 #include <QGuiApplication>
-#include <QRegularExpression>
 
 namespace {
 
@@ -24,42 +24,23 @@ struct LedgerArgs {
 std::optional<LedgerArgs> parse(const QStringList &args)
 {
     LedgerArgs a;
-    const auto bad = [](const QString &why) {
-        printErr(why);
-        printErr(kUsage);
+    Options options(kUsage);
+    options.flag(QStringLiteral("--daily"), [&a] { a.daily = true; })
+        .value(QStringLiteral("--month"), Options::monthText(a.month))
+        .value(QStringLiteral("--job"),
+               [&a](const QString &value) {
+                   a.job = value;
+                   a.byJob = true;
+                   return QString();
+               })
+        .value(QStringLiteral("--pdf"), Options::into(a.pdf));
+    if (!options.read(args))
         return std::nullopt;
-    };
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (!arg.startsWith(QLatin1String("--"))) {
-            if (!a.dir.isEmpty())
-                return bad(QStringLiteral("프로그램 폴더는 하나만 줄 수 있습니다: ") + arg);
-            a.dir = arg;
-            continue;
-        }
-        if (arg == QLatin1String("--daily")) {
-            a.daily = true;
-            continue;
-        }
-        if (i + 1 >= args.size())
-            return bad(QStringLiteral("값이 없는 옵션입니다: ") + arg);
-        const QString value = args.at(++i);
-        if (arg == QLatin1String("--month")) {
-            static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{1,2}$"));
-            if (!re.match(value).hasMatch())
-                return bad(QStringLiteral("대상 년월은 yyyy-mm 형식으로 주십시요: ") + value);
-            a.month = value;
-        } else if (arg == QLatin1String("--job")) {
-            a.job = value;
-            a.byJob = true;
-        } else if (arg == QLatin1String("--pdf")) {
-            a.pdf = value;
-        } else {
-            return bad(QStringLiteral("알 수 없는 옵션입니다: ") + arg);
-        }
+    a.dir = options.dir();
+    if (a.dir.isEmpty() || a.month.isEmpty() || a.pdf.isEmpty()) {
+        options.refuse(QStringLiteral("프로그램 폴더, --month 와 --pdf 가 필요합니다."));
+        return std::nullopt;
     }
-    if (a.dir.isEmpty() || a.month.isEmpty() || a.pdf.isEmpty())
-        return bad(QStringLiteral("프로그램 폴더, --month 와 --pdf 가 필요합니다."));
     return a;
 }
 

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/Options.h"
 #include "data/DateRoutines.h"
 #include "data/DbError.h"
 #include "data/IniFile.h"
@@ -45,60 +46,57 @@ bool isDateArg(const QString &s)
 std::optional<PayrollArgs> parse(const QStringList &args)
 {
     PayrollArgs a;
-    const auto bad = [](const QString &why) {
-        printErr(why);
-        printErr(kUsage);
-        return std::nullopt;
-    };
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        const bool hasValue = i + 1 < args.size();
-        if (arg == QLatin1String("--average-bonus")) {
-            a.averageBonus = true;
-            continue;
-        }
-        if (!arg.startsWith(QLatin1String("--"))) {
-            if (!a.dir.isEmpty())
-                return bad(QStringLiteral("프로그램 폴더는 하나만 줄 수 있습니다: ") + arg);
-            a.dir = arg;
-            continue;
-        }
-        if (!hasValue)
-            return bad(QStringLiteral("값이 없는 옵션입니다: ") + arg);
-        const QString value = args.at(++i);
-        if (arg == QLatin1String("--month")) {
-            static const QRegularExpression re(QStringLiteral("^(\\d{4})-(\\d{2})$"));
-            const auto m = re.match(value);
-            if (!m.hasMatch() || m.captured(2).toInt() < 1 || m.captured(2).toInt() > 12)
-                return bad(QStringLiteral("대상 년월은 yyyy-mm 형식으로 주십시요: ") + value);
-            a.year = m.captured(1).toInt();
-            a.month = m.captured(2).toInt();
-        } else if (arg == QLatin1String("--workdays")) {
-            bool ok = false;
-            const int n = value.toInt(&ok);
-            if (!ok || n < 0 || n > 99)
-                return bad(QStringLiteral("근무일수는 0에서 99 사이의 수입니다: ") + value);
-            a.workDays = n;
-        } else if (arg == QLatin1String("--bonus")) {
-            const auto d = Decimal::parse(value);
-            if (!d || d->digits < 0)
-                return bad(QStringLiteral("상여금은 기본급의 %로 주십시요: ") + value);
-            a.bonus = *d;
-        } else if (arg == QLatin1String("--pay-date") || arg == QLatin1String("--from")
-                   || arg == QLatin1String("--to")) {
+    const auto date = [](QString &target) {
+        return [&target](const QString &value) {
             if (!isDateArg(value))
-                return bad(QStringLiteral("날짜는 yyyy-mm-dd 형식으로 주십시요: ") + value);
-            (arg == QLatin1String("--pay-date") ? a.payDate
-             : arg == QLatin1String("--from")   ? a.from
-                                                : a.to) = value;
-        } else {
-            return bad(QStringLiteral("알 수 없는 옵션입니다: ") + arg);
-        }
+                return QStringLiteral("날짜는 yyyy-mm-dd 형식으로 주십시요: ") + value;
+            target = value;
+            return QString();
+        };
+    };
+    Options options(kUsage);
+    options.flag(QStringLiteral("--average-bonus"), [&a] { a.averageBonus = true; })
+        .value(QStringLiteral("--month"),
+               [&a](const QString &value) {
+                   static const QRegularExpression re(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+                   const auto m = re.match(value);
+                   if (!m.hasMatch() || m.captured(2).toInt() < 1 || m.captured(2).toInt() > 12)
+                       return QStringLiteral("대상 년월은 yyyy-mm 형식으로 주십시요: ") + value;
+                   a.year = m.captured(1).toInt();
+                   a.month = m.captured(2).toInt();
+                   return QString();
+               })
+        .value(QStringLiteral("--workdays"),
+               [&a](const QString &value) {
+                   bool ok = false;
+                   const int n = value.toInt(&ok);
+                   if (!ok || n < 0 || n > 99)
+                       return QStringLiteral("근무일수는 0에서 99 사이의 수입니다: ") + value;
+                   a.workDays = n;
+                   return QString();
+               })
+        .value(QStringLiteral("--bonus"),
+               [&a](const QString &value) {
+                   const auto d = Decimal::parse(value);
+                   if (!d || d->digits < 0)
+                       return QStringLiteral("상여금은 기본급의 %로 주십시요: ") + value;
+                   a.bonus = *d;
+                   return QString();
+               })
+        .value(QStringLiteral("--pay-date"), date(a.payDate))
+        .value(QStringLiteral("--from"), date(a.from))
+        .value(QStringLiteral("--to"), date(a.to));
+    if (!options.read(args))
+        return std::nullopt;
+    a.dir = options.dir();
+    if (a.dir.isEmpty() || a.year == 0) {
+        options.refuse(QStringLiteral("프로그램 폴더와 대상 년월(--month)이 필요합니다."));
+        return std::nullopt;
     }
-    if (a.dir.isEmpty() || a.year == 0)
-        return bad(QStringLiteral("프로그램 폴더와 대상 년월(--month)이 필요합니다."));
-    if (a.from.isEmpty() != a.to.isEmpty())
-        return bad(QStringLiteral("지급 대상 기간은 --from과 --to를 함께 주십시요."));
+    if (a.from.isEmpty() != a.to.isEmpty()) {
+        options.refuse(QStringLiteral("지급 대상 기간은 --from과 --to를 함께 주십시요."));
+        return std::nullopt;
+    }
     return a;
 }
 

@@ -346,6 +346,45 @@ TEST_F(PayrollCommandTest, RefusalsExitNonZeroAndKeepTheMonth)
     EXPECT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-12", "--from", "2026-12-01"}), 2);
 }
 
+// The argument refusals the subcommands share: the reason, then the usage, exit code 2, before
+// anything is opened (the folder need not exist).
+TEST_F(PayrollCommandTest, ArgumentRefusalsNameTheirReasonAndShowTheUsage)
+{
+    const QString folder = dir.path() + QStringLiteral("/none");
+    const struct {
+        QStringList args;
+        const char *reason;
+    } cases[] = {
+        {{"payroll", folder, "--month", "2026-11", "other"},
+         "프로그램 폴더는 하나만 줄 수 있습니다: other"},
+        {{"payroll", folder, "--month"}, "값이 없는 옵션입니다: --month"},
+        {{"payroll", folder, "--month", "2026-11", "--average-bonus", "--pdf", "x.pdf"},
+         "알 수 없는 옵션입니다: --pdf"},
+        {{"payroll", folder, "--month", "2026-11", "--workdays", "100"},
+         "근무일수는 0에서 99 사이의 수입니다: 100"},
+        {{"payroll", folder, "--month", "2026-11", "--bonus", "-5"},
+         "상여금은 기본급의 %로 주십시요: -5"},
+        {{"payroll", folder, "--month", "2026-11", "--pay-date", "2026-11-5"},
+         "날짜는 yyyy-mm-dd 형식으로 주십시요: 2026-11-5"},
+        {{"payroll", "--month", "2026-11"}, "프로그램 폴더와 대상 년월(--month)이 필요합니다."},
+        {{"payslips", folder, "--month", "2026-11", "--to", "0004"},
+         "프로그램 폴더, --month 와 --pdf 가 필요합니다."},
+        {{"payslips", folder, "--month", "11-2026", "--pdf", "x.pdf"},
+         "대상 년월은 yyyy-mm 형식으로 주십시요: 11-2026"},
+        {{"payslips", folder, "--month", "2026-11", "--daily", "--pdf", "x.pdf"},
+         "알 수 없는 옵션입니다: --daily"},
+    };
+    for (const auto &c : cases) {
+        const QString args = c.args.join(QLatin1Char(' '));
+        EXPECT_EQ(zezectl(c.args), 2) << args.toStdString();
+        const QStringList lines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << args.toStdString() << ": " << err.toStdString();
+        EXPECT_EQ(lines.at(0), QString::fromUtf8(c.reason)) << args.toStdString();
+        EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("사용법: zezectl ") + c.args.first()))
+            << lines.at(1).toStdString();
+    }
+}
+
 TEST_F(PayrollCommandTest, AveragingNoticesArePrintedOnceAndTheRunGoesOn)
 {
     // The sample has no bonus month and no earlier month: both notices, each once.
