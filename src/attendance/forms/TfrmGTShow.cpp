@@ -3,8 +3,8 @@
 #include "attendance/AttendanceInquiry.h"
 #include "attendance/forms/TfrmGunTaeIn.h"
 #include "data/DbError.h"
-#include "personnel/forms/Search.h"
 #include "ui/DateEdit.h"
+#include "ui/EntryWindowParts.h"
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
@@ -35,19 +35,10 @@ TfrmGTShow::TfrmGTShow(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
     ded2 = new DateEdit(this);
     ded2->setObjectName(QStringLiteral("ded2"));
     ded2->setFixedWidth(100);
-    edEmpName = new QLineEdit(this);
-    edEmpName->setObjectName(QStringLiteral("edEmpName"));
-    edEmpName->setMaxLength(20);
-    edEmpName->setFixedWidth(110);
-    edEmpNo = new QLineEdit(this);
-    edEmpNo->setObjectName(QStringLiteral("edEmpNo"));
-    edEmpNo->setReadOnly(true);
-    edEmpNo->setFocusPolicy(Qt::NoFocus);
-    edEmpNo->setFixedWidth(60);
-    btnSearch = new QPushButton(QStringLiteral("조회(F2)"), this);
-    btnSearch->setObjectName(QStringLiteral("btnSearch"));
-    btnClose = new QPushButton(QStringLiteral("닫기(F9)"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
+    edEmpName = EntryWindowParts::employeeNameField(this, 110);
+    edEmpNo = EntryWindowParts::employeeNoField(this);
+    btnSearch = EntryWindowParts::button(this, "btnSearch", QStringLiteral("조회(F2)"));
+    btnClose = EntryWindowParts::button(this, "btnClose", QStringLiteral("닫기(F9)"));
     DBGrid1 = new QTableWidget(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     setupGunTaeGrid(DBGrid1, {QStringLiteral("근태 일자"), QStringLiteral("사원 번호"),
@@ -83,10 +74,8 @@ TfrmGTShow::TfrmGTShow(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
     main->addWidget(DBGrid1, 1);
     resize(880, 500);
 
-    connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearchClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-    keys().onKey(Qt::Key_F2, [this] { btnSearchClick(); });
-    keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
+    EntryWindowParts::bindButton(this, btnSearch, Qt::Key_F2, [this] { btnSearchClick(); });
+    EntryWindowParts::bindButton(this, btnClose, Qt::Key_F9, [this] { btnCloseClick(); });
     keys().onEnter(edEmpName, [this] { edEmpNameEnter(); });
 }
 
@@ -119,12 +108,8 @@ void TfrmGTShow::FormShow()
 
 void TfrmGTShow::edEmpNameEnter()
 {
-    const EmployeeSearchResult found = SearchSawon(ctx_, this, edEmpName->text());
-    if (!found.chosen())
-        return;
-    edEmpNo->setText(found.FindEmpNo);
-    edEmpName->setText(found.FindEmpName);
-    btnSearchClick();
+    if (EntryWindowParts::pickEmployee(ctx_, this, edEmpName, edEmpNo))
+        btnSearchClick();
 }
 
 void TfrmGTShow::btnSearchClick()

@@ -2,8 +2,8 @@
 
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
-#include "personnel/forms/Search.h"
 #include "ui/DateEdit.h"
+#include "ui/EntryWindowParts.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
@@ -11,7 +11,7 @@
 
 #include <QCheckBox>
 #include <QDate>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,13 +34,6 @@ const QString kDeleteFailed = QStringLiteral("근태사항을 삭제하는중 �
 // Captions of the six times, in the order of kGunTaeTimeColumns.
 const char *const kTimeCaptions[6] = {"차감시간(시급제)", "평일연장근로시간", "평일야간근로시간",
                                       "휴일정상근로",     "휴일연장근로",     "휴일야간근로"};
-
-// A focus change the operator made, not one a message box or the picker caused.
-bool leftByOperator(const QEvent *event)
-{
-    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
 
 QString partText(int value)
 {
@@ -96,15 +89,8 @@ TfrmGunTaeIn::TfrmGunTaeIn(WindowContext &ctx, QWidget *parent)
     cbDate = new QCheckBox(QStringLiteral("근태일자에 해당된 사항만 표시"), this);
     cbDate->setObjectName(QStringLiteral("cbDate"));
     cbDate->setChecked(true);
-    edEmpName = new QLineEdit(this);
-    edEmpName->setObjectName(QStringLiteral("edEmpName"));
-    edEmpName->setMaxLength(20);
-    edEmpName->setFixedWidth(110);
-    edEmpNo = new QLineEdit(this);
-    edEmpNo->setObjectName(QStringLiteral("edEmpNo"));
-    edEmpNo->setReadOnly(true);
-    edEmpNo->setFocusPolicy(Qt::NoFocus);
-    edEmpNo->setFixedWidth(60);
+    edEmpName = EntryWindowParts::employeeNameField(this, 110);
+    edEmpNo = EntryWindowParts::employeeNoField(this);
 
     const auto box = [this](const char *name, const QString &caption) {
         auto *b = new QCheckBox(caption, this);
@@ -130,14 +116,10 @@ TfrmGunTaeIn::TfrmGunTaeIn(WindowContext &ctx, QWidget *parent)
                               QStringLiteral("휴일연장근로"), QStringLiteral("휴일야간근로")});
     DBGrid1->setMinimumHeight(220);
 
-    const auto button = [this](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    btnSave = button("btnSave", QStringLiteral("저장(F3)"));
-    btnDel = button("btnDel", QStringLiteral("삭제(F5)"));
-    btnClose = button("btnClose", QStringLiteral("닫기(F9)"));
+    using EntryWindowParts::button;
+    btnSave = button(this, "btnSave", QStringLiteral("저장(F3)"));
+    btnDel = button(this, "btnDel", QStringLiteral("삭제(F5)"));
+    btnClose = button(this, "btnClose", QStringLiteral("닫기(F9)"));
 
     // Layout: date and employee on top, the marks beside the times, the list, the buttons.
     auto *top = new QHBoxLayout;
@@ -196,15 +178,12 @@ TfrmGunTaeIn::TfrmGunTaeIn(WindowContext &ctx, QWidget *parent)
     connect(cbDate, &QCheckBox::clicked, this, [this] { cbDateClick(); });
     connect(cbMinDay, &QCheckBox::clicked, this, [this] { cbMinDayClick(); });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    connect(btnDel, &QPushButton::clicked, this, [this] { btnDelClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    EntryWindowParts::bindButton(this, btnSave, Qt::Key_F3, [this] { btnSaveClick(); });
+    EntryWindowParts::bindButton(this, btnDel, Qt::Key_F5, [this] { btnDelClick(); });
+    EntryWindowParts::bindButton(this, btnClose, Qt::Key_F9, [this] { btnCloseClick(); });
     dedGunTae->installEventFilter(this);
     edEmpName->installEventFilter(this);
 
-    keys().onKey(Qt::Key_F3, [this] { btnSaveClick(); });
-    keys().onKey(Qt::Key_F5, [this] { btnDelClick(); });
-    keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
     keys().onEnter(edEmpName, [this] { edEmpNameEnter(); });
     keys().onEnter(minutes_[5], [this] { btnSaveClick(); });
 }
@@ -234,7 +213,7 @@ void TfrmGunTaeIn::showEvent(QShowEvent *event)
 
 bool TfrmGunTaeIn::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut && leftByOperator(event)) {
+    if (event->type() == QEvent::FocusOut && EntryWindowParts::leftByOperator(event)) {
         if (watched == dedGunTae && !dedGunTae->isValidDate())
             // The focus is on its way elsewhere; it is brought back once it has arrived.
             QTimer::singleShot(0, this, [this] {
@@ -297,12 +276,8 @@ void TfrmGunTaeIn::cbDateClick()
 
 void TfrmGunTaeIn::edEmpNameEnter()
 {
-    const EmployeeSearchResult found = SearchSawon(ctx_, this, edEmpName->text());
-    if (!found.chosen())
-        return;
-    edEmpNo->setText(found.FindEmpNo);
-    edEmpName->setText(found.FindEmpName);
-    cbMinDay->setFocus();
+    if (EntryWindowParts::pickEmployee(ctx_, this, edEmpName, edEmpNo))
+        cbMinDay->setFocus();
 }
 
 void TfrmGunTaeIn::edEmpNameExit()
@@ -390,24 +365,16 @@ void TfrmGunTaeIn::btnSaveClick()
 
 void TfrmGunTaeIn::btnDelClick()
 {
-    const int i = DBGrid1->currentRow();
-    if (listed_.isEmpty() || i < 0 || i >= listed_.size())
-        return;
-    const GunTaeDay row = listed_[i];
-    if (!ctx_.prompter.ask(this, QStringLiteral("근태사항 삭제여부 질의"),
-                           row.GTDate + QStringLiteral("일자 ") + row.EmpName
-                               + QStringLiteral("사원의 근태 항목을 삭제하시겠습니까?")))
-        return;
-    try {
-        store_.remove(row.GTDate, row.EmpNo);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kDeleteFailed);
-        return;
-    }
-    loadGrid();
-    if (!listed_.isEmpty())
-        DBGrid1->setCurrentCell(std::min(i, int(listed_.size()) - 1), 0);  // the cursor stays near
-    clearFields();
+    const bool deleted = EntryWindowParts::deleteCurrentRow<GunTaeDay>(
+        ctx_.prompter, this, DBGrid1, listed_, QStringLiteral("근태사항 삭제여부 질의"),
+        [](const GunTaeDay &row) {
+            return row.GTDate + QStringLiteral("일자 ") + row.EmpName
+                   + QStringLiteral("사원의 근태 항목을 삭제하시겠습니까?");
+        },
+        [this](const GunTaeDay &row) { store_.remove(row.GTDate, row.EmpNo); }, kDeleteFailed,
+        [this] { loadGrid(); });
+    if (deleted)
+        clearFields();
 }
 
 void TfrmGunTaeIn::clearFields()

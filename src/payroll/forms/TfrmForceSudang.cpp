@@ -2,8 +2,8 @@
 
 #include "data/DbError.h"
 #include "data/DisplayFormat.h"
-#include "personnel/forms/Search.h"
 #include "ui/CurrencyEdit.h"
+#include "ui/EntryWindowParts.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
@@ -36,10 +36,7 @@ TfrmForceSudang::TfrmForceSudang(WindowContext &ctx, QWidget *parent)
     setWindowTitle(QStringLiteral("급여항목금액 강제입력"));
 
     // Created in the order Enter walks through them.
-    edEmpName = new QLineEdit(this);
-    edEmpName->setObjectName(QStringLiteral("edEmpName"));
-    edEmpName->setMaxLength(20);
-    edEmpName->setFixedWidth(130);
+    edEmpName = EntryWindowParts::employeeNameField(this, 130);
     btnSawonSear = new QPushButton(QStringLiteral("..."), this);
     btnSawonSear->setObjectName(QStringLiteral("btnSawonSear"));
     btnSawonSear->setFixedWidth(30);
@@ -67,15 +64,11 @@ TfrmForceSudang::TfrmForceSudang(WindowContext &ctx, QWidget *parent)
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setMinimumHeight(240);
 
-    const auto button = [this](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    btnClear = button("btnClear", QStringLiteral("초기화(F8)"));
-    btnSave = button("btnSave", QStringLiteral("저 장(F3)"));
-    btnDel = button("btnDel", QStringLiteral("삭 제(F5)"));
-    btnClose = button("btnClose", QStringLiteral("닫 기(F9)"));
+    using EntryWindowParts::button;
+    btnClear = button(this, "btnClear", QStringLiteral("초기화(F8)"));
+    btnSave = button(this, "btnSave", QStringLiteral("저 장(F3)"));
+    btnDel = button(this, "btnDel", QStringLiteral("삭 제(F5)"));
+    btnClose = button(this, "btnClose", QStringLiteral("닫 기(F9)"));
 
     auto *employee = new QHBoxLayout;
     employee->setSpacing(2);
@@ -107,15 +100,11 @@ TfrmForceSudang::TfrmForceSudang(WindowContext &ctx, QWidget *parent)
 
     connect(btnSawonSear, &QPushButton::clicked, this, [this] { btnSawonSearClick(); });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
-    connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    connect(btnDel, &QPushButton::clicked, this, [this] { btnDelClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    EntryWindowParts::bindButton(this, btnClear, Qt::Key_F8, [this] { btnClearClick(); });
+    EntryWindowParts::bindButton(this, btnSave, Qt::Key_F3, [this] { btnSaveClick(); });
+    EntryWindowParts::bindButton(this, btnDel, Qt::Key_F5, [this] { btnDelClick(); });
+    EntryWindowParts::bindButton(this, btnClose, Qt::Key_F9, [this] { btnCloseClick(); });
 
-    keys().onKey(Qt::Key_F3, [this] { btnSaveClick(); });
-    keys().onKey(Qt::Key_F5, [this] { btnDelClick(); });
-    keys().onKey(Qt::Key_F8, [this] { btnClearClick(); });
-    keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
     keys().onEnter(edEmpName, [this] { btnSawonSearClick(); });
     keys().onEnter(edBigo, [this] { btnSaveClick(); });
     keys().onEnter(DBGrid1, [this] { ShowForce(); });
@@ -169,12 +158,9 @@ void TfrmForceSudang::loadGrid(const QString &empNo, const QString &code)
 
 void TfrmForceSudang::btnSawonSearClick()
 {
-    const EmployeeSearchResult found = SearchSawon(ctx_, this, edEmpName->text());
-    if (!found.chosen())
-        return;
-    lblEmpNo->setText(found.FindEmpNo);
-    edEmpName->setText(found.FindEmpName);
-    cBoxSudang->setFocus();
+    if (EntryWindowParts::pickEmployee(ctx_, this, edEmpName,
+                                       [this](const QString &empNo) { lblEmpNo->setText(empNo); }))
+        cBoxSudang->setFocus();
 }
 
 void TfrmForceSudang::ShowForce()
@@ -229,24 +215,16 @@ void TfrmForceSudang::btnSaveClick()
 
 void TfrmForceSudang::btnDelClick()
 {
-    const int i = DBGrid1->currentRow();
-    if (listed_.isEmpty() || i < 0 || i >= listed_.size())
-        return;
-    const ForcedRow row = listed_[i];
-    if (!ctx_.prompter.ask(this, QStringLiteral("삭제여부 문의"),
-                           row.EmpName + QStringLiteral("사원의 ") + row.CodeName
-                               + QStringLiteral(" 항목을 삭제하시겠습니까?")))
-        return;
-    try {
-        store_.remove(row.EmpNo, row.Code);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kDeleteFailed);
-        return;
-    }
-    loadGrid();
-    if (!listed_.isEmpty())
-        DBGrid1->setCurrentCell(std::min(i, int(listed_.size()) - 1), 0);  // the cursor stays near
-    btnClearClick();
+    const bool deleted = EntryWindowParts::deleteCurrentRow<ForcedRow>(
+        ctx_.prompter, this, DBGrid1, listed_, QStringLiteral("삭제여부 문의"),
+        [](const ForcedRow &row) {
+            return row.EmpName + QStringLiteral("사원의 ") + row.CodeName
+                   + QStringLiteral(" 항목을 삭제하시겠습니까?");
+        },
+        [this](const ForcedRow &row) { store_.remove(row.EmpNo, row.Code); }, kDeleteFailed,
+        [this] { loadGrid(); });
+    if (deleted)
+        btnClearClick();
 }
 
 void TfrmForceSudang::btnCloseClick()

@@ -2,16 +2,16 @@
 
 #include "data/DbError.h"
 #include "data/DisplayFormat.h"
-#include "personnel/forms/Search.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
+#include "ui/EntryWindowParts.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 
 #include <QDate>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,12 +26,6 @@ namespace {
 const QString kSaveFailed = QStringLiteral("가불 항목을 저장하는중 오류가 발생하였습니다.");
 const QString kDeleteFailed = QStringLiteral("가불 항목을 삭제하는중 오류가 발생하였습니다.");
 
-bool leftByOperator(const QEvent *event)
-{
-    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 TfrmGabul::TfrmGabul(WindowContext &ctx, QWidget *parent)
@@ -44,15 +38,8 @@ TfrmGabul::TfrmGabul(WindowContext &ctx, QWidget *parent)
     dedGabulDate = new DateEdit(this);
     dedGabulDate->setObjectName(QStringLiteral("dedGabulDate"));
     dedGabulDate->setFixedWidth(100);
-    edEmpName = new QLineEdit(this);
-    edEmpName->setObjectName(QStringLiteral("edEmpName"));
-    edEmpName->setMaxLength(20);
-    edEmpName->setFixedWidth(120);
-    edEmpNo = new QLineEdit(this);
-    edEmpNo->setObjectName(QStringLiteral("edEmpNo"));
-    edEmpNo->setReadOnly(true);
-    edEmpNo->setFocusPolicy(Qt::NoFocus);
-    edEmpNo->setFixedWidth(60);
+    edEmpName = EntryWindowParts::employeeNameField(this, 120);
+    edEmpNo = EntryWindowParts::employeeNoField(this);
     cedGabulKeum = new CurrencyEdit(QStringLiteral("#,###,##0"), this);
     cedGabulKeum->setObjectName(QStringLiteral("cedGabulKeum"));
     cedGabulKeum->setFixedWidth(120);
@@ -70,12 +57,9 @@ TfrmGabul::TfrmGabul(WindowContext &ctx, QWidget *parent)
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setMinimumHeight(240);
 
-    btnSave = new QPushButton(QStringLiteral("저장(F3)"), this);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnDel = new QPushButton(QStringLiteral("삭제(F5)"), this);
-    btnDel->setObjectName(QStringLiteral("btnDel"));
-    btnClose = new QPushButton(QStringLiteral("닫기(F9)"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnSave = EntryWindowParts::button(this, "btnSave", QStringLiteral("저장(F3)"));
+    btnDel = EntryWindowParts::button(this, "btnDel", QStringLiteral("삭제(F5)"));
+    btnClose = EntryWindowParts::button(this, "btnClose", QStringLiteral("닫기(F9)"));
 
     auto *fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("가불 일자"), this), 0, 0);
@@ -103,15 +87,12 @@ TfrmGabul::TfrmGabul(WindowContext &ctx, QWidget *parent)
     resize(560, 480);
 
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    connect(btnDel, &QPushButton::clicked, this, [this] { btnDelClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    EntryWindowParts::bindButton(this, btnSave, Qt::Key_F3, [this] { btnSaveClick(); });
+    EntryWindowParts::bindButton(this, btnDel, Qt::Key_F5, [this] { btnDelClick(); });
+    EntryWindowParts::bindButton(this, btnClose, Qt::Key_F9, [this] { btnCloseClick(); });
     dedGabulDate->installEventFilter(this);
     edEmpName->installEventFilter(this);
 
-    keys().onKey(Qt::Key_F3, [this] { btnSaveClick(); });
-    keys().onKey(Qt::Key_F5, [this] { btnDelClick(); });
-    keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
     keys().onEnter(edEmpName, [this] { edEmpNameEnter(); });
     keys().onEnter(edBigo, [this] { btnSaveClick(); });
     keys().onEnter(DBGrid1, [this] { DBGrid1DblClick(); });
@@ -128,7 +109,7 @@ void TfrmGabul::showEvent(QShowEvent *event)
 
 bool TfrmGabul::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut && leftByOperator(event)) {
+    if (event->type() == QEvent::FocusOut && EntryWindowParts::leftByOperator(event)) {
         if (watched == dedGabulDate)
             dedGabulDateExit();
         else if (watched == edEmpName)
@@ -201,12 +182,8 @@ void TfrmGabul::edEmpNameExit()
 
 void TfrmGabul::edEmpNameEnter()
 {
-    const EmployeeSearchResult found = SearchSawon(ctx_, this, edEmpName->text());
-    if (!found.chosen())
-        return;
-    edEmpNo->setText(found.FindEmpNo);
-    edEmpName->setText(found.FindEmpName);
-    cedGabulKeum->setFocus();
+    if (EntryWindowParts::pickEmployee(ctx_, this, edEmpName, edEmpNo))
+        cedGabulKeum->setFocus();
 }
 
 void TfrmGabul::showRow(const AdvanceRow &row)
@@ -258,23 +235,16 @@ void TfrmGabul::btnSaveClick()
 
 void TfrmGabul::btnDelClick()
 {
-    const int i = DBGrid1->currentRow();
-    if (listed_.isEmpty() || i < 0 || i >= listed_.size())
+    const bool deleted = EntryWindowParts::deleteCurrentRow<AdvanceRow>(
+        ctx_.prompter, this, DBGrid1, listed_, QStringLiteral("가불항목 삭제여부 질의"),
+        [](const AdvanceRow &row) {
+            return row.GabulDate + QStringLiteral("일자 ") + row.EmpName
+                   + QStringLiteral("사원의 가불 항목을 삭제하시겠습니까?");
+        },
+        [this](const AdvanceRow &row) { store_.remove(row.id); }, kDeleteFailed,
+        [this] { loadGrid(); });
+    if (!deleted)
         return;
-    const AdvanceRow row = listed_[i];
-    if (!ctx_.prompter.ask(this, QStringLiteral("가불항목 삭제여부 질의"),
-                           row.GabulDate + QStringLiteral("일자 ") + row.EmpName
-                               + QStringLiteral("사원의 가불 항목을 삭제하시겠습니까?")))
-        return;
-    try {
-        store_.remove(row.id);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kDeleteFailed);
-        return;
-    }
-    loadGrid();
-    if (!listed_.isEmpty())
-        DBGrid1->setCurrentCell(std::min(i, int(listed_.size()) - 1), 0);  // the cursor stays near
     ClearGabulFields();
     edEmpName->setFocus();
 }

@@ -1,0 +1,69 @@
+#include "ui/EntryWindowParts.h"
+
+#include "personnel/forms/Search.h"
+#include "ui/KeyNavigator.h"
+#include "ui/ZezeDialog.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace EntryWindowParts {
+
+QLineEdit *employeeNameField(QWidget *window, int width)
+{
+    auto *field = new QLineEdit(window);
+    field->setObjectName(QStringLiteral("edEmpName"));
+    field->setMaxLength(20);
+    field->setFixedWidth(width);
+    return field;
+}
+
+QLineEdit *employeeNoField(QWidget *window)
+{
+    auto *field = new QLineEdit(window);
+    field->setObjectName(QStringLiteral("edEmpNo"));
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setFixedWidth(60);
+    return field;
+}
+
+QPushButton *button(QWidget *window, const char *objectName, const QString &caption)
+{
+    auto *b = new QPushButton(caption, window);
+    b->setObjectName(QLatin1String(objectName));
+    return b;
+}
+
+void bindButton(ZezeDialog *window, QPushButton *button, Qt::Key key,
+                const std::function<void()> &handler)
+{
+    QObject::connect(button, &QPushButton::clicked, window, [handler] { handler(); });
+    window->keys().onKey(key, handler);
+}
+
+bool leftByOperator(const QEvent *event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool pickEmployee(WindowContext &ctx, QWidget *window, QLineEdit *edEmpName,
+                  const std::function<void(const QString &empNo)> &setEmpNo)
+{
+    const EmployeeSearchResult found = SearchSawon(ctx, window, edEmpName->text());
+    if (!found.chosen())
+        return false;
+    setEmpNo(found.FindEmpNo);
+    edEmpName->setText(found.FindEmpName);
+    return true;
+}
+
+bool pickEmployee(WindowContext &ctx, QWidget *window, QLineEdit *edEmpName, QLineEdit *edEmpNo)
+{
+    return pickEmployee(ctx, window, edEmpName,
+                        [edEmpNo](const QString &empNo) { edEmpNo->setText(empNo); });
+}
+
+}  // namespace EntryWindowParts
