@@ -12,6 +12,7 @@
 #include "payroll/TaxTable.h"
 #include "payroll/forms/TfrmPayClose.h"
 #include "personnel/forms/Search.h"
+#include "reports/forms/TImKeumFM.h"
 #include "ui/GridHelpers.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
@@ -261,8 +262,6 @@ QWidget *TfrmCalcPay::buildReviewTab()
     btnReadOnly = button("btnReadOnly", QStringLiteral("완결처리 "));
     btnReadOnly->setEnabled(false);
     btnPreview = button("btnPreview", QStringLiteral("급여대장 "));
-    // The ledger window is not part of the program yet.
-    btnPreview->setEnabled(false);
     cbBonus = box("cbBonus", QStringLiteral("소득세 계산관련 필드 보기"), false);
     cbWorkDay = box("cbWorkDay", QStringLiteral("근무일수에 따른 급여항목 사용자 수정"), true);
     cbLawSo = box("cbLawSo", QStringLiteral("소득세, 주민세 사용자 수정"), true);
@@ -791,9 +790,16 @@ void TfrmCalcPay::btnPreviewClick()
         (cbYear2->currentIndex() < 0 ? cbYear2 : cbMonth2)->setFocus();
         return;
     }
-    if (!queryOpen_)
+    if (!queryOpen_ || qryPay->rowCount() == 0)
         return;
     DBGrid1ColExit(dbGrid1->currentIndex().row());
+    // The ledger reads what is stored, the corrections of this review included.
+    TImKeumFM ledger(ctx_, this);
+    ledger.setPayMonth(cbYear2->currentText().left(4) + QLatin1Char('-') +
+                       QStringLiteral("%1").arg(cbMonth2->currentIndex() + 1, 2, 10,
+                                                QLatin1Char('0')));
+    ledger.PrintLedger();
+    ledger.close();
 }
 
 void TfrmCalcPay::closeReview()

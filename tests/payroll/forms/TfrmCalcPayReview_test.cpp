@@ -312,3 +312,23 @@ TEST_F(TfrmCalcPayReviewTest, TheClosingDialogRewritesTheClosedMonths)
     window->btnCalcClick();
     EXPECT_EQ(prompter.messages(), QStringList{"급여 계산이 완료되었습니다."});
 }
+
+TEST_F(TfrmCalcPayReviewTest, TheLedgerButtonPrintsTheChosenMonth)
+{
+    calculate();
+    child<QComboBox>("cbMonth2")->setCurrentIndex(-1);
+    window->btnPreviewClick();
+    EXPECT_EQ(prompter.messages(), QStringList{"대상년월을 먼저 선택하세요"});
+    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>("cbMonth2"));
+    window->btnPreviewClick();  // no search yet: nothing happens
+    EXPECT_TRUE(modal.opened().isEmpty());
+
+    prompter.clear();
+    window->chooseReviewMonth(2026, 11);
+    window->btnSearClick();
+    type(rowOf("0001"), "소득세", 0);
+    window->btnPreviewClick();
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_EQ(modal.opened(), QStringList{"TReportPreview"});
+    EXPECT_TRUE(window->reviewOpen()) << "the review goes on after the ledger";
+}
