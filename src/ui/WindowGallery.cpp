@@ -23,6 +23,7 @@
 #include "payroll/forms/TfrmForceSudang.h"
 #include "payroll/forms/TfrmGabul.h"
 #include "payroll/forms/TfrmCalcPay.h"
+#include "payroll/forms/TfrmPayClose.h"
 #include "codes/forms/TfrmUser.h"
 #include "payroll/forms/TfrmHoSu.h"
 #include "payroll/forms/TfrmHobong.h"
@@ -86,6 +87,12 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},
         {QStringLiteral("TKeubYeoFM"), make<TKeubYeoFM>, {}},
         {QStringLiteral("TImKeumFM"), make<TImKeumFM>, {}},
+        {QStringLiteral("TfrmPayClose"),
+         [](WindowContext &ctx) -> QWidget * {
+             return new TfrmPayClose(ctx, {QStringLiteral("2026-10"), QStringLiteral("2026-11")},
+                                     {QStringLiteral("2026-08"), QStringLiteral("2026-09")});
+         },
+         {}},
     };
     return windows;
 }
