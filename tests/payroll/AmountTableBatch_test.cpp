@@ -26,7 +26,7 @@ protected:
     void SetUp() override { steps.load(); }
     QStringList hoBong() const
     {
-        return probe.table(QStringLiteral("HoBong"), QStringLiteral("HoBongNo"));
+        return w.table(QStringLiteral("HoBong"), QStringLiteral("HoBongNo"));
     }
     QVariant stored(const QString &col, const QString &no) const
     {

@@ -54,7 +54,7 @@ protected:
 TEST_F(ItemSlotStoreTest, AllowanceSaveWritesItsFifteenColumnsOfThatRowOnly)
 {
     w.scribble("N12");
-    const QStringList before = w.picture("SuDang", "SuGongNo");
+    const QStringList before = w.table("SuDang", "SuGongNo");
     const QVariantMap rowBefore = w.slotRow("N12");
 
     AllowanceEntryForm f = allowance("N12", "자격수당", 5);
@@ -78,9 +78,9 @@ TEST_F(ItemSlotStoreTest, AllowanceSaveWritesItsFifteenColumnsOfThatRowOnly)
         EXPECT_EQ(row[c].toInt(), 0) << c;
 
     // Every other row is as it was.
-    const QStringList after = w.picture("SuDang", "SuGongNo");
+    const QStringList after = w.table("SuDang", "SuGongNo");
     ASSERT_EQ(before.size(), after.size());
-    const int i = int(before.indexOf(QRegularExpression("^SuGongNo=N12\\|.*")));
+    const int i = int(before.indexOf(QRegularExpression("^SuGongNo=N12 .*")));
     ASSERT_GE(i, 0);
     QStringList othersBefore = before, othersAfter = after;
     othersBefore.removeAt(i);

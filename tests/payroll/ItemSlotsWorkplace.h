@@ -7,7 +7,7 @@
 #include <QVariantMap>
 
 // A fresh workplace with three employees and both job types choosing every item, so that a
-// delete has selections to clear; and whole-table pictures to compare before and after.
+// delete has selections to clear.
 struct ItemSlotsWorkplace : Workplace {
     ItemSlotsWorkplace()
     {
@@ -29,27 +29,12 @@ struct ItemSlotsWorkplace : Workplace {
                         {QString::fromLatin1(no), QStringLiteral("직원") + QLatin1String(no)});
     }
 
-    // Every row of table as "column=value" texts, in key order.
-    QStringList picture(const QString &table, const QString &key) const
-    {
-        QStringList rows;
-        QSqlQuery q(dm->ZezeConn());
-        q.exec(QStringLiteral("select * from %1 order by %2").arg(table, key));
-        while (q.next()) {
-            const QSqlRecord r = q.record();
-            QStringList cells;
-            for (int i = 0; i < r.count(); ++i)
-                cells << r.fieldName(i) + QLatin1Char('=') + r.value(i).toString();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
     // SuDang, SaWon and JikJong together: everything an item window may touch.
     QStringList itemTables() const
     {
-        return picture(QStringLiteral("SuDang"), QStringLiteral("SuGongNo")) +
-               picture(QStringLiteral("SaWon"), QStringLiteral("EmpNo")) +
-               picture(QStringLiteral("JikJong"), QStringLiteral("JikNo"));
+        return table(QStringLiteral("SuDang"), QStringLiteral("SuGongNo")) +
+               table(QStringLiteral("SaWon"), QStringLiteral("EmpNo")) +
+               table(QStringLiteral("JikJong"), QStringLiteral("JikNo"));
     }
 
     // One SuDang row, column by column.

@@ -111,11 +111,11 @@ TEST_F(JobTypeStoreTest, AnEmptyTableGetsTheEntryAsANewRow)
 TEST_F(JobTypeStoreTest, ARefusedSaveWritesNothingAndLeavesNoTransactionOpen)
 {
     markEverything();
-    const QStringList before = probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo"));
+    const QStringList before = w.table(QStringLiteral("JikJong"), QStringLiteral("JikNo"));
     probe.refuseUpdates(QStringLiteral("JikJong"));
     EXPECT_THROW(store.save(QStringLiteral("01"), entry(QStringLiteral("01"))), DbError);
     EXPECT_FALSE(w.dm->inTransaction());
-    EXPECT_EQ(probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")), before);
+    EXPECT_EQ(w.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")), before);
 }
 
 TEST_F(JobTypeStoreTest, ClearKeepsTheRowAndItsCodeWithNothingChosen)
@@ -123,7 +123,7 @@ TEST_F(JobTypeStoreTest, ClearKeepsTheRowAndItsCodeWithNothingChosen)
     markEverything();
     store.save(QStringLiteral("02"), entry(QStringLiteral("02")));
     const QStringList otherBefore =
-        probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")).mid(0, 1);
+        w.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")).mid(0, 1);
 
     store.clear(QStringLiteral("02"));
 
@@ -136,7 +136,7 @@ TEST_F(JobTypeStoreTest, ClearKeepsTheRowAndItsCodeWithNothingChosen)
     EXPECT_TRUE(w.value(QStringLiteral("select Bigo from JikJong where JikNo = '02'")).isNull());
     for (const QString &c : slotColumns('N', 1, 20) + slotColumns('G', 1, 10))
         EXPECT_EQ(column("02", c), "0") << c.toStdString();
-    EXPECT_EQ(probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")).mid(0, 1),
+    EXPECT_EQ(w.table(QStringLiteral("JikJong"), QStringLiteral("JikNo")).mid(0, 1),
               otherBefore);
 }
 

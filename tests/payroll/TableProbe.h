@@ -3,30 +3,12 @@
 #include "support/Workplace.h"
 
 #include <QSet>
-#include <QSqlRecord>
 #include <QStringList>
 
-// What the job type and amount tests compare with, on a workplace's database: whole tables,
+// What the job type and amount tests watch on a workplace's database besides whole tables:
 // the columns an update writes, and updates refused on purpose.
 struct TableProbe {
     Workplace &w;
-
-    // The whole table, every column of every row in key order, as one text per row.
-    QStringList table(const QString &name, const QString &key) const
-    {
-        QStringList rows;
-        QSqlQuery q(w.dm->ZezeConn());
-        q.exec(QStringLiteral("select * from %1 order by %2").arg(name, key));
-        while (q.next()) {
-            const QSqlRecord r = q.record();
-            QStringList cells;
-            for (int i = 0; i < r.count(); ++i)
-                cells << r.fieldName(i) + QLatin1Char('=')
-                             + (r.isNull(i) ? QStringLiteral("<null>") : r.value(i).toString());
-            rows << cells.join(QLatin1Char(' '));
-        }
-        return rows;
-    }
 
     // From now on every column that an update of the table names in its SET list is logged,
     // whether or not its value changes; writtenColumns() reads the log.

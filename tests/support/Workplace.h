@@ -92,6 +92,27 @@ struct Workplace {
         return out;
     }
 
+    // The whole table, every column of every row in key order, as one text per row: what a
+    // test compares before and after to see that nothing else was written.
+    QStringList table(const QString &name, const QString &key) const
+    {
+        QStringList out;
+        QSqlQuery q(dm->ZezeConn());
+        if (!q.exec(QStringLiteral("select * from %1 order by %2").arg(name, key))) {
+            ADD_FAILURE() << q.lastError().text().toStdString();
+            return out;
+        }
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            QStringList cells;
+            for (int i = 0; i < r.count(); ++i)
+                cells << r.fieldName(i) + QLatin1Char('=')
+                             + (r.isNull(i) ? QStringLiteral("<null>") : r.value(i).toString());
+            out << cells.join(QLatin1Char(' '));
+        }
+        return out;
+    }
+
 private:
     bool opened_ = false;
 };

@@ -58,7 +58,7 @@ protected:
         activate(*window);
         before = rows();
     }
-    QStringList rows() const { return probe.table(kind.table, kind.key); }
+    QStringList rows() const { return w.table(kind.table, kind.key); }
     AmountTableModel *model() const { return window->model(); }
     void edit(int row, int col, const QString &typed)
     {
@@ -209,8 +209,8 @@ protected:
 
     void SetUp() override
     {
-        hoBong = probe.table(QStringLiteral("HoBong"), QStringLiteral("HoBongNo"));
-        posi = probe.table(QStringLiteral("Posi"), QStringLiteral("PosiNo"));
+        hoBong = w.table(QStringLiteral("HoBong"), QStringLiteral("HoBongNo"));
+        posi = w.table(QStringLiteral("Posi"), QStringLiteral("PosiNo"));
     }
     void open(const QString &kindName, const QString &code, const QString &name)
     {
@@ -250,7 +250,7 @@ TEST_F(TfrmHoSuTest, YesWritesOnlyTheItemsColumnAndNoWritesNothing)
     EXPECT_EQ(prompter.captions(), QStringList("저장 여부"));
     EXPECT_EQ(prompter.questions(), QStringList("저장하시겠습니까?"));
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(probe.table(QStringLiteral("HoBong"), QStringLiteral("HoBongNo")), hoBong);
+    EXPECT_EQ(w.table(QStringLiteral("HoBong"), QStringLiteral("HoBongNo")), hoBong);
 
     open(QStringLiteral("호봉에 따라"), QStringLiteral("N05"), QStringLiteral("월차수당"));
     probe.logWrites(QStringLiteral("HoBong"));
@@ -262,8 +262,8 @@ TEST_F(TfrmHoSuTest, YesWritesOnlyTheItemsColumnAndNoWritesNothing)
     QStringList expected = hoBong;
     expected[1].replace(QStringLiteral("N05=0"), QStringLiteral("N05=30000"));
     expected[2].replace(QStringLiteral("N05=0"), QStringLiteral("N05=45000"));
-    EXPECT_EQ(probe.table(QStringLiteral("HoBong"), QStringLiteral("HoBongNo")), expected);
-    EXPECT_EQ(probe.table(QStringLiteral("Posi"), QStringLiteral("PosiNo")), posi);
+    EXPECT_EQ(w.table(QStringLiteral("HoBong"), QStringLiteral("HoBongNo")), expected);
+    EXPECT_EQ(w.table(QStringLiteral("Posi"), QStringLiteral("PosiNo")), posi);
 }
 
 TEST_F(TfrmHoSuTest, NoRowIsAddedAtTheEndAndNothingIsSaid)

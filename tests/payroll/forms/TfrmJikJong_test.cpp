@@ -57,7 +57,7 @@ protected:
     }
     QStringList jikJong() const
     {
-        return probe.table(QStringLiteral("JikJong"), QStringLiteral("JikNo"));
+        return w.table(QStringLiteral("JikJong"), QStringLiteral("JikNo"));
     }
     QString column(const QString &col) const
     {
