@@ -1,7 +1,7 @@
 #include "attendance/AbsenceItemFlags.h"
 
-#include "codes/CodesWorkplace.h"
 #include "data/DbError.h"
+#include "support/Workplace.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 class AbsenceItemFlagsTest : public ::testing::Test {
 protected:
-    CodesWorkplace w;
+    Workplace w;
     const CodeCache<AllowanceEntry, 20> &items() const { return w.dm->caches().AllowanceCache; }
     int flag(int which, const QString &code) const
     {
