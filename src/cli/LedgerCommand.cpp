@@ -1,7 +1,7 @@
 #include "cli/LedgerCommand.h"
 
-#include "app/Startup.h"
 #include "cli/Commands.h"
+#include "cli/OffscreenGui.h"
 #include "cli/Options.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
@@ -9,7 +9,6 @@
 #include "reports/forms/LedgerReport.h"
 #include "reports/forms/ReportPainter.h"
 
-#include <QGuiApplication>
 
 namespace {
 
@@ -52,19 +51,10 @@ int runLedger(char *programName, const QStringList &args)
     if (!a)
         return 2;
 
-    // Text is laid out with the fonts of the system, without a display.
-    char platformOption[] = "-platform";
-    char platform[] = "offscreen";
-    char *qtArgv[] = {programName, platformOption, platform, nullptr};
-    int qtArgc = 3;
-    QGuiApplication app(qtArgc, qtArgv);
-    Startup::setKoreanLocale();
-
+    const OffscreenGui gui(programName);
     TdmZeze dm(a->dir);
-    if (const OpenResult opened = dm.open(); !opened.ok()) {
-        printErr(opened.message);
+    if (!openWorkplace(dm))
         return 1;
-    }
     QString jobCode;
     if (a->byJob) {
         jobCode = jobCodeByName(dm, a->job);

@@ -1,7 +1,7 @@
 #include "cli/PayslipsCommand.h"
 
-#include "app/Startup.h"
 #include "cli/Commands.h"
+#include "cli/OffscreenGui.h"
 #include "cli/Options.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
@@ -10,7 +10,6 @@
 #include "reports/forms/ReportPainter.h"
 
 #include <QFont>
-#include <QGuiApplication>
 
 namespace {
 
@@ -47,19 +46,10 @@ int runPayslips(char *programName, const QStringList &args)
     if (!a)
         return 2;
 
-    // Text is laid out with the fonts of the system, without a display.
-    char platformOption[] = "-platform";
-    char platform[] = "offscreen";
-    char *qtArgv[] = {programName, platformOption, platform, nullptr};
-    int qtArgc = 3;
-    QGuiApplication app(qtArgc, qtArgv);
-    Startup::setKoreanLocale();
-
+    const OffscreenGui gui(programName);
     TdmZeze dm(a->dir);
-    if (const OpenResult opened = dm.open(); !opened.ok()) {
-        printErr(opened.message);
+    if (!openWorkplace(dm))
         return 1;
-    }
     const PayslipSelection s = selectPayslips({a->month, a->from, a->to});
     if (!s.ok()) {
         if (!s.message.isEmpty())
