@@ -104,9 +104,7 @@ LedgerResult readLedger(TdmZeze &dm, const LedgerSelection &selection)
         binds << selection.jobCode;
     }
 
-    QStringList columns = {"EmpNo", "EmpName", "DeptName", "PosiName", "Hobong", "WorkDay",
-                           "Gibon", "Bonus", "TaxSo", "TaxJu", "Gabul", "N", "G", "RealMoney"};
-    const int fixed = int(columns.size());
+    QStringList columns = payRowColumns();
     // The codes are slot names N01..G10 from the caches or the flag loop, never typed text.
     for (const LedgerItem &i : ledger.allowances)
         columns << i.code;
@@ -115,30 +113,8 @@ LedgerResult readLedger(TdmZeze &dm, const LedgerSelection &selection)
     QSqlQuery q = dm.qryOpen(QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + where +
                                  QStringLiteral(" order by PayMonth, EmpNo"),
                              binds);
-    while (q.next()) {
-        PayslipRow r;
-        const auto money = [&](int i) { return Money::fromSql(q.value(i)); };
-        r.EmpNo = q.value(0).toString();
-        r.EmpName = q.value(1).toString();
-        r.DeptName = q.value(2).toString();
-        r.PosiName = q.value(3).toString();
-        r.Hobong = q.value(4).toString();
-        r.WorkDay = q.value(5).toInt();
-        r.Gibon = money(6);
-        r.Bonus = money(7);
-        r.TaxSo = money(8);
-        r.TaxJu = money(9);
-        r.Gabul = money(10);
-        r.N = money(11);
-        r.G = money(12);
-        r.RealMoney = money(13);
-        int col = fixed;
-        for (qsizetype i = 0; i < ledger.allowances.size(); ++i)
-            r.allowances << money(col++);
-        for (qsizetype i = 0; i < ledger.deductions.size(); ++i)
-            r.deductions << money(col++);
-        ledger.rows << r;
-    }
+    while (q.next())
+        ledger.rows << readPayRow(q, ledger.allowances.size(), ledger.deductions.size());
     if (ledger.rows.isEmpty()) {
         result.message = kLedgerNoRows;
         return result;

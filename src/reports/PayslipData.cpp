@@ -69,9 +69,7 @@ PayslipSelection selectPayslips(const PayslipRequest &request)
 QList<PayslipRow> readPayslips(TdmZeze &dm, const PayslipSelection &selection)
 {
     const CodeCaches &caches = dm.caches();
-    QStringList columns = {"EmpNo", "EmpName", "DeptName", "PosiName", "Hobong", "WorkDay",
-                           "Gibon", "Bonus", "TaxSo", "TaxJu", "Gabul", "N", "G", "RealMoney"};
-    const qsizetype fixed = columns.size();
+    QStringList columns = payRowColumns();
     // Item codes come from the caches, which only ever hold the slot names N01..G10.
     for (const auto &a : caches.AllowanceCache)
         columns << a.code();
@@ -93,31 +91,8 @@ QList<PayslipRow> readPayslips(TdmZeze &dm, const PayslipSelection &selection)
 
     QList<PayslipRow> rows;
     QSqlQuery q = dm.qryOpen(sql, binds);
-    while (q.next()) {
-        PayslipRow r;
-        const auto text = [&](int i) { return q.value(i).toString(); };
-        const auto money = [&](int i) { return Money::fromSql(q.value(i)); };
-        r.EmpNo = text(0);
-        r.EmpName = text(1);
-        r.DeptName = text(2);
-        r.PosiName = text(3);
-        r.Hobong = text(4);
-        r.WorkDay = q.value(5).toInt();
-        r.Gibon = money(6);
-        r.Bonus = money(7);
-        r.TaxSo = money(8);
-        r.TaxJu = money(9);
-        r.Gabul = money(10);
-        r.N = money(11);
-        r.G = money(12);
-        r.RealMoney = money(13);
-        int col = int(fixed);
-        for (int i = 0; i < caches.AllowanceCache.size(); ++i)
-            r.allowances << money(col++);
-        for (int i = 0; i < caches.DeductionCache.size(); ++i)
-            r.deductions << money(col++);
-        rows << r;
-    }
+    while (q.next())
+        rows << readPayRow(q, caches.AllowanceCache.size(), caches.DeductionCache.size());
     return rows;
 }
 
@@ -129,4 +104,37 @@ QList<PayslipLine> allowanceLines(const CodeCaches &caches, const PayslipRow &ro
 QList<PayslipLine> deductionLines(const CodeCaches &caches, const PayslipRow &row)
 {
     return lines(caches.DeductionCache, row.deductions, kPayslipDeductionLines);
+}
+
+QStringList payRowColumns()
+{
+    return {"EmpNo", "EmpName", "DeptName", "PosiName", "Hobong", "WorkDay", "Gibon", "Bonus",
+            "TaxSo", "TaxJu", "Gabul", "N", "G", "RealMoney"};
+}
+
+PayslipRow readPayRow(const QSqlQuery &q, qsizetype allowances, qsizetype deductions)
+{
+    PayslipRow r;
+    const auto text = [&](int i) { return q.value(i).toString(); };
+    const auto money = [&](int i) { return Money::fromSql(q.value(i)); };
+    r.EmpNo = text(0);
+    r.EmpName = text(1);
+    r.DeptName = text(2);
+    r.PosiName = text(3);
+    r.Hobong = text(4);
+    r.WorkDay = q.value(5).toInt();
+    r.Gibon = money(6);
+    r.Bonus = money(7);
+    r.TaxSo = money(8);
+    r.TaxJu = money(9);
+    r.Gabul = money(10);
+    r.N = money(11);
+    r.G = money(12);
+    r.RealMoney = money(13);
+    int col = 14;  // the first column after payRowColumns()
+    for (qsizetype i = 0; i < allowances; ++i)
+        r.allowances << money(col++);
+    for (qsizetype i = 0; i < deductions; ++i)
+        r.deductions << money(col++);
+    return r;
 }

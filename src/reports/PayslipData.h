@@ -6,6 +6,8 @@
 #include <QString>
 
 class TdmZeze;
+class QSqlQuery;
+
 struct CodeCaches;
 
 // What the payslip window selects and the payslip report prints: the stored Pay rows of one
@@ -59,6 +61,11 @@ struct PayslipRow {
 
 // The rows of the month and range in employee-number order. Throws DbError.
 QList<PayslipRow> readPayslips(TdmZeze &dm, const PayslipSelection &selection);
+
+// The Pay columns every payslip and ledger row starts with; the item columns follow them.
+QStringList payRowColumns();
+// One row selected as payRowColumns() followed by that many allowance and deduction columns.
+PayslipRow readPayRow(const QSqlQuery &q, qsizetype allowances, qsizetype deductions);
 
 // One printed item line of a payslip. A line past the defined items is not shown at all.
 struct PayslipLine {
