@@ -27,7 +27,11 @@ int UserStore::count() const
 
 std::optional<UserRow> UserStore::find(const QString &aId) const
 {
-    QSqlQuery q = dm_.qryOpen(kColumns + QStringLiteral(" where aId = ?"), {aId});
+    // Files written before ids were trimmed may hold "boss "; the exact id wins over such a row.
+    const QString id = aId.trimmed();
+    QSqlQuery q = dm_.qryOpen(kColumns + QStringLiteral(" where aId = ? or trim(aId) = ? "
+                                                        "order by aId = ? desc limit 1"),
+                              {id, id, id});
     if (!q.next())
         return std::nullopt;
     return rowOf(q);
@@ -62,9 +66,13 @@ std::optional<UserRow> UserStore::authenticate(const QString &id, const QString 
     return row;
 }
 
-void UserStore::save(const QString &aId, const QString &aPass, const QString &name,
+void UserStore::save(const QString &typedId, const QString &aPass, const QString &name,
                      bool asAdministrator)
 {
+    // The login trims what is typed, so an id kept with blanks could never log in.
+    const QString aId = typedId.trimmed();
+    if (aId.isEmpty())
+        throw DbError(QStringLiteral("empty user id"), QString());
     const std::optional<UserRow> existing = find(aId);
     if (!existing) {
         dm_.qryExec(QStringLiteral("insert into ZezePass (aId, aPass, aConfirm, Name) "
@@ -77,9 +85,9 @@ void UserStore::save(const QString &aId, const QString &aPass, const QString &na
         confirm = QStringLiteral("Y");
     else if (existing->isAdministrator())
         confirm = existing->aConfirm;
-    dm_.qryExec(QStringLiteral("update ZezePass set aPass = ?, aConfirm = ?, Name = ? "
+    dm_.qryExec(QStringLiteral("update ZezePass set aId = ?, aPass = ?, aConfirm = ?, Name = ? "
                                "where aId = ?"),
-                {aPass, confirm, name, aId});
+                {aId, aPass, confirm, name, existing->aId});
 }
 
 void UserStore::storePassword(const QString &aId, const QString &aPass)

@@ -17,8 +17,9 @@ struct UserRow {
     bool isAdministrator() const { return aConfirm.trimmed().toUpper() == QLatin1String("Y"); }
 };
 
-// The users of the program, table ZezePass, on the data module's connection. Ids are compared
-// exactly as given; callers trim where the dialogs do. Statements that fail throw DbError.
+// The users of the program, table ZezePass, on the data module's connection. Ids are stored
+// and looked up trimmed; a row written with blanks around its id is still found (an exact
+// match first). Statements that fail throw DbError.
 class UserStore {
 public:
     explicit UserStore(TdmZeze &dm) : dm_(dm) {}
@@ -32,8 +33,8 @@ public:
     // password. A plain-text entry that matches is replaced by its hash on the way.
     std::optional<UserRow> authenticate(const QString &id, const QString &typed);
 
-    // Writes the row with this aId: changed when it exists, else added. aPass is stored as
-    // given (a hash). aConfirm becomes "Y" for an administrator; otherwise "N", except that
+    // Writes the row with this aId (trimmed; empty throws DbError): changed when it exists,
+    // its id then stored trimmed, else added. aPass is stored as given (a hash). aConfirm becomes "Y" for an administrator; otherwise "N", except that
     // a row that already holds "Y" keeps it.
     void save(const QString &aId, const QString &aPass, const QString &name,
               bool asAdministrator);

@@ -76,8 +76,8 @@ TEST_F(UserStoreTest, PlainEntryLogsInAndIsStoredHashed)
     EXPECT_FALSE(store->authenticate(QStringLiteral("kim"), QStringLiteral("1234 ")).has_value());
     EXPECT_EQ(store->find(QStringLiteral("kim"))->aPass, QStringLiteral("1234"))
         << "a failed login leaves the entry as it was";
-    // Ids are matched exactly; trimming is the dialog's.
-    EXPECT_FALSE(store->authenticate(QStringLiteral(" kim"), QStringLiteral("1234")).has_value());
+    // Ids are matched trimmed, as the login dialog trims what is typed.
+    EXPECT_FALSE(store->authenticate(QStringLiteral(" kimm"), QStringLiteral("1234")).has_value());
 
     const auto row = store->authenticate(QStringLiteral("kim"), QStringLiteral("1234"));
     ASSERT_TRUE(row.has_value());
@@ -87,6 +87,28 @@ TEST_F(UserStoreTest, PlainEntryLogsInAndIsStoredHashed)
     EXPECT_TRUE(store->authenticate(QStringLiteral("kim"), QStringLiteral("1234")).has_value());
     EXPECT_FALSE(store->authenticate(QStringLiteral("kim"), stored).has_value())
         << "the hash itself is no password";
+}
+
+// Ids are kept trimmed, because the login trims what is typed; a row written with blanks
+// before that rule is still found, logs in, and is stored trimmed at its next save.
+TEST_F(UserStoreTest, IdsAreTrimmedAndOldUntrimmedIdsStillLogIn)
+{
+    store->save(QStringLiteral(" boss "), PasswordHash::hash(QStringLiteral("1234")),
+                QStringLiteral("사장"), true);
+    QSqlQuery q = w.dm->qryOpen(QStringLiteral("select aId from ZezePass"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("boss"));
+    EXPECT_TRUE(store->authenticate(QStringLiteral("boss"), QStringLiteral("1234")).has_value());
+    EXPECT_THROW(store->save(QStringLiteral("  "), QStringLiteral("x"), QString(), false), DbError);
+
+    insertRaw(QStringLiteral("kim  "), QStringLiteral("abcd"), QStringLiteral("N"),
+              QStringLiteral("김"));
+    const auto kim = store->authenticate(QStringLiteral("kim"), QStringLiteral("abcd"));
+    ASSERT_TRUE(kim.has_value());
+    EXPECT_EQ(kim->Name, QStringLiteral("김"));
+    store->save(QStringLiteral("kim"), kim->aPass, QStringLiteral("김영희"), false);
+    EXPECT_EQ(store->count(), 2) << "the old row is changed, not joined by a second one";
+    EXPECT_EQ(store->find(QStringLiteral("kim"))->aId, QStringLiteral("kim"));
 }
 
 TEST_F(UserStoreTest, HashedEntryIsVerified)

@@ -21,7 +21,8 @@ void runViewInfo(WindowContext &ctx, QWidget *parent, bool ordinaryUser)
     try {
         row = UserStore(ctx.dm).find(ctx.session.currentUserId.trimmed());
     } catch (const DbError &) {
-        row.reset();
+        ctx.prompter.inform(parent, QStringLiteral("사용자 정보를 읽을 수 없습니다. 다시 시도해 보세요."));
+        return;
     }
     if (!row) {
         ctx.prompter.inform(parent, QStringLiteral("사용자ID명 ") + ctx.session.currentUserId
@@ -32,6 +33,8 @@ void runViewInfo(WindowContext &ctx, QWidget *parent, bool ordinaryUser)
     form.OkBtn->setEnabled(false);
     form.setUserCaptions(ordinaryUser);
     form.showEntry(row->aId, row->Name);
+    if (ctx.session.loginMode != LoginMode::Administrator)
+        form.restrictToOwnEntry();
     ctx.modal.run(form);
 }
 

@@ -116,6 +116,12 @@ void TAdmiFM::showEntry(const QString &aId, const QString &name)
     PassEdit2->clear();
 }
 
+void TAdmiFM::restrictToOwnEntry()
+{
+    ownEntryOnly_ = true;
+    AdmiEdit->setReadOnly(true);
+}
+
 void TAdmiFM::showEvent(QShowEvent *event)
 {
     ZezeDialog::showEvent(event);
@@ -174,9 +180,18 @@ void TAdmiFM::SaveBtnClick()
     }
 
     UserStore store(ctx_.dm);
-    const QString id = AdmiEdit->text();
+    const QString id = AdmiEdit->text().trimmed();
+    if (ownEntryOnly_ && id != viewedId_.trimmed()) {
+        ctx_.prompter.inform(this, QStringLiteral("자신의 사용자 정보만 바꿀 수 있습니다.\r"
+                                                  "다른 사용자의 ID로는 저장할 수 없습니다."));
+        AdmiEdit->setText(viewedId_);
+        AdmiEdit->setFocus();
+        return;
+    }
     try {
-        if (store.count() == 0) {
+        if (ownEntryOnly_) {
+            // Only the viewed row itself is written, and always as an ordinary user's.
+        } else if (store.count() == 0) {
             ctx_.session.editKind = kAdministrator;
         } else if (const auto row = store.find(id); row && row->isAdministrator()) {
             if (!ctx_.prompter.ask(
@@ -189,14 +204,15 @@ void TAdmiFM::SaveBtnClick()
         const QString aPass = passwordToStore();
         if (aPass.isEmpty())
             throw DbError(QStringLiteral("password hashing failed"), QString());
-        store.save(id, aPass, UserEdit->text(), ctx_.session.editKind == kAdministrator);
+        store.save(id, aPass, UserEdit->text(),
+                   !ownEntryOnly_ && ctx_.session.editKind == kAdministrator);
     } catch (const DbError &) {
         ctx_.prompter.inform(this, QStringLiteral("사용자를 저장할 수 없습니다. 다시 시도해 보세요."));
         return;
     }
     ctx_.session.currentUserId = id;
 
-    if (ctx_.session.editKind == kAdministrator) {
+    if (!ownEntryOnly_ && ctx_.session.editKind == kAdministrator) {
         ctx_.session.loginMode = LoginMode::Administrator;
         accept();
         return;

@@ -21,6 +21,9 @@ public:
     // Opened by "정보 보기" on this row: the id and name are shown, the password fields stay
     // empty, and a save that leaves both empty keeps the stored password.
     void showEntry(const QString &aId, const QString &name);
+    // An ordinary user's "정보 보기": the id cannot be changed, a save under any other id is
+    // refused, and nothing saved here makes anyone the administrator.
+    void restrictToOwnEntry();
 
     void FormShow();
     void OkBtnClick();
@@ -48,5 +51,6 @@ private:
 
     WindowContext &ctx_;
     bool viewing_ = false;
+    bool ownEntryOnly_ = false;
     QString viewedId_;
 };

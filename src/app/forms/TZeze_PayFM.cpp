@@ -303,7 +303,7 @@ void TZeze_PayFM::mnDataClick()
                                                   "실행할 수 있습니다."));
         return;
     }
-    // The backup window is not part of this release yet.
+    ctx_.prompter.inform(this, QStringLiteral("백업/복구 기능은 아직 제공되지 않습니다."));
 }
 
 void TZeze_PayFM::mnInitClick()
@@ -312,7 +312,7 @@ void TZeze_PayFM::mnInitClick()
         ctx_.prompter.inform(this, QStringLiteral("관리자 모드로 로그온 하세요."));
         return;
     }
-    // The initialisation is not part of this release yet.
+    ctx_.prompter.inform(this, QStringLiteral("데이터 초기화 기능은 아직 제공되지 않습니다."));
 }
 
 // The password commands leave the login mode as the items must follow it.

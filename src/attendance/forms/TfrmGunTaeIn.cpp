@@ -320,9 +320,17 @@ void TfrmGunTaeIn::ShowGunTae(const GunTaeDay &row)
 
 void TfrmGunTaeIn::DBGrid1DblClick()
 {
+    if (!dedGunTae->isValidDate()) {
+        ctx_.prompter.inform(this, kBadDate);
+        dedGunTae->setFocus();
+        return;
+    }
     const int i = DBGrid1->currentRow();
-    if (i >= 0 && i < listed_.size())
-        ShowGunTae(listed_[i]);
+    if (i < 0 || i >= listed_.size())
+        return;
+    // A copy: showing the row sets the date, which may reload listed_ under a reference.
+    const GunTaeDay row = listed_[i];
+    ShowGunTae(row);
 }
 
 GunTaeDay TfrmGunTaeIn::entered() const

@@ -260,6 +260,67 @@ TEST_F(AdmiTest, ViewInfoUnderANewIdAddsARowAndLeavesTheOldOne)
     EXPECT_EQ(session.currentUserId, QStringLiteral("chief"));
 }
 
+// An ordinary user's "정보 보기" changes that user's own row only: typing the administrator's
+// (or anyone else's) id and answering every question with 예 changes nobody's password and
+// never raises the login mode.
+TEST_F(AdmiTest, AnOrdinaryUserCannotTakeOverAnotherId)
+{
+    for (const char *target : {"boss", "lee", "kim2"}) {
+        SCOPED_TRACE(target);
+        w.dm->qryExec(QStringLiteral("delete from ZezePass"));
+        addUsers();
+        UserStore(*w.dm).save(QStringLiteral("lee"), PasswordHash::hash(QStringLiteral("9999")),
+                              QStringLiteral("이"), false);
+        session.loginMode = LoginMode::User;
+        session.editKind = QStringLiteral("사용자");
+        session.currentUserId = QStringLiteral("kim");
+        prompter.clear();
+        for (int i = 0; i < 4; ++i)
+            prompter.answer(true);
+        onDialog([&](TAdmiFM &form) {
+            EXPECT_TRUE(form.AdmiEdit->isReadOnly());
+            fill(form, QString::fromUtf8(target), QStringLiteral("hack"), QStringLiteral("hack"),
+                 QStringLiteral("침입"));
+            form.SaveBtnClick();
+            EXPECT_EQ(form.AdmiEdit->text(), QStringLiteral("kim")) << "the own id comes back";
+        });
+        runViewUserInfo(ctx, nullptr);
+
+        EXPECT_EQ(prompter.messages(),
+                  QStringList{QStringLiteral("자신의 사용자 정보만 바꿀 수 있습니다.\r"
+                                             "다른 사용자의 ID로는 저장할 수 없습니다.")});
+        EXPECT_TRUE(prompter.questions().isEmpty());
+        EXPECT_TRUE(passwordIs("boss", "1234"));
+        EXPECT_EQ(row("boss").aConfirm, QStringLiteral("Y"));
+        EXPECT_TRUE(passwordIs("lee", "9999"));
+        EXPECT_TRUE(passwordIs("kim", "abcd"));
+        EXPECT_EQ(UserStore(*w.dm).count(), 3) << "no row added";
+        EXPECT_EQ(session.loginMode, LoginMode::User);
+        EXPECT_EQ(session.currentUserId, QStringLiteral("kim"));
+    }
+}
+
+// The own row may still be changed, and stays an ordinary user's even when the session's
+// kind says otherwise.
+TEST_F(AdmiTest, AnOrdinaryUserChangesTheOwnPasswordOnly)
+{
+    addUsers();
+    session.loginMode = LoginMode::User;
+    session.editKind = QStringLiteral("관리자");
+    session.currentUserId = QStringLiteral("kim");
+    prompter.answer(true);
+    onDialog([&](TAdmiFM &form) {
+        fill(form, QStringLiteral("kim"), QStringLiteral("new"), QStringLiteral("new"),
+             QStringLiteral("김"));
+        form.SaveBtnClick();
+    });
+    runViewUserInfo(ctx, nullptr);
+    EXPECT_TRUE(passwordIs("kim", "new"));
+    EXPECT_EQ(row("kim").aConfirm, QStringLiteral("N"));
+    EXPECT_EQ(session.loginMode, LoginMode::User);
+    EXPECT_TRUE(passwordIs("boss", "1234"));
+}
+
 TEST_F(AdmiTest, ViewInfoOfAMissingUserSaysSoAndOpensNothing)
 {
     addUsers();

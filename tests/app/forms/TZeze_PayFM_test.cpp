@@ -227,15 +227,17 @@ TEST_F(MainWindowTest, PasswordItemsFollowTheLoginMode)
 
 TEST_F(MainWindowTest, AdministratorCommandsRefuseEveryoneElse)
 {
-    struct Case {
+    struct Answer {
         const char *item;
         const char *refusal;
+        const char *toAdministrator;
     };
-    const Case cases[] = {
-        {"mnData", "관리자로 로그인 하십시요.\r관리자 권한으로만 실행할 수 있습니다."},
-        {"mnInit", "관리자 모드로 로그온 하세요."},
+    const Answer cases[] = {
+        {"mnData", "관리자로 로그인 하십시요.\r관리자 권한으로만 실행할 수 있습니다.",
+         "백업/복구 기능은 아직 제공되지 않습니다."},
+        {"mnInit", "관리자 모드로 로그온 하세요.", "데이터 초기화 기능은 아직 제공되지 않습니다."},
     };
-    for (const Case &c : cases) {
+    for (const Answer &c : cases) {
         for (LoginMode mode : {LoginMode::NoPassword, LoginMode::User}) {
             SCOPED_TRACE(std::string(c.item) + " mode " + std::to_string(int(mode)));
             prompter.clear();
@@ -248,7 +250,8 @@ TEST_F(MainWindowTest, AdministratorCommandsRefuseEveryoneElse)
         prompter.clear();
         window->setLoginMode(LoginMode::Administrator);
         cmd(c.item)->trigger();
-        EXPECT_TRUE(prompter.messages().isEmpty());
+        // Never a silent no-op: until these functions exist the administrator is told so.
+        EXPECT_EQ(prompter.messages(), QStringList{QString::fromUtf8(c.toAdministrator)});
     }
 }
 

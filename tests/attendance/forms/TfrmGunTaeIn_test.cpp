@@ -123,6 +123,38 @@ TEST_F(TfrmGunTaeInTest, ALoadedRowSavedUnderAnotherDateAddsARowAndKeepsTheOld)
     EXPECT_EQ(name()->text(), "이영희");
 }
 
+// Showing a row sets the date, which reloads the day's list the row came from: a double click
+// with a bad date in the field (the list still of the last good day) once read the row after
+// that reload. The bad date is refused; with a good one the row loads whole.
+TEST_F(TfrmGunTaeInTest, DoubleClickWithABadDateIsRefusedAndNeverReadsAReloadedList)
+{
+    w.addAttendance("2026-11-05", "0001", "김민수", "2:30");
+    w.addAttendance("2026-11-06", "0002", "이영희");
+    open();
+    for (bool filtered : {false, true}) {
+        for (const char *bad : {"2026-13-45", "2026-1 -  ", "2026-02-30"}) {
+            SCOPED_TRACE(std::string(bad) + (filtered ? " filtered" : " every day"));
+            box("cbDate")->setChecked(false);
+            date()->setText("2026-11-05");
+            grid()->setCurrentCell(0, 0);
+            box("cbDate")->setChecked(filtered);
+            prompter.clear();
+            date()->setText(QString::fromUtf8(bad));
+            prompter.clear();
+            win->DBGrid1DblClick();
+            EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("올바른 날짜를 입력해 주세요.")});
+            EXPECT_EQ(number()->text(), "");
+        }
+    }
+    box("cbDate")->setChecked(true);
+    date()->setText("2026-11-05");
+    grid()->setCurrentCell(0, 0);
+    win->DBGrid1DblClick();
+    EXPECT_EQ(number()->text(), "0001");
+    EXPECT_EQ(hours(1)->text(), "2");
+    EXPECT_EQ(date()->text(), "2026-11-05");
+}
+
 TEST_F(TfrmGunTaeInTest, AbsenceUnticksLateAndEarlyLeavingButNotTheOtherWayRound)
 {
     open();
