@@ -47,7 +47,7 @@ protected:
                          QFile::encodeName(path("db-hardlink.pdf")).constData()), 0);
         ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.pdf")).constData(), 0600), 0);
         ASSERT_TRUE(QDir().mkpath(path("folder.pdf")));
-        // A program folder whose data folder is missing: the program's message has two lines.
+        // A program folder whose data folder is missing.
         ASSERT_TRUE(QDir().mkpath(path("empty")));
         writeFile(path("empty/davol.ini"), "[DAVOL]\n");
     }
@@ -68,7 +68,6 @@ struct Refusal {
     QStringList args;
     int code;
     const char *says;  // in the first line of standard error
-    int lines = 0;     // 0: one line, and the usage after it when the code is 2
 };
 
 // Each refusal: exit code, one Korean line first on standard error (nothing of Qt's before
@@ -132,9 +131,8 @@ TEST_F(CommandLine, RefusalsSayWhyInOneLineAndLeaveTheFilesAsTheyWere)
          "알 수 없는 옵션: --x"},
         {"option for a value", slips + QStringList{"--pdf", "--force"}, 2, "값이 없는 옵션입니다: --pdf"},
         {"gallery into a workplace", QStringList{"gallery", "{dir}"}, 1, "그림을 저장하지 않습니다"},
-        // A message of the program's own with a line break.
-        {"two-line message", QStringList{"payroll", "{tmp}/empty", "--month", "2026-11"}, 1,
-         "데이터베이스", 2},
+        {"workplace without data", QStringList{"payroll", "{tmp}/empty", "--month", "2026-11"}, 1,
+         "ZEZE.MDB"},
     };
     const QStringList guarded = {db(), dir() + "/davol.ini", dir() + "/telva.ini",
                                  path("notes.txt"), path("foreign.pdf")};
@@ -152,7 +150,7 @@ TEST_F(CommandLine, RefusalsSayWhyInOneLineAndLeaveTheFilesAsTheyWere)
         EXPECT_EQ(run.code, c.code) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains('\r'));
         const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
-        ASSERT_EQ(lines.size(), c.lines ? c.lines : c.code == 2 ? 2 : 1) << run.err.toStdString();
+        ASSERT_EQ(lines.size(), c.code == 2 ? 2 : 1) << run.err.toStdString();
         if (c.code == 2)
             EXPECT_TRUE(lines.last().startsWith(QStringLiteral("사용법: zezectl "))) << run.err.toStdString();
         EXPECT_TRUE(lines.first().contains(QString::fromUtf8(c.says))) << run.err.toStdString();
