@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // The subcommands of zezectl. Each takes the arguments after its name and returns the exit
@@ -7,6 +8,11 @@
 int runInit(const QStringList &args);
 int runPayroll(const QStringList &args);
 
-// Writes a line to standard output or standard error in UTF-8.
+// Writes a line to standard output or standard error in UTF-8; the program's "\r" line breaks
+// become line ends.
 void printOut(const QString &line);
 void printErr(const QString &line);
+
+// Said when a report's selection refuses the month without a message of its own, so no
+// refusal ends in silence.
+inline const QString kMonthRefused = QStringLiteral("대상 년월을 읽을 수 없습니다.");

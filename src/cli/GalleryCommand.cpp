@@ -4,6 +4,8 @@
 #include "app/Session.h"
 #include "app/Startup.h"
 #include "cli/Commands.h"
+#include "cli/Options.h"
+#include "data/DataFolder.h"
 #include "data/TdmZeze.h"
 #include "ui/KoreanFont.h"
 #include "ui/ModalRunner.h"
@@ -17,11 +19,27 @@
 
 int runGallery(char *programName, const QStringList &args)
 {
-    if (args.size() != 1 || args.first().startsWith(QLatin1String("--"))) {
-        printErr(QStringLiteral("사용법: zezectl gallery OUTDIR"));
+    Options options(QStringLiteral("사용법: zezectl gallery OUTDIR"));
+    if (!options.read(args))
+        return 2;
+    if (options.dir().isEmpty()) {
+        options.refuse(QStringLiteral("그림을 저장할 폴더가 필요합니다."));
         return 2;
     }
-    const QString outDir = QDir(args.first()).absolutePath();
+    const QString outDir = QDir(options.dir()).absolutePath();
+    // The pictures replace files of their names: never in a workplace's own folders.
+    for (const QString &own : {QStringLiteral("davol.ini"), QStringLiteral("telva.ini"),
+                               QStringLiteral("ZEZE.MDB")}) {
+        if (!findFileNoCase(outDir, own).isEmpty()) {
+            printErr(QStringLiteral("%1: 사업장의 폴더(%2가 있는 곳)에는 그림을 저장하지 않습니다.")
+                         .arg(outDir, own));
+            return 1;
+        }
+    }
+    if (!QDir().mkpath(outDir)) {
+        printErr(QStringLiteral("%1: 그림을 저장할 폴더를 만들 수 없습니다.").arg(outDir));
+        return 1;
+    }
 
     // The windows are drawn without a display.
     char platformOption[] = "-platform";

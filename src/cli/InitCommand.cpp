@@ -1,29 +1,22 @@
 #include "app/DataFolderCreator.h"
 #include "app/SampleWorkplace.h"
 #include "cli/Commands.h"
+#include "cli/Options.h"
 
 // zezectl init DIR [--sample]: creates a program folder, optionally with the sample workplace.
 int runInit(const QStringList &args)
 {
-    QStringList dirs;
     bool sample = false;
-    for (const QString &a : args) {
-        if (a == QLatin1String("--sample")) {
-            sample = true;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            printErr(QStringLiteral("알 수 없는 옵션입니다: ") + a);
-            printErr(QStringLiteral("사용법: zezectl init DIR [--sample]"));
-            return 2;
-        } else {
-            dirs << a;
-        }
-    }
-    if (dirs.size() != 1) {
-        printErr(QStringLiteral("사용법: zezectl init DIR [--sample]"));
+    Options options(QStringLiteral("사용법: zezectl init DIR [--sample]"));
+    options.flag(QStringLiteral("--sample"), [&sample] { sample = true; });
+    if (!options.read(args))
+        return 2;
+    if (options.dir().isEmpty()) {
+        options.refuse(QStringLiteral("만들 프로그램 폴더가 필요합니다."));
         return 2;
     }
 
-    DataFolderCreator creator(dirs.first());
+    DataFolderCreator creator(options.dir());
     if (!creator.create(sample)) {
         printErr(creator.error());
         return 1;

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/OffscreenGui.h"
 #include "cli/Options.h"
+#include "cli/OutputTarget.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "reports/LedgerData.h"
@@ -13,10 +14,12 @@
 namespace {
 
 const QString kUsage = QStringLiteral(
-    "사용법: zezectl ledger DIR --month yyyy-mm [--daily] [--job NAME] --pdf FILE");
+    "사용법: zezectl ledger DIR --month yyyy-mm [--daily] [--job NAME] --pdf FILE [--force]");
 
 struct LedgerArgs {
-    QString dir, month, job, pdf;
+    YearMonth month;
+    bool force = false;
+    QString dir, job, pdf;
     bool daily = false, byJob = false;
 };
 
@@ -25,7 +28,8 @@ std::optional<LedgerArgs> parse(const QStringList &args)
     LedgerArgs a;
     Options options(kUsage);
     options.flag(QStringLiteral("--daily"), [&a] { a.daily = true; })
-        .value(QStringLiteral("--month"), Options::monthText(a.month))
+        .flag(QStringLiteral("--force"), [&a] { a.force = true; })
+        .value(QStringLiteral("--month"), Options::month(a.month))
         .value(QStringLiteral("--job"),
                [&a](const QString &value) {
                    a.job = value;
@@ -36,7 +40,7 @@ std::optional<LedgerArgs> parse(const QStringList &args)
     if (!options.read(args))
         return std::nullopt;
     a.dir = options.dir();
-    if (a.dir.isEmpty() || a.month.isEmpty() || a.pdf.isEmpty()) {
+    if (a.dir.isEmpty() || !a.month.given() || a.pdf.isEmpty()) {
         options.refuse(QStringLiteral("프로그램 폴더, --month 와 --pdf 가 필요합니다."));
         return std::nullopt;
     }
@@ -55,6 +59,11 @@ int runLedger(char *programName, const QStringList &args)
     TdmZeze dm(a->dir);
     if (!openWorkplace(dm))
         return 1;
+    const OutputTarget target = checkOutputTarget(a->pdf, dm, a->force);
+    if (!target.ok()) {
+        printErr(target.refusal);
+        return 1;
+    }
     QString jobCode;
     if (a->byJob) {
         jobCode = jobCodeByName(dm, a->job);
@@ -63,10 +72,9 @@ int runLedger(char *programName, const QStringList &args)
             return 1;
         }
     }
-    const LedgerSelection s = selectLedger({a->month, a->daily, a->byJob, jobCode});
+    const LedgerSelection s = selectLedger({a->month.text(), a->daily, a->byJob, jobCode});
     if (!s.ok()) {
-        if (!s.message.isEmpty())
-            printErr(s.message);
+        printErr(s.message.isEmpty() ? kMonthRefused : s.message);
         return 1;
     }
     LedgerResult read;
@@ -82,7 +90,7 @@ int runLedger(char *programName, const QStringList &args)
     }
     QString error;
     const Report report = buildLedgerReport(read.ledger);
-    if (!ReportPainter::writePdf(report, a->pdf, &error)) {
+    if (!ReportPainter::writePdf(report, target.path, &error)) {
         printErr(error);
         return 1;
     }

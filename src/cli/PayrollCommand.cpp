@@ -8,7 +8,7 @@
 #include "payroll/PayrollRun.h"
 #include "payroll/PeriodDefaults.h"
 
-#include <QRegularExpression>
+#include <QDate>
 
 // zezectl payroll DIR --month yyyy-mm [--workdays N] [--bonus PCT] [--pay-date yyyy-mm-dd]
 //                     [--from yyyy-mm-dd --to yyyy-mm-dd] [--average-bonus]
@@ -22,50 +22,20 @@ const QString kUsage = QStringLiteral(
 
 struct PayrollArgs {
     QString dir;
-    int year = 0, month = 0;
+    YearMonth month;
     std::optional<int> workDays;
     Decimal bonus;
     QString payDate, from, to;
     bool averageBonus = false;
 };
 
-// The program's messages break lines with "\r".
-void tell(const QString &text, bool error = false)
-{
-    for (const QString &line : QString(text).split(QLatin1Char('\r')))
-        error ? printErr(line) : printOut(line);
-}
-
-bool isDateArg(const QString &s)
-{
-    static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    return re.match(s).hasMatch();
-}
-
 // Nothing, with the reason printed, when the arguments do not make a run.
 std::optional<PayrollArgs> parse(const QStringList &args)
 {
     PayrollArgs a;
-    const auto date = [](QString &target) {
-        return [&target](const QString &value) {
-            if (!isDateArg(value))
-                return QStringLiteral("날짜는 yyyy-mm-dd 형식으로 주십시요: ") + value;
-            target = value;
-            return QString();
-        };
-    };
     Options options(kUsage);
     options.flag(QStringLiteral("--average-bonus"), [&a] { a.averageBonus = true; })
-        .value(QStringLiteral("--month"),
-               [&a](const QString &value) {
-                   static const QRegularExpression re(QStringLiteral("^(\\d{4})-(\\d{2})$"));
-                   const auto m = re.match(value);
-                   if (!m.hasMatch() || m.captured(2).toInt() < 1 || m.captured(2).toInt() > 12)
-                       return QStringLiteral("대상 년월은 yyyy-mm 형식으로 주십시요: ") + value;
-                   a.year = m.captured(1).toInt();
-                   a.month = m.captured(2).toInt();
-                   return QString();
-               })
+        .value(QStringLiteral("--month"), Options::month(a.month))
         .value(QStringLiteral("--workdays"),
                [&a](const QString &value) {
                    bool ok = false;
@@ -83,18 +53,24 @@ std::optional<PayrollArgs> parse(const QStringList &args)
                    a.bonus = *d;
                    return QString();
                })
-        .value(QStringLiteral("--pay-date"), date(a.payDate))
-        .value(QStringLiteral("--from"), date(a.from))
-        .value(QStringLiteral("--to"), date(a.to));
+        .value(QStringLiteral("--pay-date"), Options::date(a.payDate))
+        .value(QStringLiteral("--from"), Options::date(a.from))
+        .value(QStringLiteral("--to"), Options::date(a.to));
     if (!options.read(args))
         return std::nullopt;
     a.dir = options.dir();
-    if (a.dir.isEmpty() || a.year == 0) {
+    if (a.dir.isEmpty() || !a.month.given()) {
         options.refuse(QStringLiteral("프로그램 폴더와 대상 년월(--month)이 필요합니다."));
         return std::nullopt;
     }
     if (a.from.isEmpty() != a.to.isEmpty()) {
         options.refuse(QStringLiteral("지급 대상 기간은 --from과 --to를 함께 주십시요."));
+        return std::nullopt;
+    }
+    // The dates are yyyy-mm-dd, so their text sorts as they do.
+    if (a.to < a.from) {
+        options.refuse(QStringLiteral("지급 대상 기간의 끝(--to %1)이 시작(--from %2)보다 앞섭니다.")
+                           .arg(a.to, a.from));
         return std::nullopt;
     }
     return a;
@@ -124,30 +100,45 @@ int runPayroll(const QStringList &args)
     TdmZeze dm(a->dir);
     const OpenResult opened = dm.open();
     if (!opened.ok()) {
-        tell(opened.message, true);
+        printErr(opened.message);
         return 1;
     }
     if (!opened.notice.isEmpty())
-        tell(opened.notice);
+        printOut(opened.notice);
 
     const IniFile telva(dm.settingsPath());
     QString error;
     const std::optional<PaySettings> settings = readPaySettings(telva, &error);
     if (!settings) {
-        tell(error, true);
+        printErr(error);
         return 1;
     }
 
     // What choosing the month in the window fills in, then what was given instead.
-    const PeriodDefaults defaults = SetPeriodDefaults(a->year, a->month, PeriodSettings::read(telva));
+    const PeriodDefaults defaults =
+        SetPeriodDefaults(a->month.year, a->month.month, PeriodSettings::read(telva));
     RunEntries entries;
-    entries.year = a->year;
-    entries.month = a->month;
+    entries.year = a->month.year;
+    entries.month = a->month.month;
     entries.payDate = a->payDate.isEmpty() ? defaults.payDate : a->payDate;
     entries.periodStart = a->from.isEmpty() ? defaults.periodStart : a->from;
     entries.periodEnd = a->to.isEmpty() ? defaults.periodEnd : a->to;
-    entries.workDays = a->workDays.value_or(
-        countWeekdays(strToDate(entries.periodStart), strToDate(entries.periodEnd)));
+    const QDate start = strToDate(entries.periodStart), end = strToDate(entries.periodEnd);
+    if (!start.isValid() || !end.isValid()) {
+        printErr(QStringLiteral("지급 대상 기간이 날짜가 아닙니다: %1 ~ %2")
+                     .arg(entries.periodStart, entries.periodEnd));
+        return 1;
+    }
+    const qint64 periodDays = start.daysTo(end) + 1;
+    if (a->workDays && *a->workDays > periodDays) {
+        printErr(QStringLiteral("근무일수 %1일이 지급 대상 기간 %2 ~ %3의 %4일보다 많습니다.")
+                     .arg(*a->workDays)
+                     .arg(entries.periodStart, entries.periodEnd)
+                     .arg(periodDays));
+        printErr(kUsage);
+        return 2;
+    }
+    entries.workDays = a->workDays.value_or(countWeekdays(start, end));
     entries.bonusPercent = a->bonus;
     entries.divBonus = !a->averageBonus;
 
@@ -155,7 +146,7 @@ int runPayroll(const QStringList &args)
     try {
         closedMonths = PayrollLoader::loadClosedMonths(dm);
     } catch (const DbError &) {
-        tell(QStringLiteral("급여 계산중 오류가 발생하였습니다.\r계산을 취소합니다."), true);
+        printErr(QStringLiteral("급여 계산중 오류가 발생하였습니다.\r계산을 취소합니다."));
         return 1;
     }
 
@@ -168,13 +159,13 @@ int runPayroll(const QStringList &args)
     PayrollRun run(dm);
     BonusNoticeState notices;
     PayrollRun::Hooks hooks;
-    hooks.notice = [](const QString &text) { tell(text); };
+    hooks.notice = [](const QString &text) { printOut(text); };
     const RunResult result = run.run(entries, *settings, closedMonths, notices, hooks);
     if (result.outcome != RunOutcome::Done) {
-        tell(result.message, true);
+        printErr(result.message);
         return 1;
     }
-    tell(result.message);
+    printOut(result.message);
     printTotals(result.totals);
     return 0;
 }

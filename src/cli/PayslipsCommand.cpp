@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/OffscreenGui.h"
 #include "cli/Options.h"
+#include "cli/OutputTarget.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "reports/PayslipData.h"
@@ -14,25 +15,34 @@
 namespace {
 
 const QString kUsage = QStringLiteral(
-    "사용법: zezectl payslips DIR --month yyyy-mm [--from EMPNO] [--to EMPNO] --pdf FILE");
+    "사용법: zezectl payslips DIR --month yyyy-mm [--from EMPNO] [--to EMPNO] --pdf FILE [--force]");
 
 struct PayslipsArgs {
-    QString dir, month, from, to, pdf;
+    YearMonth month;
+    bool force = false;
+    QString dir, from, to, pdf;
 };
 
 std::optional<PayslipsArgs> parse(const QStringList &args)
 {
     PayslipsArgs a;
     Options options(kUsage);
-    options.value(QStringLiteral("--month"), Options::monthText(a.month))
+    options.flag(QStringLiteral("--force"), [&a] { a.force = true; })
+        .value(QStringLiteral("--month"), Options::month(a.month))
         .value(QStringLiteral("--from"), Options::into(a.from))
         .value(QStringLiteral("--to"), Options::into(a.to))
         .value(QStringLiteral("--pdf"), Options::into(a.pdf));
     if (!options.read(args))
         return std::nullopt;
     a.dir = options.dir();
-    if (a.dir.isEmpty() || a.month.isEmpty() || a.pdf.isEmpty()) {
+    if (a.dir.isEmpty() || !a.month.given() || a.pdf.isEmpty()) {
         options.refuse(QStringLiteral("프로그램 폴더, --month 와 --pdf 가 필요합니다."));
+        return std::nullopt;
+    }
+    // Employee numbers are compared as text, as the selection compares them.
+    if (!a.from.isEmpty() && !a.to.isEmpty() && a.to < a.from) {
+        options.refuse(QStringLiteral("사원번호 범위의 끝(--to %1)이 시작(--from %2)보다 앞섭니다.")
+                           .arg(a.to, a.from));
         return std::nullopt;
     }
     return a;
@@ -50,10 +60,14 @@ int runPayslips(char *programName, const QStringList &args)
     TdmZeze dm(a->dir);
     if (!openWorkplace(dm))
         return 1;
-    const PayslipSelection s = selectPayslips({a->month, a->from, a->to});
+    const OutputTarget target = checkOutputTarget(a->pdf, dm, a->force);
+    if (!target.ok()) {
+        printErr(target.refusal);
+        return 1;
+    }
+    const PayslipSelection s = selectPayslips({a->month.text(), a->from, a->to});
     if (!s.ok()) {
-        if (!s.message.isEmpty())
-            printErr(s.message);
+        printErr(s.message.isEmpty() ? kMonthRefused : s.message);
         return 1;
     }
     QList<PayslipRow> rows;
@@ -68,7 +82,8 @@ int runPayslips(char *programName, const QStringList &args)
         return 1;
     }
     QString error;
-    if (!ReportPainter::writePdf(buildPayslipReport(rows, dm.caches(), s.title), a->pdf, &error)) {
+    if (!ReportPainter::writePdf(buildPayslipReport(rows, dm.caches(), s.title), target.path,
+                                  &error)) {
         printErr(error);
         return 1;
     }

@@ -40,19 +40,43 @@ int usage()
 
 }  // namespace
 
+namespace {
+
+// The program's messages break lines with "\r", which a terminal would use to overwrite the
+// line; here they become line ends.
+QByteArray terminalLines(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return (lines + QLatin1Char('\n')).toUtf8();
+}
+
+// Qt's own debug output and warnings (a painter that could not begin, a missing runtime
+// folder) are for developers: they would stand before the Korean message that says what went
+// wrong. ZEZECTL_QT_MESSAGES=1 lets them through; critical and fatal ones always pass.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fputs(terminalLines(text).constData(), stderr);
+}
+
+}  // namespace
+
 void printOut(const QString &line)
 {
-    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fputs(terminalLines(line).constData(), stdout);
     std::fflush(stdout);
 }
 
 void printErr(const QString &line)
 {
-    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stderr);
+    std::fputs(terminalLines(line).constData(), stderr);
 }
 
 int main(int argc, char **argv)
 {
+    if (qgetenv("ZEZECTL_QT_MESSAGES") != "1")
+        qInstallMessageHandler(keepQtQuiet);
     if (argc < 2)
         return usage();
     const QString name = QString::fromLocal8Bit(argv[1]);
@@ -69,5 +93,6 @@ int main(int argc, char **argv)
         QCoreApplication app(argc, argv);
         return c.run(args);
     }
+    printErr(QStringLiteral("알 수 없는 명령: ") + name);
     return usage();
 }

@@ -1,4 +1,5 @@
 #include "data/TdmZeze.h"
+#include "support/Zezectl.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,21 +11,6 @@
 
 namespace {
 
-struct CtlRun {
-    int code = -1;
-    QString out, err;
-};
-
-CtlRun ledgerCtl(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(ZEZECTL_PATH), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
 // The sample workplace with its November payroll run, once for all tests here.
 class LedgerCommand : public ::testing::Test {
 protected:
@@ -35,8 +21,8 @@ protected:
     static void SetUpTestSuite()
     {
         tmp = new QTemporaryDir;
-        ASSERT_EQ(ledgerCtl({"init", dir(), "--sample"}).code, 0);
-        const CtlRun payroll = ledgerCtl({"payroll", dir(), "--month", "2026-11"});
+        ASSERT_EQ(runZezectl({"init", dir(), "--sample"}).code, 0);
+        const CtlRun payroll = runZezectl({"payroll", dir(), "--month", "2026-11"});
         ASSERT_EQ(payroll.code, 0) << payroll.err.toStdString();
     }
     static void TearDownTestSuite()
@@ -62,7 +48,7 @@ protected:
 
 TEST_F(LedgerCommand, PdfHoldsTitleNamesAndAmountsOfEveryPayRow)
 {
-    const CtlRun run = ledgerCtl({"ledger", dir(), "--month", "2026-11", "--pdf", pdf()});
+    const CtlRun run = runZezectl({"ledger", dir(), "--month", "2026-11", "--pdf", pdf()});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QString t = text();
     if (t.isEmpty())
@@ -104,7 +90,7 @@ TEST_F(LedgerCommand, JobFilterAndRefusals)
         ASSERT_TRUE(count.next());
         const int rows = count.value(0).toInt();
         const CtlRun run =
-            ledgerCtl({"ledger", dir(), "--month", "2026-11", "--job", job.JikName, "--pdf", pdf()});
+            runZezectl({"ledger", dir(), "--month", "2026-11", "--job", job.JikName, "--pdf", pdf()});
         if (rows > 0) {
             ASSERT_EQ(run.code, 0) << run.err.toStdString();
             EXPECT_TRUE(run.out.contains(QStringLiteral(" %1명").arg(rows))) << run.out.toStdString();
@@ -113,25 +99,25 @@ TEST_F(LedgerCommand, JobFilterAndRefusals)
             EXPECT_TRUE(run.err.contains(QStringLiteral("등록된 자료가 없습니다.")));
         }
     }
-    CtlRun run = ledgerCtl({"ledger", dir(), "--month", "2026-11", "--job", "없는직종", "--pdf", pdf()});
+    CtlRun run = runZezectl({"ledger", dir(), "--month", "2026-11", "--job", "없는직종", "--pdf", pdf()});
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("없는직종")));
 
     // The sample's day workers are paid by the daily subsystem: no job type of pay type "05".
     QSqlQuery day = dm.qryOpen("select count(*) from JikJong where PayType = '05'");
     ASSERT_TRUE(day.next());
-    run = ledgerCtl({"ledger", dir(), "--month", "2026-11", "--daily", "--pdf", pdf()});
+    run = runZezectl({"ledger", dir(), "--month", "2026-11", "--daily", "--pdf", pdf()});
     if (day.value(0).toInt() == 0) {
         EXPECT_EQ(run.code, 1);
         EXPECT_TRUE(run.err.contains(QStringLiteral("직종폼에 일용직이 등록되지 않았습니다.")))
             << run.err.toStdString();
     }
 
-    run = ledgerCtl({"ledger", dir(), "--month", "2026-10", "--pdf", pdf()});
+    run = runZezectl({"ledger", dir(), "--month", "2026-10", "--pdf", pdf()});
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("등록된 자료가 없습니다."))) << run.err.toStdString();
-    EXPECT_EQ(ledgerCtl({"ledger", dir(), "--month", "2026-11"}).code, 2);
-    EXPECT_EQ(ledgerCtl({"ledger", dir(), "--month", "11-2026", "--pdf", pdf()}).code, 2);
+    EXPECT_EQ(runZezectl({"ledger", dir(), "--month", "2026-11"}).code, 2);
+    EXPECT_EQ(runZezectl({"ledger", dir(), "--month", "11-2026", "--pdf", pdf()}).code, 2);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "data/TdmZeze.h"
+#include "support/Zezectl.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -9,21 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int code = -1;
-    QString out, err;
-};
-
-CliRun zezectl(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(ZEZECTL_PATH), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 // The PDF's text without white space: the layout's gaps are no part of what is checked (the
 // extractor gives some blanks as control characters, so those go too).
@@ -43,15 +29,15 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_EQ(zezectl({"init", dir(), "--sample"}).code, 0);
-        const CliRun payroll = zezectl({"payroll", dir(), "--month", "2026-11"});
+        ASSERT_EQ(runZezectl({"init", dir(), "--sample"}).code, 0);
+        const CtlRun payroll = runZezectl({"payroll", dir(), "--month", "2026-11"});
         ASSERT_EQ(payroll.code, 0) << payroll.err.toStdString();
     }
 };
 
 TEST_F(PayslipsCommand, PdfHoldsTitleNamesAndAmountsOfEachPayRow)
 {
-    const CliRun run = zezectl({"payslips", dir(), "--month", "2026-11", "--pdf", pdf()});
+    const CtlRun run = runZezectl({"payslips", dir(), "--month", "2026-11", "--pdf", pdf()});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QString tool = QStandardPaths::findExecutable("pdftotext");
     if (tool.isEmpty())
@@ -89,16 +75,16 @@ TEST_F(PayslipsCommand, PdfHoldsTitleNamesAndAmountsOfEachPayRow)
 
 TEST_F(PayslipsCommand, RangeAndRefusals)
 {
-    CliRun run = zezectl({"payslips", dir(), "--month", "2026-11", "--from", "0003", "--to", "0004",
+    CtlRun run = runZezectl({"payslips", dir(), "--month", "2026-11", "--from", "0003", "--to", "0004",
                        "--pdf", pdf()});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("2장")));
 
-    run = zezectl({"payslips", dir(), "--month", "2026-10", "--pdf", pdf()});
+    run = runZezectl({"payslips", dir(), "--month", "2026-10", "--pdf", pdf()});
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("등록된 자료가 없습니다."))) << run.err.toStdString();
 
-    run = zezectl({"payslips", dir(), "--month", "2026-11"});
+    run = runZezectl({"payslips", dir(), "--month", "2026-11"});
     EXPECT_EQ(run.code, 2);
 }
 

@@ -1,9 +1,12 @@
 #include "reports/forms/ReportPainter.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
 
 namespace ReportPainter {
 
@@ -135,18 +138,72 @@ bool paintReport(QPagedPaintDevice &device, const Report &report)
     return painter.end();
 }
 
+namespace {
+
+const QString kCreator = QStringLiteral("ZezePay");
+
+QString writeFailure(const QString &fileName, const QSaveFile &file)
+{
+    QString why;
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        why = QStringLiteral("폴더에 쓸 수 없습니다 (쓰기 권한이 없거나 읽기 전용입니다).");
+        break;
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:
+        why = QStringLiteral("쓰는 중에 실패하였습니다 (디스크가 가득 찼을 수 있습니다).");
+        break;
+    case QFileDevice::RenameError:
+        why = QStringLiteral("다 쓴 파일을 제자리로 옮길 수 없습니다.");
+        break;
+    default:
+        why = QStringLiteral("보고서를 그릴 수 없습니다.");
+        break;
+    }
+    return QStringLiteral("파일을 만들 수 없습니다: ") + fileName + QLatin1Char('\r') + why;
+}
+
+}  // namespace
+
 bool writePdf(const Report &report, const QString &fileName, QString *error)
 {
-    QPdfWriter writer(fileName);
-    writer.setResolution(600);
-    writer.setTitle(report.title);
-    writer.setCreator(QStringLiteral("ZezePay"));
-    if (!paintReport(writer, report)) {
+    QSaveFile file(fileName);
+    bool painted = false;
+    if (file.open(QIODevice::WriteOnly)) {
+        // The writer finishes the document when painting ends; it leaves the file open.
+        QPdfWriter writer(&file);
+        writer.setResolution(600);
+        writer.setTitle(report.title);
+        writer.setCreator(kCreator);
+        painted = paintReport(writer, report);
+    }
+    if (!painted || !file.commit()) {
         if (error)
-            *error = QStringLiteral("파일을 만들 수 없습니다: ") + fileName;
+            *error = writeFailure(fileName, file);
         return false;
     }
     return true;
+}
+
+bool isOwnPdf(const QString &fileName)
+{
+    // The writer puts the document information near the top; the end is read as well so a
+    // writer that moves it there is still recognised.
+    constexpr qint64 kSpan = 64 * 1024;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.read(kSpan);
+    if (!bytes.startsWith("%PDF-"))
+        return false;
+    if (file.size() > kSpan && file.seek(std::max(kSpan, file.size() - kSpan)))
+        bytes += file.readAll();
+    // The information strings are written as UTF-16 with a byte order mark.
+    QByteArray marker("/Creator (\xfe\xff");
+    for (const QChar c : kCreator)
+        marker.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    return bytes.contains(marker + ')');
 }
 
 }  // namespace ReportPainter

@@ -22,7 +22,13 @@ QImage renderPage(const ReportPage &page, double dpi);
 // size and orientation taken from each page.
 bool paintReport(QPagedPaintDevice &device, const Report &report);
 
-// The report as a PDF file; its fonts are embedded. False, with *error, when it cannot be written.
+// The report as a PDF file; its fonts are embedded. The file is written beside fileName and
+// renamed into place once whole, so a failed write leaves the old file as it was. False, with
+// *error, when it cannot be written.
 bool writePdf(const Report &report, const QString &fileName, QString *error = nullptr);
+
+// True when fileName is a PDF that writePdf wrote (its creator names this program); false
+// also when it cannot be read.
+bool isOwnPdf(const QString &fileName);
 
 }  // namespace ReportPainter
