@@ -21,16 +21,21 @@ int main(int argc, char **argv)
 
     // The lock records the program's name, which tells a live holder from a reused process id.
     Startup::InstanceLock instance;
-    if (!instance.acquire())
-        return 0;  // another copy is running
+    const bool single = instance.acquire();
     Startup::setKoreanLocale();
     applyKoreanFont(app);
 
     MessageBoxPrompter prompter;
+    if (!single) {
+        if (instance.problem().isEmpty())
+            return 0;  // another copy of this user is running
+        prompter.inform(nullptr, instance.problem());
+        return 1;
+    }
     const QString programFolder = Startup::programFolderOf(QApplication::applicationFilePath());
     TdmZeze dm(programFolder);
     if (!Startup::openWorkplace(dm, [&](const QString &text) { prompter.inform(nullptr, text); }))
-        return 0;
+        return 1;
 
     ExecModalRunner modal;
     Session session;

@@ -62,11 +62,27 @@ bool DataFolderCreator::refuseExisting()
     }
     if (const QString data = findEntry(dir_, QStringLiteral("DATA")); !data.isEmpty()) {
         const QString dataPath = dir_ + QLatin1Char('/') + data;
-        for (const QString &name : {QStringLiteral("ZEZE.MDB"), QStringLiteral("Common.mdb")}) {
+        const QStringList databases{QStringLiteral("ZEZE.MDB"), QStringLiteral("Common.mdb")};
+        for (const QString &name : databases) {
             if (const QString db = findEntry(dataPath, name); !db.isEmpty()) {
                 error_ = refusal(dataPath, db);
                 return true;
             }
+        }
+        // A journal left by an old workplace would be rolled into the new file of that name the
+        // first time it is opened, bringing the old rows back into a fresh workplace.
+        QStringList leftovers;
+        for (const QString &name : databases) {
+            for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+                if (const QString e = findEntry(dataPath, name + QLatin1String(suffix)); !e.isEmpty())
+                    leftovers << e;
+            }
+        }
+        if (!leftovers.isEmpty()) {
+            error_ = QStringLiteral("%1에 이전 데이터베이스의 작업 화일 %2이(가) 남아 있습니다. "
+                                    "새 데이터베이스를 만들지 않습니다.")
+                         .arg(dataPath, leftovers.join(QStringLiteral(", ")));
+            return true;
         }
     }
     return false;

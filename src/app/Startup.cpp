@@ -1,12 +1,18 @@
 #include "app/Startup.h"
 
 #include "data/DbError.h"
+#include "data/LockFile.h"
 #include "data/TdmZeze.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlQuery>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace Startup {
 
@@ -20,19 +26,35 @@ QString programFolderOf(const QString &executablePath)
 
 QString instanceLockPath()
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("zezepay-noDuplicate.lock"));
+#ifdef Q_OS_UNIX
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("zezepay-noDuplicate-%1.lock").arg(::getuid()));
+#else
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+        .filePath(QStringLiteral("zezepay-noDuplicate.lock"));
+#endif
 }
 
-InstanceLock::InstanceLock(const QString &path) : lock_(path)
-{
-    // The copy holding the lock may run for days: only a lock whose process has died is stale,
-    // never one that is merely old.
-    lock_.setStaleLockTime(0);
-}
+InstanceLock::InstanceLock(const QString &path) : path_(path), lock_(path) {}
 
 bool InstanceLock::acquire()
 {
-    return lock_.tryLock(0);
+    // The copy holding the lock may run for days: only a lock whose process has died (or a file
+    // that names no process and that nobody holds) is stale, never one that is merely old.
+    return takeLockFile(lock_, path_);
+}
+
+QString InstanceLock::problem() const
+{
+    switch (lock_.error()) {
+    case QLockFile::NoError:
+    case QLockFile::LockFailedError:
+        return {};
+    case QLockFile::PermissionError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    return QStringLiteral("실행 잠금 화일 %1을(를) 만들 수 없습니다.\r프로그램을 종료합니다.").arg(path_);
 }
 
 void setKoreanLocale()

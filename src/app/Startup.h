@@ -14,17 +14,23 @@ namespace Startup {
 // title picture are found there.
 QString programFolderOf(const QString &executablePath);
 
-// The lock that lets only one copy run: a file in the temporary folder, named for the program.
+// The lock that lets only one copy run per user: a file in the temporary folder named for the
+// program and the user's id, so that one user's copy never shuts out another user and each
+// user can take over the file a killed copy left.
 QString instanceLockPath();
 
 // Holds the single-instance lock from acquire() until it is destroyed.
 class InstanceLock {
 public:
     explicit InstanceLock(const QString &path = instanceLockPath());
-    // False when another running copy holds the lock (or it cannot be created).
+    // False when another running copy holds the lock, or when it cannot be made (then
+    // problem() says why).
     bool acquire();
+    // Empty when acquire() succeeded or another copy holds the lock; else the message to show.
+    QString problem() const;
 
 private:
+    QString path_;
     QLockFile lock_;
 };
 

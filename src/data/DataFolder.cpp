@@ -1,6 +1,8 @@
 #include "data/DataFolder.h"
 
+#include "data/DbError.h"
 #include "data/IniFile.h"
+#include "data/PathKind.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,8 +45,9 @@ OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out)
 {
     DataFolder f;
     f.programFolder = withSlash(programFolder);
+    // Only a regular file is read: a FIFO or device in its place would be read for ever.
     const QString davol = findFileNoCase(f.programFolder, QStringLiteral("davol.ini"));
-    if (davol.isEmpty())
+    if (davol.isEmpty() || pathKind(davol) != PathKind::Regular)
         return OpenResult::failure(OpenError::DavolIniMissing, davolMissingMessage());
 
     const IniFile ini(davol);
@@ -60,6 +63,8 @@ OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out)
     if (f.databasePath.isEmpty())
         return OpenResult::failure(OpenError::DatabaseMissing,
                                    databaseMissingMessage(f.dataPath.trimmed()));
+    if (pathKind(f.databasePath) != PathKind::Regular)
+        return OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage());
 
     const QString folder = QFileInfo(f.databasePath).path();
     f.commonPath = findFileNoCase(folder, QStringLiteral("Common.mdb"));
@@ -89,4 +94,37 @@ QString notOurDatabaseMessage()
 QString cannotConnectMessage()
 {
     return QStringLiteral("인사 데이터베이스의 위치를 찾을수 없습니다.\r프로그램을 종료합니다.");
+}
+
+QString settingsNotAFileMessage(const QString &settingsPath)
+{
+    return settingsPath
+           + QStringLiteral(" 화일이 손상되었거나 일반 화일이 아닙니다.\r프로그램을 종료합니다.");
+}
+
+OpenResult databaseFailure(const QString &databasePath, const DbError &error)
+{
+    const QString end = QStringLiteral("\r프로그램을 종료합니다.");
+    switch (error.failure()) {
+    case DbFailure::Damaged:
+        return OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage());
+    case DbFailure::InUse:
+        return OpenResult::failure(
+            OpenError::DatabaseInUse,
+            databasePath + QStringLiteral(" 화일을 다른 프로그램이 사용하고 있어 열 수 없습니다.") + end);
+    case DbFailure::ReadOnly:
+        return OpenResult::failure(
+            OpenError::DatabaseReadOnly,
+            databasePath + QStringLiteral(" 화일에 쓸 수 없습니다. 화일이나 그 폴더가 읽기 전용입니다.")
+                + end);
+    case DbFailure::DiskFull:
+        return OpenResult::failure(
+            OpenError::DiskFull,
+            QStringLiteral("디스크가 가득 차서 ") + databasePath + QStringLiteral(" 화일에 쓸 수 없습니다.") + end);
+    case DbFailure::Other:
+        break;
+    }
+    return OpenResult::failure(OpenError::DatabaseFailed,
+                               databasePath + QStringLiteral(" 화일을 사용할 수 없습니다: ")
+                                   + error.driverText().trimmed() + end);
 }

@@ -2,8 +2,21 @@
 
 #include <QString>
 
+class DbError;
+
 // Why the database cannot be used; the message is the text start-up shows before it ends.
-enum class OpenError { None, DavolIniMissing, DatabaseMissing, NotOurDatabase, CannotConnect };
+enum class OpenError {
+    None,
+    DavolIniMissing,
+    DatabaseMissing,
+    NotOurDatabase,  // damaged, or not a database of this program
+    CannotConnect,
+    DatabaseInUse,
+    DatabaseReadOnly,
+    DiskFull,
+    DatabaseFailed,  // another refusal of the engine, named in the message
+    SettingsNotAFile,
+};
 
 struct OpenResult {
     OpenError error = OpenError::None;
@@ -35,3 +48,6 @@ QString davolMissingMessage();
 QString databaseMissingMessage(const QString &dataPath);
 QString notOurDatabaseMessage();
 QString cannotConnectMessage();
+QString settingsNotAFileMessage(const QString &settingsPath);
+// The refusal for a database that opened but failed a check or the first write, by its cause.
+OpenResult databaseFailure(const QString &databasePath, const DbError &error);

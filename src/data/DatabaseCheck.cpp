@@ -1,51 +1,111 @@
 #include "data/DatabaseCheck.h"
 
-#include <QSet>
-#include <QSqlDatabase>
+#include "data/DbError.h"
+#include "data/PathKind.h"
+#include "data/Schema.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
 #include <QUuid>
 
 namespace {
 
-// The tables read while the data module opens: without them the file is not ours.
-const char *const kCoreTables[] = {"SaWon", "SuDang", "JikJong", "Dept", "Posi", "HoBong"};
+// How long a statement waits for another program's lock before it reports the file in use.
+const QString kBusyWait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
 
-QString check(QSqlDatabase &db)
+QSqlQuery run(const QSqlDatabase &db, const QString &sql)
 {
-    if (!db.open())
-        return db.lastError().text();
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
-        return q.lastError().text();
-    if (!q.next() || q.value(0).toString() != QLatin1String("ok"))
-        return QStringLiteral("quick_check: ") + q.value(0).toString();
-    if (!q.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
-        return q.lastError().text();
-    QSet<QString> tables;
-    while (q.next())
-        tables.insert(q.value(0).toString().toLower());
-    for (const char *name : kCoreTables) {
-        if (!tables.contains(QString::fromLatin1(name).toLower()))
-            return QStringLiteral("no table ") + QLatin1String(name);
+    if (!q.exec(sql))
+        throw DbError(q.lastError(), sql);
+    return q;
+}
+
+// Table name -> column names of the schema, taken from the schema itself built in memory.
+QHash<QString, QStringList> schemaColumns()
+{
+    QHash<QString, QStringList> columns;
+    const QString name = QStringLiteral("ZezeSchema-") + QUuid::createUuid().toString();
+    {
+        QSqlDatabase mem = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        mem.setDatabaseName(QStringLiteral(":memory:"));
+        QString error;
+        if (mem.open() && Schema::createZeze(mem, &error)) {
+            for (const QString &table : Schema::zezeTables())
+                columns.insert(table, Schema::columnsOf(mem, table));
+        }
+        mem.close();
     }
-    return {};
+    QSqlDatabase::removeDatabase(name);
+    return columns;
 }
 
 } // namespace
 
+QSqlDatabase openDataFile(const QString &path, const QString &connectionName)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    // mode=rw: opened for writing but never created, so a file that vanished is not made anew.
+    QUrl url = QUrl::fromLocalFile(path);
+    url.setQuery(QStringLiteral("mode=rw"));
+    db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    db.setConnectOptions(kBusyWait + QStringLiteral(";QSQLITE_OPEN_URI"));
+    db.open();
+    return db;
+}
+
+QString zezeDatabaseProblem(const QSqlDatabase &db)
+{
+    QSqlQuery q = run(db, QStringLiteral("PRAGMA quick_check"));
+    if (!q.next())
+        return QStringLiteral("quick_check: no result");
+    if (const QString verdict = q.value(0).toString(); verdict != QLatin1String("ok"))
+        return QStringLiteral("quick_check: ") + verdict;
+    q.finish();
+
+    const QHash<QString, QStringList> expected = schemaColumns();
+    if (expected.isEmpty())
+        return QStringLiteral("the schema of the program cannot be read");
+    const QStringList present = db.tables(QSql::Tables);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const QString &table = it.key();
+        if (table.compare(QLatin1String("PayMonth"), Qt::CaseInsensitive) == 0)
+            continue;
+        if (!present.contains(table, Qt::CaseInsensitive))
+            return QStringLiteral("no table ") + table;
+        const QStringList has = Schema::columnsOf(db, table);
+        for (const QString &column : it.value()) {
+            if (!has.contains(column, Qt::CaseInsensitive))
+                return QStringLiteral("no column %1.%2").arg(table, column);
+        }
+    }
+    return {};
+}
+
 bool isZezeDatabase(const QString &path, QString *reason)
 {
-    const QString name = QStringLiteral("ZezeCheck-") + QUuid::createUuid().toString();
     QString why;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        why = check(db);
-        db.close();
+    if (pathKind(path) != PathKind::Regular) {
+        why = QStringLiteral("not a regular file");
+    } else {
+        const QString name = QStringLiteral("ZezeCheck-") + QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = openDataFile(path, name);
+            if (!db.isOpen()) {
+                why = db.lastError().text();
+            } else {
+                try {
+                    why = zezeDatabaseProblem(db);
+                } catch (const DbError &e) {
+                    why = e.driverText();
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
     }
-    QSqlDatabase::removeDatabase(name);
     if (reason)
         *reason = why;
     return why.isEmpty();

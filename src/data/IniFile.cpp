@@ -1,5 +1,7 @@
 #include "data/IniFile.h"
 
+#include "data/PathKind.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -58,6 +60,10 @@ bool IniFile::exists() const
 IniFile::Loaded IniFile::load() const
 {
     Loaded out;
+    if (pathKind(path_) == PathKind::Other) {
+        out.unreadable = true;  // a FIFO or device would be read for ever
+        return out;
+    }
     QFile f(path_);
     if (!f.open(QIODevice::ReadOnly)) {
         out.unreadable = f.exists();

@@ -3,6 +3,8 @@
 #include "data/DatabaseCheck.h"
 #include "data/DbError.h"
 #include "data/IniFile.h"
+#include "data/LockFile.h"
+#include "data/PathKind.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,14 +22,16 @@ QString lockPath(const QString &folder)
 
 // Closed months live in PayMonth, which older databases lack; table names compare without
 // regard to case, as the engine does.
-bool ensurePayMonth(const QSqlDatabase &db)
+void ensurePayMonth(const QSqlDatabase &db)
 {
     for (const QString &table : db.tables()) {
         if (table.compare(QLatin1String("PayMonth"), Qt::CaseInsensitive) == 0)
-            return true;
+            return;
     }
+    const QString sql = QStringLiteral("create table PayMonth(rMonth TEXT)");
     QSqlQuery q(db);
-    return q.exec(QStringLiteral("create table PayMonth(rMonth TEXT)"));
+    if (!q.exec(sql))
+        throw DbError(q.lastError(), sql);
 }
 
 } // namespace
@@ -56,48 +60,77 @@ OpenResult TdmZeze::open()
     OpenResult result = DataFolder::resolve(programFolder_, &folder_);
     if (!result.ok())
         return result;
-    // Checked before anything is written: a damaged or foreign file must stay as it is.
-    if (!isZezeDatabase(folder_.databasePath))
-        return OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage());
+    // The settings file is read by most windows: a FIFO or device in its place would hang them.
+    if (pathKind(settingsPath()) == PathKind::Other)
+        return OpenResult::failure(OpenError::SettingsNotAFile, settingsNotAFileMessage(settingsPath()));
     result = connect();
     if (!result.ok())
         return result;
     try {
         result.notice = reloadAll();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         close();
-        return OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage());
+        return databaseFailure(folder_.databasePath, e);
     }
     return result;
 }
 
+// Nothing is written before the file has proved to be an intact database of ours that this
+// program may write: a foreign or damaged file stays as it is, and a file that cannot be written
+// is refused now rather than at the first save.
 OpenResult TdmZeze::connect()
 {
-    bool ready = false;
+    OpenResult result;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-        db.setDatabaseName(folder_.databasePath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        ready = db.open();
-        if (ready) {
-            takeLock();
-            ready = ensurePayMonth(db);
+        QSqlDatabase db = openDataFile(folder_.databasePath, connectionName_);
+        if (!db.isOpen()) {
+            result = OpenResult::failure(OpenError::CannotConnect, cannotConnectMessage());
+        } else {
+            try {
+                if (!zezeDatabaseProblem(db).isEmpty())
+                    result = OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage());
+                else
+                    proveWritable();
+                if (result.ok()) {
+                    takeLock();
+                    ensurePayMonth(db);
+                }
+            } catch (const DbError &e) {
+                result = databaseFailure(folder_.databasePath, e);
+            }
         }
     }
-    if (!ready) {
+    if (!result.ok())
         close();
-        return OpenResult::failure(OpenError::CannotConnect, cannotConnectMessage());
+    return result;
+}
+
+// The engine opens a file it may not write read-only without a word, and makes the journal
+// beside it only at the first change: one change, rolled back, shows both the file and its
+// folder writable.
+void TdmZeze::proveWritable()
+{
+    QSqlQuery version = prepared(QStringLiteral("PRAGMA user_version"), {});
+    const qint64 value = version.next() ? version.value(0).toLongLong() : 0;
+    version.finish();
+    beginUnlessOpen();
+    try {
+        // A pragma takes no bound parameter; the value is the number just read.
+        qryExec(QStringLiteral("PRAGMA user_version = %1").arg(value));
+    } catch (const DbError &) {
+        rollback();
+        throw;
     }
-    return {};
+    rollback();
 }
 
 // Another live process holding the file keeps it; this connection then works without it,
 // as the database itself is shared.
 void TdmZeze::takeLock()
 {
-    auto lock = std::make_unique<QLockFile>(lockPath(QFileInfo(folder_.databasePath).path()));
-    lock->setStaleLockTime(0);  // only a dead owner makes the file stale, never its age
-    if (lock->tryLock(0))
+    const QString path = lockPath(QFileInfo(folder_.databasePath).path());
+    auto lock = std::make_unique<QLockFile>(path);
+    if (takeLockFile(*lock, path))
         lock_ = std::move(lock);
 }
 
@@ -130,11 +163,10 @@ QSqlDatabase TdmZeze::ZezeConn() const
 bool TdmZeze::lockFileHeld(const QString &dataFolder)
 {
     const QString path = lockPath(dataFolder);
-    if (!QFileInfo::exists(path))
+    if (pathKind(path) == PathKind::Missing)
         return false;
     QLockFile probe(path);
-    probe.setStaleLockTime(0);
-    if (!probe.tryLock(0))
+    if (!takeLockFile(probe, path))
         return true;
     probe.unlock();  // it was stale: taking it removed the dead owner's file, unlocking ours
     return false;
@@ -144,9 +176,9 @@ bool TdmZeze::beginUnlessOpen()
 {
     if (inTransaction_)
         return false;
-    QSqlDatabase db = ZezeConn();
-    if (!db.transaction())
-        throw DbError(db.lastError().text(), QStringLiteral("begin"));
+    // The write lock is taken now, waiting for another writer as long as the busy wait allows,
+    // not at the first change: a run that has begun is not refused halfway through.
+    qryExec(QStringLiteral("BEGIN IMMEDIATE"));
     inTransaction_ = true;
     return true;
 }
@@ -155,9 +187,7 @@ void TdmZeze::commit()
 {
     if (!inTransaction_)
         return;
-    QSqlDatabase db = ZezeConn();
-    if (!db.commit())
-        throw DbError(db.lastError().text(), QStringLiteral("commit"));
+    qryExec(QStringLiteral("COMMIT"));
     inTransaction_ = false;
 }
 
@@ -165,7 +195,10 @@ void TdmZeze::rollback()
 {
     if (!inTransaction_)
         return;
-    ZezeConn().rollback();
+    // A failed rollback leaves nothing to do: the engine rolls back what it could not, when the
+    // connection closes or the journal is next found.
+    QSqlQuery q(ZezeConn());
+    q.exec(QStringLiteral("ROLLBACK"));
     inTransaction_ = false;
 }
 
@@ -173,11 +206,11 @@ QSqlQuery TdmZeze::prepared(const QString &sql, const QVariantList &binds)
 {
     QSqlQuery q(ZezeConn());
     if (!q.prepare(sql))
-        throw DbError(q.lastError().text(), sql);
+        throw DbError(q.lastError(), sql);
     for (const QVariant &v : binds)
         q.addBindValue(v);
     if (!q.exec())
-        throw DbError(q.lastError().text(), sql);
+        throw DbError(q.lastError(), sql);
     return q;
 }
 

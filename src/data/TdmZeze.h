@@ -25,9 +25,11 @@ public:
     TdmZeze(const TdmZeze &) = delete;
     TdmZeze &operator=(const TdmZeze &) = delete;
 
-    // Finds the data folder through davol.ini, checks that ZEZE.MDB is an intact database of
-    // ours (read-only, so a foreign or damaged file is left as it is), connects, creates
-    // PayMonth when missing and loads the caches. A failure leaves the module closed.
+    // Finds the data folder through davol.ini, opens ZEZE.MDB read-write (the engine first rolls
+    // back a journal left by an interrupted write), checks by reading only that it is an intact
+    // database of ours and that it may be written, then creates PayMonth when missing and loads
+    // the caches. A failure leaves the module closed and the file as it was; the message names
+    // the cause (damaged or foreign, in use, read-only, disk full).
     OpenResult open();
     void close();
     bool isOpen() const;
@@ -39,10 +41,12 @@ public:
     QString settingsPath() const;
 
     // Zeze.ldb beside the database names the process holding the connection. True when such a
-    // file exists and its process still runs; a file left by a dead process does not count.
+    // file exists and its process still runs; a file left by a dead process, or one that names
+    // no process at all and that nobody holds, is stale and does not count.
     static bool lockFileHeld(const QString &dataFolder);
 
-    // Transactions on ZezeConn. beginUnlessOpen returns true only when it started one.
+    // Transactions on ZezeConn. beginUnlessOpen returns true only when it started one; it takes
+    // the write lock at once (waiting up to 10 s for another writer), else throws DbError.
     bool beginUnlessOpen();
     void commit();
     void rollback();
@@ -103,6 +107,7 @@ public:
 
 private:
     OpenResult connect();
+    void proveWritable();
     void takeLock();
     QSqlQuery prepared(const QString &sql, const QVariantList &binds);
 

@@ -226,6 +226,36 @@ TEST_F(DataFolderTest, RefusesExistingFilesWhateverTheirCase)
     }
 }
 
+// The journal of an old workplace's database would be rolled into a new file of that name the
+// first time it opens, bringing the old rows back: a folder holding one is refused, naming it.
+TEST_F(DataFolderTest, RefusesLeftoverJournalsOfAnOldDatabase)
+{
+    const char *const leftovers[] = {
+        "DATA/ZEZE.MDB-journal", "DATA/ZEZE.MDB-wal", "DATA/ZEZE.MDB-shm",
+        "DATA/zeze.mdb-JOURNAL", "DATA/Common.mdb-journal",
+    };
+    for (const char *leftover : leftovers) {
+        QTemporaryDir t;
+        const QString file = t.path() + QLatin1Char('/') + leftover;
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(512, '\x5a'));
+        f.close();
+        const auto before = checksums(t.path());
+
+        DataFolderCreator creator(t.path());
+        EXPECT_FALSE(creator.create(false)) << leftover;
+        EXPECT_EQ(creator.error(),
+                  QStringLiteral("%1/DATA에 이전 데이터베이스의 작업 화일 %2이(가) 남아 있습니다. "
+                                 "새 데이터베이스를 만들지 않습니다.")
+                      .arg(QDir(t.path()).absolutePath(), QFileInfo(file).fileName()))
+            << leftover;
+        EXPECT_EQ(checksums(t.path()), before) << leftover;
+        EXPECT_EQ(QDir(t.path() + QStringLiteral("/DATA")).entryList(QDir::Files).size(), 1) << leftover;
+    }
+}
+
 TEST_F(DataFolderTest, AFailedCreationLeavesNothingBehind)
 {
     // A plain file where the data folder belongs: the folder cannot be made.

@@ -5,8 +5,12 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +125,44 @@ TEST(InstanceLockTest, SecondCopyIsRefusedWhileTheFirstRuns)
     // The first copy has ended.
     Startup::InstanceLock next(path);
     EXPECT_TRUE(next.acquire());
+}
+
+// The lock is the user's own: another user's copy neither shuts this user out nor leaves a
+// file this user cannot take over. A file a killed copy left, whole or empty, is taken over.
+TEST(InstanceLockTest, EachUserHasALockAndTakesOverWhatAKilledCopyLeft)
+{
+    const QString path = Startup::instanceLockPath();
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("zezepay-noDuplicate-%1.lock").arg(::getuid()));
+
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(gone.waitForFinished());
+    const QByteArray leftovers[] = {
+        QByteArray::number(gone.processId()) + "\nzezepay\n" + QSysInfo::machineHostName().toUtf8() + "\n",
+        QByteArray(),
+    };
+    for (const QByteArray &left : leftovers) {
+        QTemporaryDir dir;
+        const QString lock = dir.filePath(QStringLiteral("noDuplicate.lock"));
+        QFile file(lock);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(left);
+        file.close();
+        Startup::InstanceLock next(lock);
+        EXPECT_TRUE(next.acquire()) << left.toStdString();
+        EXPECT_TRUE(next.problem().isEmpty());
+    }
+}
+
+// A lock that cannot be made at all is said, not taken for another running copy.
+TEST(InstanceLockTest, ALockThatCannotBeMadeIsReported)
+{
+    QTemporaryDir dir;
+    const QString lock = dir.filePath(QStringLiteral("missing-folder/noDuplicate.lock"));
+    Startup::InstanceLock instance(lock);
+    EXPECT_FALSE(instance.acquire());
+    EXPECT_EQ(instance.problem(),
+              QStringLiteral("실행 잠금 화일 %1을(를) 만들 수 없습니다.\r프로그램을 종료합니다.").arg(lock));
 }
 
 TEST(StartupFolderTest, ProgramFolderIsTheExecutablesFolder)

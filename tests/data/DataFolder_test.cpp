@@ -5,6 +5,12 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,6 +18,18 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// The bytes of a database file made by the statements, on our schema or on an empty file.
+QByteArray sqliteFile(const QStringList &statements, bool onOurSchema = false)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.db"));
+    if (onOurSchema)
+        ZezeFolder::createDatabase(path, statements);
+    else
+        ZezeFolder::createForeignDatabase(path, statements);
+    return fileBytes(path);
 }
 
 int payMonthTables(const QString &dbPath)
@@ -118,20 +136,16 @@ TEST(DataFolderOpen, DamagedOrForeignDatabaseIsLeftByteIdentical)
     for (int i = 0; i < random.size(); ++i)
         random[i] = char((i * 7919 + 13) % 251);
 
-    ZezeFolder foreign;
-    const QString foreignPath = foreign.data() + QStringLiteral("f.db");
-    foreign.writeFile(foreignPath, QByteArray());
-    {
-        const QString name = QUuid::createUuid().toString();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(foreignPath);
-            ASSERT_TRUE(db.open());
-            QSqlQuery(db).exec(QStringLiteral("create table Notes(t TEXT)"));
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-
+    // Files another program made: one of its own tables, the six tables read at start-up by
+    // their names but with other columns, and the whole schema with one table's columns changed.
+    const QByteArray notes = sqliteFile({QStringLiteral("create table Notes(t TEXT)")});
+    QStringList sameNames;
+    for (const char *table : {"SaWon", "SuDang", "JikJong", "Dept", "Posi", "HoBong", "ZezePass"})
+        sameNames << QStringLiteral("create table %1(Code TEXT, Memo TEXT)").arg(QLatin1String(table));
+    const QByteArray sameTableNames = sqliteFile(sameNames);
+    const QByteArray lackingColumns = sqliteFile(
+        {QStringLiteral("drop table PayMonth"), QStringLiteral("alter table SaWon drop column Gibon")},
+        true);
     const struct {
         const char *what;
         QByteArray bytes;
@@ -141,7 +155,9 @@ TEST(DataFolderOpen, DamagedOrForeignDatabaseIsLeftByteIdentical)
         {"database cut inside its header", good.left(60)},
         {"random bytes", random},
         {"text file", QByteArray("[DAVOL]\nDATAPATH=C:\\PAY\\\n")},
-        {"a database of another program", fileBytes(foreignPath)},
+        {"a database of another program", notes},
+        {"tables of our names with other columns", sameTableNames},
+        {"our tables, one lacking a column", lackingColumns},
     };
     for (const auto &c : cases) {
         ZezeFolder f;
@@ -211,42 +227,132 @@ TEST(LockFile, HeldWhileOpenRemovedOnClose)
     }
 }
 
-// A lock file counts while the process it names runs; one left by a dead process is stale.
-TEST(LockFile, OnlyALiveOwnerHoldsIt)
+// The form QLockFile writes: pid, application name, host name.
+QByteArray lockOwner(qint64 pid, const QByteArray &host = QSysInfo::machineHostName().toUtf8())
+{
+    return QByteArray::number(pid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+           + host + '\n';
+}
+
+qint64 deadProcessId()
 {
     QProcess child;
     child.start(QStringLiteral("true"), {});
-    ASSERT_TRUE(child.waitForStarted());
-    const qint64 deadPid = child.processId();
-    ASSERT_TRUE(child.waitForFinished());
+    child.waitForStarted();
+    const qint64 pid = child.processId();
+    child.waitForFinished();
+    return pid;
+}
 
+// A lock file counts while a live owner holds it. One left by a dead process, an empty one
+// and one of garbage (a crash while it was written, another tool) are stale; so the next open
+// takes the file over and names itself in it.
+TEST(LockFile, OnlyALiveOwnerHoldsIt)
+{
+    const qint64 self = QCoreApplication::applicationPid();
     const struct {
         const char *what;
-        qint64 pid;
+        QByteArray content;
         bool held;
     } cases[] = {
-        {"this process", QCoreApplication::applicationPid(), true},
-        {"a dead process", deadPid, false},
+        {"this process", lockOwner(self), true},
+        {"a process on another computer", lockOwner(deadProcessId(), "other-pc"), true},
+        {"a dead process", lockOwner(deadProcessId()), false},
+        {"an empty file", QByteArray(), false},
+        {"garbage", QByteArray("\x01\xfe not a lock file\n\n"), false},
+        {"a process id of 0", lockOwner(0), false},
     };
     for (const auto &c : cases) {
         ZezeFolder f;
         f.standard();
-        // The form QLockFile writes: pid, application name, host name.
-        const QByteArray owner = QByteArray::number(c.pid) + '\n' +
-                                 QCoreApplication::applicationName().toUtf8() + '\n' +
-                                 QSysInfo::machineHostName().toUtf8() + '\n';
-        f.writeFile(f.data() + QStringLiteral("Zeze.ldb"), owner);
+        const QString ldb = f.data() + QStringLiteral("Zeze.ldb");
+        f.writeFile(ldb, c.content);
         EXPECT_EQ(TdmZeze::lockFileHeld(f.data()), c.held) << c.what;
+
+        f.writeFile(ldb, c.content);
+        auto dm = f.openModule();
+        EXPECT_TRUE(dm->isOpen()) << c.what;  // the database is shared either way
+        const QByteArray now = fileBytes(ldb);
+        if (c.held)
+            EXPECT_EQ(now, c.content) << c.what << ": a live owner keeps its file";
+        else
+            EXPECT_TRUE(now.startsWith(QByteArray::number(self) + '\n'))
+                << c.what << ": taken over, now " << now.toStdString();
     }
 }
 
-TEST(LockFile, OpenTakesOverAStaleFile)
+// An owner holds its file locked from the moment it creates it, before its name is written:
+// a file caught empty at that moment is not stale.
+TEST(LockFile, AFileBeingWrittenIsNotTakenOver)
 {
     ZezeFolder f;
     f.standard();
-    f.writeFile(f.data() + QStringLiteral("Zeze.ldb"), "not a lock file of a running process");
-    auto dm = f.openModule();
-    EXPECT_TRUE(dm->isOpen());
+    const QString ldb = f.data() + QStringLiteral("Zeze.ldb");
+    f.writeFile(ldb, QByteArray());
+    const int fd = ::open(QFile::encodeName(ldb).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_TRUE(TdmZeze::lockFileHeld(f.data()));
+    EXPECT_TRUE(QFile::exists(ldb));
+    ::close(fd);
+    EXPECT_FALSE(TdmZeze::lockFileHeld(f.data()));
+}
+
+// Only regular files are read: a FIFO or device in the place of the database, the start-up
+// file or the settings file is refused with the message for a missing or damaged file, at
+// once instead of hanging; a symbolic link to a regular file is fine.
+TEST(DataFolderOpen, OnlyRegularFilesAreOpened)
+{
+    const QString damaged = notOurDatabaseMessage();
+    enum Kind { Fifo, DeviceLink, Folder, LinkToDatabase };
+    const struct {
+        const char *what;
+        const char *name;  // beside the program, or in DATA/ for ZEZE.MDB
+        Kind kind;
+        OpenError error;
+    } cases[] = {
+        {"FIFO database", "DATA/ZEZE.MDB", Fifo, OpenError::NotOurDatabase},
+        {"device database", "DATA/ZEZE.MDB", DeviceLink, OpenError::NotOurDatabase},
+        {"folder database", "DATA/ZEZE.MDB", Folder, OpenError::DatabaseMissing},
+        {"FIFO davol.ini", "davol.ini", Fifo, OpenError::DavolIniMissing},
+        {"device davol.ini", "davol.ini", DeviceLink, OpenError::DavolIniMissing},
+        {"FIFO telva.ini", "telva.ini", Fifo, OpenError::SettingsNotAFile},
+        {"device telva.ini", "telva.ini", DeviceLink, OpenError::SettingsNotAFile},
+        {"link to the database", "DATA/ZEZE.MDB", LinkToDatabase, OpenError::None},
+    };
+    for (const auto &c : cases) {
+        ZezeFolder f;
+        f.standard();
+        const QString path = f.program() + QLatin1String(c.name);
+        const QString moved = f.program() + QStringLiteral("real.mdb");
+        ASSERT_TRUE(QFile::rename(path, moved) || !QFile::exists(path)) << c.what;
+        switch (c.kind) {
+        case Fifo:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << c.what;
+            break;
+        case DeviceLink:
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)) << c.what;
+            break;
+        case Folder:
+            ASSERT_TRUE(QDir().mkpath(path)) << c.what;
+            break;
+        case LinkToDatabase:
+            ASSERT_TRUE(QFile::link(moved, path)) << c.what;
+            break;
+        }
+        TdmZeze dm(f.program());
+        const OpenResult r = dm.open();
+        EXPECT_EQ(r.error, c.error) << c.what << ": " << r.message.toStdString();
+        EXPECT_EQ(dm.isOpen(), c.error == OpenError::None) << c.what;
+        if (c.error == OpenError::NotOurDatabase)
+            EXPECT_EQ(r.message, damaged) << c.what;
+        if (c.error == OpenError::DavolIniMissing)
+            EXPECT_EQ(r.message, davolMissingMessage()) << c.what;
+        if (c.error == OpenError::SettingsNotAFile)
+            EXPECT_EQ(r.message, f.program() + QStringLiteral("telva.ini 화일이 손상되었거나 일반 "
+                                                              "화일이 아닙니다.\r프로그램을 종료합니다."))
+                << c.what;
+    }
 }
 
 } // namespace

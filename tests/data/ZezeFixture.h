@@ -55,6 +55,22 @@ public:
         QSqlDatabase::removeDatabase(name);
     }
 
+    // A database at path made by the statements alone, without our schema: another program's.
+    static void createForeignDatabase(const QString &path, const QStringList &statements)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile::remove(path);
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            for (const QString &s : statements)
+                ASSERT_TRUE(QSqlQuery(db).exec(s)) << s.toStdString();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
     // davol.ini pointing at DATA/ and a database there.
     void standard(const QStringList &statements = {}) const
     {

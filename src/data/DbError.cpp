@@ -1,0 +1,107 @@
+#include "data/DbError.h"
+
+#include <QSqlError>
+
+namespace {
+
+// The engine's primary result codes; an extended code keeps its primary in the low byte.
+enum : int {
+    kBusy = 5,
+    kLocked = 6,
+    kReadOnly = 8,
+    kCorrupt = 11,
+    kFull = 13,
+    kCantOpen = 14,
+    kNotADb = 26,
+};
+
+// The engine's messages for those codes, for errors that carry no code.
+DbFailure kindFromText(const QString &text)
+{
+    const struct {
+        const char *message;
+        DbFailure kind;
+    } known[] = {
+        {"database is locked", DbFailure::InUse},
+        {"database table is locked", DbFailure::InUse},
+        {"attempt to write a readonly database", DbFailure::ReadOnly},
+        {"unable to open database file", DbFailure::ReadOnly},
+        {"database or disk is full", DbFailure::DiskFull},
+        {"database disk image is malformed", DbFailure::Damaged},
+        {"file is not a database", DbFailure::Damaged},
+    };
+    for (const auto &k : known) {
+        if (text.contains(QLatin1String(k.message), Qt::CaseInsensitive))
+            return k.kind;
+    }
+    return DbFailure::Other;
+}
+
+} // namespace
+
+DbError::DbError(const QSqlError &error, const QString &sql)
+    : DbError(error.text(), sql, error.nativeErrorCode())
+{
+}
+
+DbFailure DbError::failure() const
+{
+    return dbFailureKind(nativeCode_, driverText_);
+}
+
+QString DbError::cause() const
+{
+    return dbFailureCause(failure(), driverText_);
+}
+
+DbFailure dbFailureKind(const QString &nativeCode, const QString &driverText)
+{
+    bool numeric = false;
+    const int code = nativeCode.trimmed().toInt(&numeric);
+    if (!numeric)
+        return kindFromText(driverText);
+    switch (code & 0xff) {
+    case kBusy:
+    case kLocked:
+        return DbFailure::InUse;
+    case kReadOnly:
+    case kCantOpen:  // the file could be opened once, so it is the journal beside it that cannot
+        return DbFailure::ReadOnly;
+    case kFull:
+        return DbFailure::DiskFull;
+    case kCorrupt:
+    case kNotADb:
+        return DbFailure::Damaged;
+    default:
+        return DbFailure::Other;
+    }
+}
+
+QString dbFailureCause(DbFailure kind, const QString &driverText)
+{
+    switch (kind) {
+    case DbFailure::InUse:
+        return QStringLiteral("다른 프로그램이 데이터베이스 화일을 사용하고 있습니다.");
+    case DbFailure::ReadOnly:
+        return QStringLiteral("데이터베이스 화일이나 그 폴더가 읽기 전용이어서 쓸 수 없습니다.");
+    case DbFailure::DiskFull:
+        return QStringLiteral("디스크가 가득 차서 데이터베이스 화일에 쓸 수 없습니다.");
+    case DbFailure::Damaged:
+        return QStringLiteral("데이터베이스 화일이 손상되었습니다.");
+    case DbFailure::Other:
+        break;
+    }
+    const QString detail = driverText.trimmed();
+    return detail.isEmpty() ? QStringLiteral("데이터베이스 오류가 발생했습니다.")
+                            : QStringLiteral("데이터베이스 오류: ") + detail;
+}
+
+QString dbFailureCause(const DbError &error)
+{
+    return error.cause();
+}
+
+QString dbFailureCause(const QSqlError &error)
+{
+    return dbFailureCause(dbFailureKind(error.nativeErrorCode(), error.text()), error.text());
+}
