@@ -151,14 +151,6 @@ int runPayroll(const QStringList &args)
     entries.bonusPercent = a->bonus;
     entries.divBonus = !a->averageBonus;
 
-    QStringList closedMonths;
-    try {
-        closedMonths = PayrollLoader::loadClosedMonths(dm);
-    } catch (const DbError &) {
-        tell(QStringLiteral("급여 계산중 오류가 발생하였습니다.\r계산을 취소합니다."), true);
-        return 1;
-    }
-
     printOut(QStringLiteral("대상 년월 %1, 지급일 %2, 지급 대상 기간 %3 ~ %4, 근무일수 %5, 상여금 %6%")
                  .arg(entries.calcMonth(), entries.payDate, entries.periodStart,
                       entries.periodEnd)
@@ -169,7 +161,7 @@ int runPayroll(const QStringList &args)
     BonusNoticeState notices;
     PayrollRun::Hooks hooks;
     hooks.notice = [](const QString &text) { tell(text); };
-    const RunResult result = run.run(entries, *settings, closedMonths, notices, hooks);
+    const RunResult result = run.run(entries, *settings, notices, hooks);
     if (result.outcome != RunOutcome::Done) {
         tell(result.message, true);
         return 1;
