@@ -225,7 +225,7 @@ Timing measure(int n)
     PayrollRun run(dm);
     BonusNoticeState notices;
     RunResult r;
-    const Took runTook = timed([&] { r = run.run(e, *settings, {}, notices); });
+    const Took runTook = timed([&] { r = run.run(e, *settings, notices); });
     if (r.outcome != RunOutcome::Done)
         fail(r.message);
     if (r.totals.rows != n)

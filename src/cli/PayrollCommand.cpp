@@ -1,10 +1,8 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "data/DateRoutines.h"
-#include "data/DbError.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
-#include "payroll/PayrollLoader.h"
 #include "payroll/PayrollRun.h"
 #include "payroll/PeriodDefaults.h"
 
@@ -142,14 +140,6 @@ int runPayroll(const QStringList &args)
     entries.bonusPercent = a->bonus;
     entries.divBonus = !a->averageBonus;
 
-    QStringList closedMonths;
-    try {
-        closedMonths = PayrollLoader::loadClosedMonths(dm);
-    } catch (const DbError &) {
-        printErr(QStringLiteral("급여 계산중 오류가 발생하였습니다.\r계산을 취소합니다."));
-        return 1;
-    }
-
     printOut(QStringLiteral("대상 년월 %1, 지급일 %2, 지급 대상 기간 %3 ~ %4, 근무일수 %5, 상여금 %6%")
                  .arg(entries.calcMonth(), entries.payDate, entries.periodStart,
                       entries.periodEnd)
@@ -160,7 +150,7 @@ int runPayroll(const QStringList &args)
     BonusNoticeState notices;
     PayrollRun::Hooks hooks;
     hooks.notice = [](const QString &text) { printOut(text); };
-    const RunResult result = run.run(entries, *settings, closedMonths, notices, hooks);
+    const RunResult result = run.run(entries, *settings, notices, hooks);
     if (result.outcome != RunOutcome::Done) {
         printErr(result.message);
         return 1;

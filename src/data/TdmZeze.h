@@ -58,7 +58,8 @@ public:
     // A statement without result; returns the number of rows it changed.
     int qryExec(const QString &sql, const QVariantList &binds = {});
 
-    // Code caches.
+    // Code caches. A reload that fails throws (DbError, or DataValueError for a value that
+    // cannot be used) and leaves that cache with the entries it had.
     const CodeCaches &caches() const { return caches_; }
     QSqlQuery ReadSuGongName();
     void ReGetSuGong();

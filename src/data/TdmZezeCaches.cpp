@@ -7,11 +7,15 @@
 
 namespace {
 
+// Each cache is read into a list of its own and takes the place of the old one only when the
+// whole read succeeded: a failed reload keeps the entries the windows already work with.
 template <typename Cache>
-void fill(Cache &cache, QSqlQuery q)
+Cache readCache(QSqlQuery q)
 {
+    Cache cache;
     while (q.next() && cache.append(Cache::entry_type::fromRecord(q.record()))) {
     }
+    return cache;
 }
 
 } // namespace
@@ -24,25 +28,25 @@ QSqlQuery TdmZeze::ReadSuGongName()
 
 void TdmZeze::ReGetSuGong()
 {
-    caches_.AllowanceCache.clear();
-    caches_.DeductionCache.clear();
+    decltype(caches_.AllowanceCache) allowances;
+    decltype(caches_.DeductionCache) deductions;
     QSqlQuery q = ReadSuGongName();
     while (q.next()) {
         const QSqlRecord r = q.record();
         const QString gubun = r.value(QStringLiteral("Gubun")).toString();
         if (gubun == QLatin1String("1"))
-            caches_.AllowanceCache.append(AllowanceEntry::fromRecord(r));
+            allowances.append(AllowanceEntry::fromRecord(r));
         else if (gubun == QLatin1String("2"))
-            caches_.DeductionCache.append(DeductionEntry::fromRecord(r));
+            deductions.append(DeductionEntry::fromRecord(r));
     }
+    caches_.AllowanceCache = std::move(allowances);
+    caches_.DeductionCache = std::move(deductions);
 }
 
 QString TdmZeze::ReGetJik()
 {
-    caches_.JobCache.clear();
-    fill(caches_.JobCache,
-         qryOpen(QStringLiteral(
-             "Select JikNo, JikName from JikJong where trim(JikName) <> '' order by JikNo")));
+    caches_.JobCache = readCache<decltype(caches_.JobCache)>(qryOpen(QStringLiteral(
+        "Select JikNo, JikName from JikJong where trim(JikName) <> '' order by JikNo")));
     if (caches_.JobCache.isEmpty())
         return QStringLiteral(
             "직종테이블에 등록된 항목이 없습니다.\r최소한 1개의 직종이 존재해야 합니다.");
@@ -51,25 +55,20 @@ QString TdmZeze::ReGetJik()
 
 void TdmZeze::ReGetDept()
 {
-    caches_.DeptCache.clear();
-    fill(caches_.DeptCache,
-         qryOpen(QStringLiteral(
-             "Select DeptNo, DeptName from Dept where trim(DeptName) <> '' order by DeptNo")));
+    caches_.DeptCache = readCache<decltype(caches_.DeptCache)>(qryOpen(QStringLiteral(
+        "Select DeptNo, DeptName from Dept where trim(DeptName) <> '' order by DeptNo")));
 }
 
 void TdmZeze::ReGetPosi()
 {
-    caches_.PosiCache.clear();
-    fill(caches_.PosiCache,
-         qryOpen(QStringLiteral(
-             "Select PosiNo, PosiName from Posi where trim(PosiName) <> '' order by PosiNo")));
+    caches_.PosiCache = readCache<decltype(caches_.PosiCache)>(qryOpen(QStringLiteral(
+        "Select PosiNo, PosiName from Posi where trim(PosiName) <> '' order by PosiNo")));
 }
 
 void TdmZeze::ReGetHobong()
 {
-    caches_.HobongCache.clear();
-    fill(caches_.HobongCache,
-         qryOpen(QStringLiteral("Select HoBongNo, HoBongName from Hobong order by HoBongNo")));
+    caches_.HobongCache = readCache<decltype(caches_.HobongCache)>(
+        qryOpen(QStringLiteral("Select HoBongNo, HoBongName from Hobong order by HoBongNo")));
 }
 
 QString TdmZeze::reloadAll()

@@ -1,6 +1,5 @@
 #include "insurance/PremiumSource.h"
 
-#include "data/DbError.h"
 #include "data/TdmZeze.h"
 
 #include <QRegularExpression>
@@ -80,17 +79,13 @@ QList<InsuItem> PremiumSource::items(const QString &empNo, InsuKind kind)
 
 Money PremiumSource::annualBonus(const QString &empNo)
 {
-    try {
-        QSqlQuery q = dm_.qryOpen(
-            QStringLiteral("select Gibon, Bonus from SaWon where EmpNo = ?"), {empNo});
-        if (!q.next())
-            return Money();
-        const Money bonus = Money::fromSql(q.value(1));
-        // Bonus is a percent of the monthly base pay, exact to four decimals.
-        return Money::fromSql(q.value(0)).percent(Decimal{bonus.units(), 4});
-    } catch (const DbError &) {
+    QSqlQuery q =
+        dm_.qryOpen(QStringLiteral("select Gibon, Bonus from SaWon where EmpNo = ?"), {empNo});
+    if (!q.next())
         return Money();
-    }
+    const Money bonus = Money::fromSql(q.value(1));
+    // Bonus is a percent of the monthly base pay, exact to four decimals.
+    return Money::fromSql(q.value(0)).percent(Decimal{bonus.units(), 4});
 }
 
 ItemTaxes PremiumSource::itemTaxes()

@@ -11,6 +11,7 @@ class TdmZeze;
 
 // What the premium window reads: the workplace's rates and bounds, the employee's item list,
 // the annual bonus and the averages of the employee's Pay rows over a period. It writes nothing.
+// A read that fails throws (DbError); nothing is ever read as "no data" in its place.
 class PremiumSource {
 public:
     explicit PremiumSource(TdmZeze &dm);
@@ -24,7 +25,7 @@ public:
     QList<InsuItem> items(const QString &empNo, InsuKind kind);
     QString getSuGongName(const QString &code);
 
-    // Base pay x bonus percent / 100 of the employee; 0 when it cannot be read.
+    // Base pay x bonus percent / 100 of the employee; 0 without his row.
     Money annualBonus(const QString &empNo);
 
     // The SuDang rows by code, for the amounts counted.

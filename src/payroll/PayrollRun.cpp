@@ -2,6 +2,7 @@
 
 #include "data/DateRoutines.h"
 #include "data/DbError.h"
+#include "data/FailureCause.h"
 #include "data/TdmZeze.h"
 #include "payroll/PayCalculator.h"
 #include "payroll/PayRow.h"
@@ -22,6 +23,8 @@ const QString kStopped =
     QStringLiteral("사용자에 의해 계산이 중지되었습니다.\r급여 계산을 중지합니다.");
 const QString kFailed =
     QStringLiteral("급여 계산중 오류가 발생하였습니다.\r계산을 취소합니다.");
+const QString kClosedMonthsUnreadable =
+    QStringLiteral("완결처리된 달의 목록을 읽을 수 없어 급여를 계산하지 않습니다.");
 const QString kDone = QStringLiteral("급여 계산이 완료되었습니다.");
 const QString kDailyWorkerPayType = QStringLiteral("06");
 
@@ -147,11 +150,18 @@ RunCheck checkRunEntries(const RunEntries &e, const PaySettings &s, const QStrin
 }
 
 RunResult PayrollRun::run(const RunEntries &entries, const PaySettings &settings,
-                          const QStringList &closedMonths, BonusNoticeState &notices,
-                          const Hooks &hooks)
+                          BonusNoticeState &notices, const Hooks &hooks)
 {
     if (calculating_)
         return ended(RunOutcome::Busy);
+    // Read at the run, not taken from when the window opened: a month closed meanwhile counts.
+    // A list that cannot be read closes every month.
+    QStringList closedMonths;
+    try {
+        closedMonths = PayrollLoader::loadClosedMonths(dm_);
+    } catch (const DbError &e) {
+        return ended(RunOutcome::Refused, kClosedMonthsUnreadable + QLatin1Char('\r') + failureCause(e));
+    }
     const RunCheck check = checkRunEntries(entries, settings, closedMonths);
     if (!check.ok())
         return ended(RunOutcome::Refused, check.message, check.focus);

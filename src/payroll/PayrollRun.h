@@ -78,10 +78,10 @@ public:
     explicit PayrollRun(TdmZeze &dm) : dm_(dm) {}
 
     // settings: as read from telva.ini (readPaySettings); the entries and item definitions
-    // are added here. notices: the averaging notices already given by this window.
+    // are added here. notices: the averaging notices already given by this window. The closed
+    // months are read here; when they cannot be read nothing is calculated (Refused).
     RunResult run(const RunEntries &entries, const PaySettings &settings,
-                  const QStringList &closedMonths, BonusNoticeState &notices,
-                  const Hooks &hooks = {});
+                  BonusNoticeState &notices, const Hooks &hooks = {});
 
     // Stops a run at the next employee (the stop button).
     void stop() { calculating_ = false; }

@@ -40,7 +40,11 @@ void bindButton(ZezeDialog *window, QPushButton *button, Qt::Key key,
                 const std::function<void()> &handler)
 {
     QObject::connect(button, &QPushButton::clicked, window, [handler] { handler(); });
-    window->keys().onKey(key, handler);
+    // A button disabled because its data did not load is not pressed by its key either.
+    window->keys().onKey(key, [button, handler] {
+        if (button->isEnabled())
+            handler();
+    });
 }
 
 bool leftByOperator(const QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "data/DbError.h"
 #include "ui/Prompter.h"
+#include "ui/LoadOrReport.h"
 
 #include <QList>
 #include <QString>
@@ -27,7 +28,8 @@ QLineEdit *employeeNameField(QWidget *window, int width);
 QLineEdit *employeeNoField(QWidget *window);
 
 QPushButton *button(QWidget *window, const char *objectName, const QString &caption);
-// The button's click and its function key run the same handler.
+// The button's click and its function key run the same handler; the key only while the
+// button is enabled.
 void bindButton(ZezeDialog *window, QPushButton *button, Qt::Key key,
                 const std::function<void()> &handler);
 
@@ -58,8 +60,8 @@ bool deleteCurrentRow(Prompter &prompter, QWidget *window, QTableWidget *grid,
         return false;
     try {
         remove(row);
-    } catch (const DbError &) {
-        prompter.inform(window, failed);
+    } catch (const DbError &e) {
+        reportFailure(prompter, window, failed, e);
         return false;
     }
     reload();  // refills `listed`

@@ -1,6 +1,7 @@
 #include "ZezeFixture.h"
 
 #include "data/Cp949.h"
+#include "data/DbError.h"
 
 #include <functional>
 
@@ -132,6 +133,50 @@ TEST(CodeCaches, ReloadAllRefreshesAndReportsMissingJobTypes)
                                               "직종이 존재해야 합니다."));
     EXPECT_TRUE(dm->caches().JobCache.isEmpty());
     EXPECT_EQ(dm->caches().DeptCache.size(), 1);  // the later caches still load
+}
+
+// A reload that cannot read its table throws and keeps the entries the windows work with, so
+// a payroll after it still pays and deducts the items (an emptied cache would pay none).
+TEST(CodeCaches, FailedReloadKeepsTheEntriesItHad)
+{
+    ZezeFolder f;
+    f.standard({QStringLiteral("insert into JikJong (JikNo, JikName) values ('01', '사무직')"),
+                QStringLiteral("insert into Dept values ('01', '총무부')"),
+                QStringLiteral("insert into Posi (PosiNo, PosiName) values ('01', '과장')"),
+                QStringLiteral("insert into HoBong (HoBongNo, HoBongName) values ('01', '1호봉')"),
+                suDangRow(QStringLiteral("N01"), QStringLiteral("직책수당"), QStringLiteral("1")),
+                suDangRow(QStringLiteral("G01"), QStringLiteral("국민연금"), QStringLiteral("2"))});
+    auto dm = f.openModule();
+    struct Reload {
+        const char *table;
+        std::function<void(TdmZeze &)> reload;
+        std::function<QStringList(const CodeCaches &)> names;
+    };
+    const Reload reloads[] = {
+        {"SuDang", [](TdmZeze &d) { d.ReGetSuGong(); },
+         [](const CodeCaches &c) { return c.AllowanceCache.names() + c.DeductionCache.names(); }},
+        {"JikJong", [](TdmZeze &d) { d.ReGetJik(); },
+         [](const CodeCaches &c) { return c.JobCache.names(); }},
+        {"Dept", [](TdmZeze &d) { d.ReGetDept(); },
+         [](const CodeCaches &c) { return c.DeptCache.names(); }},
+        {"Posi", [](TdmZeze &d) { d.ReGetPosi(); },
+         [](const CodeCaches &c) { return c.PosiCache.names(); }},
+        {"HoBong", [](TdmZeze &d) { d.ReGetHobong(); },
+         [](const CodeCaches &c) { return c.HobongCache.names(); }},
+    };
+    for (const Reload &r : reloads) {
+        SCOPED_TRACE(r.table);
+        const QStringList before = r.names(dm->caches());
+        ASSERT_FALSE(before.isEmpty());
+        const QString table = QLatin1String(r.table);
+        dm->qryExec(QStringLiteral("alter table %1 rename to Unreadable").arg(table));
+        EXPECT_THROW(r.reload(*dm), DbError);
+        EXPECT_THROW(dm->reloadAll(), DbError);
+        EXPECT_EQ(r.names(dm->caches()), before);
+        dm->qryExec(QStringLiteral("alter table Unreadable rename to %1").arg(table));
+        r.reload(*dm);
+        EXPECT_EQ(r.names(dm->caches()), before);
+    }
 }
 
 TEST(CodeCaches, ChkReadJikAlignsWithTheCache)

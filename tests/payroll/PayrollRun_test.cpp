@@ -16,13 +16,12 @@ protected:
     BonusNoticeState notices;
     QStringList told;  // notices given during the run
 
-    RunResult runMonth(const RunEntries &entries, const QStringList &closed = {},
-                       std::function<void()> yield = {})
+    RunResult runMonth(const RunEntries &entries, std::function<void()> yield = {})
     {
         PayrollRun::Hooks hooks;
         hooks.notice = [this](const QString &t) { told << t; };
         hooks.yield = std::move(yield);
-        return run.run(entries, w.settings(), closed, notices, hooks);
+        return run.run(entries, w.settings(), notices, hooks);
     }
 
     // A first run whose rows the later runs must keep or replace.
@@ -87,7 +86,7 @@ TEST_F(PayrollRunTest, StoppedRunLeavesTheMonthAsItWas)
 {
     const QStringList before = firstRun();
     int employees = 0;
-    const RunResult r = runMonth(w.entries(), {}, [&] {
+    const RunResult r = runMonth(w.entries(), [&] {
         if (++employees == 3)
             run.stop();
     });
@@ -121,13 +120,13 @@ TEST_F(PayrollRunTest, FailedRunLeavesTheMonthAsItWas)
         SampleRunWorkplace fresh;
         PayrollRun freshRun(*fresh.dm);
         BonusNoticeState freshNotices;
-        ASSERT_EQ(freshRun.run(fresh.entries(), fresh.settings(), {}, freshNotices).outcome,
+        ASSERT_EQ(freshRun.run(fresh.entries(), fresh.settings(), freshNotices).outcome,
                   RunOutcome::Done);
         const QStringList kept = fresh.payRows();
         fresh.exec("update SaWon set Gibon = Gibon + 100000");
         fresh.exec(f.sql);
 
-        const RunResult r = freshRun.run(fresh.entries(), fresh.settings(), {}, freshNotices);
+        const RunResult r = freshRun.run(fresh.entries(), fresh.settings(), freshNotices);
         EXPECT_EQ(r.outcome, RunOutcome::Failed);
         EXPECT_EQ(r.message, kFailed);
         EXPECT_EQ(fresh.payRows(), kept);
@@ -139,12 +138,11 @@ TEST_F(PayrollRunTest, FailedRunLeavesTheMonthAsItWas)
 TEST_F(PayrollRunTest, ClosedMonthIsRefusedBeforeAnythingIsDeleted)
 {
     const QStringList before = firstRun();
+    // Closed after the run object was made: the run reads the list when it starts.
     w.exec("insert into PayMonth (rMonth) values ('2026-11')");
-    const QStringList closed = PayrollLoader::loadClosedMonths(*w.dm);
-    ASSERT_EQ(closed, QStringList{"2026-11"});
 
     int yields = 0;
-    const RunResult r = runMonth(w.entries(), closed, [&] { ++yields; });
+    const RunResult r = runMonth(w.entries(), [&] { ++yields; });
     EXPECT_EQ(r.outcome, RunOutcome::Refused);
     EXPECT_EQ(r.message, "2026년 11월은 완결처리된 달이므로 재계산할 수 없습니다.\r"
                          "재계산 하기 위해서는 완결처리목록에서 지워주세요.");
@@ -152,7 +150,26 @@ TEST_F(PayrollRunTest, ClosedMonthIsRefusedBeforeAnythingIsDeleted)
     EXPECT_EQ(w.payRows(), before);
 
     // Another month is not closed by it.
-    EXPECT_EQ(runMonth(w.entries(2026, 12), closed).outcome, RunOutcome::Done);
+    EXPECT_EQ(runMonth(w.entries(2026, 12)).outcome, RunOutcome::Done);
+}
+
+// When the closed months cannot be read, any month might be closed: nothing is calculated,
+// and the operator is told why.
+TEST_F(PayrollRunTest, UnreadableClosedMonthsCalculateNothing)
+{
+    const QStringList before = firstRun();
+    w.exec("alter table PayMonth rename to PayMonthGone");
+
+    int yields = 0;
+    const RunResult r = runMonth(w.entries(), [&] { ++yields; });
+    EXPECT_EQ(r.outcome, RunOutcome::Refused);
+    EXPECT_TRUE(r.message.startsWith("완결처리된 달의 목록을 읽을 수 없어 급여를 계산하지 않습니다.\r"))
+        << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains("PayMonth")) << r.message.toStdString();  // the cause
+    EXPECT_EQ(yields, 0);
+    EXPECT_EQ(w.payRows(), before);
+    EXPECT_FALSE(w.dm->inTransaction());
+    EXPECT_FALSE(run.calculating());
 }
 
 TEST_F(PayrollRunTest, EntryChecksInTheirOrder)
@@ -193,7 +210,7 @@ TEST_F(PayrollRunTest, EntryChecksInTheirOrder)
         const RunCheck check = checkRunEntries(e, s, {});
         EXPECT_EQ(check.message, c.message);
         EXPECT_EQ(check.focus, c.focus);
-        const RunResult r = run.run(e, s, {}, notices);
+        const RunResult r = run.run(e, s, notices);
         EXPECT_EQ(r.outcome, RunOutcome::Refused);
         EXPECT_EQ(r.message, c.message);
     }
@@ -229,10 +246,10 @@ TEST_F(PayrollRunTest, SecondRunWhileOneIsGoingDoesNothing)
 {
     RunResult inner;
     bool once = false;
-    const RunResult outer = runMonth(w.entries(), {}, [&] {
+    const RunResult outer = runMonth(w.entries(), [&] {
         if (!once) {
             once = true;
-            inner = run.run(w.entries(), w.settings(), {}, notices);
+            inner = run.run(w.entries(), w.settings(), notices);
         }
     });
     EXPECT_EQ(inner.outcome, RunOutcome::Busy);
@@ -249,7 +266,7 @@ TEST_F(PayrollRunTest, ProgressCountsEverySaWonRow)
         positions << pos;
         maximum = max;
     };
-    ASSERT_EQ(run.run(w.entries(), w.settings(), {}, notices, hooks).outcome, RunOutcome::Done);
+    ASSERT_EQ(run.run(w.entries(), w.settings(), notices, hooks).outcome, RunOutcome::Done);
     EXPECT_EQ(maximum, 15);
     ASSERT_EQ(positions.size(), 16);
     for (int i = 0; i < positions.size(); ++i)

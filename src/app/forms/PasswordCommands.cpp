@@ -9,6 +9,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QPushButton>
 #include <QGroupBox>
@@ -18,12 +19,9 @@ namespace {
 void runViewInfo(WindowContext &ctx, QWidget *parent, bool ordinaryUser)
 {
     std::optional<UserRow> row;
-    try {
-        row = UserStore(ctx.dm).find(ctx.session.currentUserId.trimmed());
-    } catch (const DbError &) {
-        ctx.prompter.inform(parent, QStringLiteral("사용자 정보를 읽을 수 없습니다. 다시 시도해 보세요."));
+    if (!loadOrReport(ctx.prompter, parent, QStringLiteral("사용자 정보를 읽을 수 없습니다."),
+                      [&] { row = UserStore(ctx.dm).find(ctx.session.currentUserId.trimmed()); }))
         return;
-    }
     if (!row) {
         ctx.prompter.inform(parent, QStringLiteral("사용자ID명 ") + ctx.session.currentUserId
                                         + QStringLiteral("이 존재하지 않습니다."));
@@ -53,9 +51,9 @@ void runClearPasswords(WindowContext &ctx, QWidget *parent)
         return;
     try {
         UserStore(ctx.dm).clearAll();
-    } catch (const DbError &) {
-        ctx.prompter.inform(parent, QStringLiteral("암호 삭제중 오류가 발생해서 삭제할 수 "
-                                                   "없습니다. 다시 시도해 보세요."));
+    } catch (const DbError &e) {
+        reportFailure(ctx.prompter, parent, QStringLiteral("암호 삭제중 오류가 발생해서 삭제할 수 "
+                                                   "없습니다. 다시 시도해 보세요."), e);
         return;
     }
     ctx.session.loginMode = LoginMode::NoPassword;

@@ -8,6 +8,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -206,8 +207,8 @@ void TAdmiFM::SaveBtnClick()
             throw DbError(QStringLiteral("password hashing failed"), QString());
         store.save(id, aPass, UserEdit->text(),
                    !ownEntryOnly_ && ctx_.session.editKind == kAdministrator);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, QStringLiteral("사용자를 저장할 수 없습니다. 다시 시도해 보세요."));
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, QStringLiteral("사용자를 저장할 수 없습니다. 다시 시도해 보세요."), e);
         return;
     }
     ctx_.session.currentUserId = id;

@@ -4,6 +4,7 @@
 #include "data/DbError.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -77,11 +78,10 @@ void TDelUserFM::FormShow()
 void TDelUserFM::reload(int keepRow)
 {
     QList<UserRow> users;
-    try {
-        users = UserStore(ctx_.dm).ordinaryUsers();
-    } catch (const DbError &) {
+    // A list that did not load offers nothing to delete.
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("사용자 목록을 읽을 수 없습니다."),
+                      [&] { users = UserStore(ctx_.dm).ordinaryUsers(); }))
         users.clear();
-    }
     UserGrid->setRowCount(0);
     UserGrid->setRowCount(int(users.size()));
     for (int r = 0; r < users.size(); ++r) {
@@ -116,9 +116,9 @@ void TDelUserFM::OkBtnClick()
     }
     try {
         UserStore(ctx_.dm).remove(UserGrid->item(row, 0)->text());
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this,
-                             QStringLiteral("자료를 삭제할 수 없습니다. 최근 화면으로 갱신합니다."));
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this,
+                      QStringLiteral("자료를 삭제할 수 없습니다. 최근 화면으로 갱신합니다."), e);
     }
     reload(row);
 }

@@ -7,6 +7,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -102,8 +103,10 @@ void TLogInFM::OkBtnClick()
     std::optional<UserRow> user;
     try {
         user = UserStore(ctx_.dm).authenticate(AdmiEdit->text().trimmed(), PassEdit->text());
-    } catch (const DbError &) {
-        user.reset();  // an unreadable table admits nobody
+    } catch (const DbError &e) {
+        // An unreadable table admits nobody, and the operator is told why.
+        reportFailure(ctx_.prompter, this, QStringLiteral("사용자 정보를 읽을 수 없습니다."), e);
+        return;
     }
     if (!user) {
         failed();

@@ -283,6 +283,8 @@ void TZeze_PayFM::FormShow()
     try {
         tradeName = ctx_.dm.getComName(QStringLiteral("상호"));
     } catch (const DbError &) {
+        // Only the title's trade name is missing; every window reads and reports on its own,
+        // and a message before the main window shows would stand in front of the login.
         tradeName.clear();
     }
     setWindowTitle(kCaption + kVersion + tradeName);

@@ -8,6 +8,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -100,8 +101,8 @@ void TfrmGTShow::FormShow()
 {
     try {
         showRows(allAttendance(ctx_.dm));
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kReadFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kReadFailed, e);
     }
     ded1->setFocus();
 }
@@ -119,8 +120,8 @@ void TfrmGTShow::btnSearchClick()
         return;
     try {
         showRows(runInquiry(ctx_.dm, *query));
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kReadFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kReadFailed, e);
         return;
     }
     if (listed_.isEmpty())

@@ -10,6 +10,7 @@
 #include "ui/ListFillers.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -280,8 +281,8 @@ void TfrmGunTae::btnSaveClick()
     try {
         saveMinDayFlags(ctx_.dm, {lists_[0]->checkedStates(), lists_[1]->checkedStates(),
                                   lists_[2]->checkedStates()});
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kSaveFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kSaveFailed, e);
         return;
     }
     if (ctx_.prompter.ask(this, QStringLiteral("저장 완료"),

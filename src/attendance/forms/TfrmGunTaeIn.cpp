@@ -8,6 +8,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -25,6 +26,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString kListUnread = QStringLiteral("근태 자료를 읽을 수 없습니다.");
+const QString kDayUnread = QStringLiteral("이 사원의 이날 근태를 읽을 수 없습니다.");
 
 const QString kBadDate = QStringLiteral("올바른 날짜를 입력해 주세요.");
 const QString kNoEmployee = QStringLiteral("근태기록할 사원을 선택해 주세요.");
@@ -235,14 +239,13 @@ void TfrmGunTaeIn::FormShow()
 
 void TfrmGunTaeIn::loadGrid()
 {
-    try {
-        if (cbDate->isChecked())
-            listed_ = dedGunTae->isValidDate() ? store_.rowsOn(dedGunTae->text()) : listed_;
-        else
-            listed_ = store_.newestFirst();
-    } catch (const DbError &) {
-        listed_.clear();  // an unreadable table lists nothing; a save reports the fault
-    }
+    if (!loadOrReport(ctx_.prompter, this, kListUnread, [this] {
+            if (cbDate->isChecked())
+                listed_ = dedGunTae->isValidDate() ? store_.rowsOn(dedGunTae->text()) : listed_;
+            else
+                listed_ = store_.newestFirst();
+        }))
+        listed_.clear();  // the list shows nothing it did not read; a delete finds no row
     fillGunTaeGrid(DBGrid1, listed_);
     if (!listed_.isEmpty())
         DBGrid1->setCurrentCell(0, 0);
@@ -285,11 +288,9 @@ void TfrmGunTaeIn::edEmpNameExit()
     if (!dedGunTae->isValidDate() || edEmpNo->text().trimmed().isEmpty())
         return;
     std::optional<GunTaeDay> row;
-    try {
-        row = store_.find(dedGunTae->text(), edEmpNo->text());
-    } catch (const DbError &) {
+    if (!loadOrReport(ctx_.prompter, this, kDayUnread,
+                      [&] { row = store_.find(dedGunTae->text(), edEmpNo->text()); }))
         return;
-    }
     if (row)
         ShowGunTae(*row);
 }
@@ -362,8 +363,8 @@ void TfrmGunTaeIn::btnSaveClick()
     const GunTaeDay row = entered();
     try {
         store_.save(row);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kSaveFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kSaveFailed, e);
         return;
     }
     loadGrid();

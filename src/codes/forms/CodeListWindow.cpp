@@ -7,6 +7,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -19,6 +20,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString kListUnread = QStringLiteral("목록을 읽을 수 없습니다.");
+const QString kCacheUnread =
+    QStringLiteral("바뀐 목록을 다른 화면에 반영하지 못했습니다. 프로그램을 다시 시작해 주십시요.");
 
 const QString kSaveFailed = QStringLiteral("저장중에 오류가 발생하여 저장할 수가 없습니다.");
 const QString kDeleteFailed = QStringLiteral(
@@ -111,11 +116,7 @@ void CodeListWindow::FormShow()
 void CodeListWindow::loadGrid(const QString &selectCode, int keepRow)
 {
     QList<CodeRow> rows;
-    try {
-        rows = store_.rows();
-    } catch (const DbError &) {
-        // An unreadable table shows as empty; saving will report the fault.
-    }
+    loadOrReport(ctx_.prompter, this, kListUnread, [&] { rows = store_.rows(); });
     fillCodeGrid(grid_, rows, layout_.codeAlignment, selectCode, keepRow);
 }
 
@@ -124,11 +125,6 @@ void CodeListWindow::clearBoxes()
     codeEdit_->clear();
     nameEdit_->clear();
     codeEdit_->setFocus();
-}
-
-void CodeListWindow::failed(const QString &text)
-{
-    ctx_.prompter.inform(this, text);
 }
 
 void CodeListWindow::btnSaveClick()
@@ -148,8 +144,8 @@ void CodeListWindow::btnSaveClick()
     const QString code = normaliseCode(codeEdit_->text());
     try {
         store_.save(code, nameEdit_->text());
-    } catch (const DbError &) {
-        failed(kSaveFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kSaveFailed, e);
         return;
     }
     loadGrid(code);
@@ -171,8 +167,8 @@ void CodeListWindow::btnDelClick()
     const int row = grid_->currentRow();
     try {
         store_.remove(selected->code);
-    } catch (const DbError &) {
-        failed(kDeleteFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kDeleteFailed, e);
         return;
     }
     loadGrid({}, row);
@@ -202,23 +198,18 @@ void CodeListWindow::codeEditExit()
     const QString code = normaliseCode(codeEdit_->text());
     if (code.isEmpty())
         return;
-    try {
+    loadOrReport(ctx_.prompter, this, kListUnread, [&] {
         if (const auto name = store_.nameOf(code))
             nameEdit_->setText(*name);
-    } catch (const DbError &) {
-        // Nothing to show; the save will report a fault.
-    }
+    });
 }
 
 void CodeListWindow::done(int result)
 {
     if (!closed_) {
         closed_ = true;
-        try {
-            layout_.reloadCache(ctx_.dm);
-        } catch (const DbError &) {
-            // The lists keep their entries; the next reload tries again.
-        }
+        // The lists keep their entries when this fails; the next reload tries again.
+        loadOrReport(ctx_.prompter, this, kCacheUnread, [this] { layout_.reloadCache(ctx_.dm); });
     }
     QDialog::done(result);
 }

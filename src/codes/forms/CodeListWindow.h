@@ -55,7 +55,6 @@ private:
     // Fills the grid again; the row of selectCode becomes current, else the row at keepRow.
     void loadGrid(const QString &selectCode = {}, int keepRow = 0);
     void clearBoxes();
-    void failed(const QString &text);
 
     WindowContext &ctx_;
     Layout layout_;

@@ -10,6 +10,7 @@
 #include "ui/ListFillers.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -356,8 +357,8 @@ void TfrmCom::btnSaveClick()
     }
     try {
         saveTong(ctx_.dm, clbTong->checkedStates());
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kSaveFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kSaveFailed, e);
         return;
     }
     if (ctx_.prompter.ask(this, QStringLiteral("저장 완료"),

@@ -6,6 +6,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -164,11 +165,8 @@ void TfrmSaCode::PageControl1Change()
 void TfrmSaCode::loadGrid(const QString &selectCode, int keepRow)
 {
     QList<CodeRow> rows;
-    try {
-        rows = store_.rows(group_);
-    } catch (const DbError &) {
-        // An unreadable table shows as empty.
-    }
+    loadOrReport(ctx_.prompter, this, QStringLiteral("인사코드를 읽을 수 없습니다."),
+                 [&] { rows = store_.rows(group_); });
     fillCodeGrid(current().grid, rows, Qt::AlignLeft | Qt::AlignVCenter, selectCode, keepRow);
 }
 
@@ -187,8 +185,8 @@ void TfrmSaCode::btnSaveClick()
     const QString code = t.edNo->text().trimmed();
     try {
         store_.save(group_, code, t.edName->text());
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, QStringLiteral("저장중에 오류가 발생하여 저장할 수가 없습니다."));
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, QStringLiteral("저장중에 오류가 발생하여 저장할 수가 없습니다."), e);
         return;
     }
     loadGrid(code);
@@ -207,10 +205,10 @@ void TfrmSaCode::btnDelClick()
         try {
             store_.remove(group_, selected->code);
             loadGrid({}, row);
-        } catch (const DbError &) {
-            ctx_.prompter.inform(this, QStringLiteral("삭제중에 오류가 발생하여 삭제할 수가 "
+        } catch (const DbError &e) {
+            reportFailure(ctx_.prompter, this, QStringLiteral("삭제중에 오류가 발생하여 삭제할 수가 "
                                                       "없습니다.\r현재화면을 다시 열어서 "
-                                                      "삭제하여 주십시요."));
+                                                      "삭제하여 주십시요."), e);
         }
     }
     clearBoxes();
@@ -242,10 +240,9 @@ void TfrmSaCode::edNoKeyEnter()
 {
     Tab &t = current();
     std::optional<QString> name;
-    try {
-        name = store_.nameOf(group_, t.edNo->text());
-    } catch (const DbError &) {
-    }
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("인사코드를 읽을 수 없습니다."),
+                      [&] { name = store_.nameOf(group_, t.edNo->text()); }))
+        return;
     if (!name) {
         t.edName->setFocus();
         return;

@@ -5,6 +5,7 @@
 #include "ui/MaskedEdit.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -160,11 +161,10 @@ void TfrmUser::FormShow()
 {
     // The input method stays the system's own, so there are no input-method names to clear.
     std::optional<ComRecord> record;
-    try {
-        record = store_.read();
-    } catch (const DbError &) {
-        // An unreadable table shows as empty; saving will report the fault.
-    }
+    // Empty boxes saved over a record that did not load would erase it: no save then.
+    enableActions({SaveButton}, loadOrReport(ctx_.prompter, this,
+                                             QStringLiteral("사업장 정보를 읽을 수 없습니다."),
+                                             [&] { record = store_.read(); }));
     if (record)
         setRecord(*record);
     SangHoEdit->setFocus();
@@ -191,10 +191,12 @@ void TfrmUser::setRecord(const ComRecord &record)
 
 void TfrmUser::SaveButtonClick()
 {
+    if (!SaveButton->isEnabled())
+        return;
     try {
         store_.save(record());
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kSaveFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kSaveFailed, e);
         return;
     }
     if (ctx_.prompter.ask(this, QStringLiteral("저장 완료"),

@@ -1,12 +1,12 @@
 #include "insurance/forms/TfrmInsu.h"
 
-#include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "insurance/PremiumTexts.h"
 #include "insurance/forms/ScrollingNotice.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
+#include "ui/LoadOrReport.h"
 #include "ui/MaskedEdit.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
@@ -21,6 +21,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString kItemsUnread = QStringLiteral("사원의 급여항목을 읽을 수 없어 보험료를 계산할 수 없습니다.");
+const QString kAveragesUnread = QStringLiteral("평균금액을 읽을 수 없어 보험료를 계산할 수 없습니다.");
+const QString kItemTaxesUnread =
+    QStringLiteral("급여항목의 비과세 한도를 읽을 수 없어 보험료를 계산하지 않습니다.");
 
 constexpr int kCodeRole = Qt::UserRole;
 
@@ -164,11 +169,10 @@ void TfrmInsu::FormShow()
     rates_ = source_.settings();
     spl1_->setLines(noticeLines(kind_));
     QList<InsuItem> list;
-    try {
-        list = source_.items(lblEmpNo_->text(), kind_);
-    } catch (const DbError &) {
-        // An unreadable employee leaves the list empty, as a missing one does.
-    }
+    // Without the employee's items there is nothing to average or calculate.
+    const bool read = loadOrReport(ctx_.prompter, this, kItemsUnread,
+                                   [&] { list = source_.items(lblEmpNo_->text(), kind_); });
+    enableActions({btnGetAvg_, btnCalc_}, read);
     fillGrid(list);
     medDate1_->setFocus();
 }
@@ -214,19 +218,27 @@ Money TfrmInsu::callerAmount(const QPointer<CurrencyEdit> &box) const
 
 void TfrmInsu::btnGetAvgClick()
 {
+    if (!btnGetAvg_->isEnabled())
+        return;
     const QString empNo = lblEmpNo_->text();
-    cedBonus_->setValue(source_.annualBonus(empNo));
     QList<InsuItem> list = items();
     QStringList codes;
     for (const InsuItem &item : list)
         codes << item.code;
+    Money bonus;
     PremiumSource::Averages averages;
-    try {
+    const bool read = loadOrReport(ctx_.prompter, this, kAveragesUnread, [&] {
+        bonus = source_.annualBonus(empNo);
         averages = source_.averages(empNo, monthBound(medDate1_->text()),
                                     monthBound(medDate2_->text()), codes);
-    } catch (const DbError &) {
-        // Read as no pay found: the amounts stay as they are.
+    });
+    // A failed read offers nothing: no premium is calculated from amounts it did not load.
+    enableActions({btnCalc_}, read);
+    if (!read) {
+        payCount_ = 0;
+        return;
     }
+    cedBonus_->setValue(bonus);
     payCount_ = averages.payCount;
     if (payCount_ == 0)
         return;
@@ -236,6 +248,8 @@ void TfrmInsu::btnGetAvgClick()
 
 void TfrmInsu::btnCalcClick()
 {
+    if (!btnCalc_->isEnabled())
+        return;
     // An amount still being typed in the grid counts: leaving its editor commits it.
     if (QWidget *focused = focusWidget(); focused && focused != grid_ && grid_->isAncestorOf(focused))
         grid_->setFocus();
@@ -246,11 +260,9 @@ void TfrmInsu::btnCalcClick()
     settings.lawGun = rates_.lawGun;
     settings.lawJangKi = rates_.lawJangKi;
     ItemTaxes taxes;
-    try {
-        taxes = source_.itemTaxes();
-    } catch (const DbError &) {
-        // Without the item table every amount counts whole.
-    }
+    // Without the item table no amount could be counted above its limit: nothing is offered.
+    if (!loadOrReport(ctx_.prompter, this, kItemTaxesUnread, [&] { taxes = source_.itemTaxes(); }))
+        return;
     const PremiumResult result =
         calculatePremium(kind_, cedBonus_->value(), items(), taxes, settings, payCount_);
     if (result.status == PremiumResult::Status::NotLoaded)

@@ -8,6 +8,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -146,11 +147,9 @@ void ItemWindow::FormShow()
 
 void ItemWindow::loadGrid(const QString &selectCode)
 {
-    try {
-        items_ = store_.definedItems(setup_.group);
-    } catch (const DbError &) {
-        items_.clear();  // an unreadable table shows as empty
-    }
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여항목을 읽을 수 없습니다."),
+                      [this] { items_ = store_.definedItems(setup_.group); }))
+        items_.clear();  // shows nothing it did not read
     grid_->clearContents();
     grid_->setRowCount(int(items_.size()));
     int current = 0;
@@ -208,8 +207,8 @@ void ItemWindow::save(const QString &code,
     std::optional<EntryRefusal> refusal;
     try {
         refusal = write();
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, QStringLiteral("저장중 에러발생 => 저장을 취소합니다."));
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, QStringLiteral("저장중 에러발생 => 저장을 취소합니다."), e);
         return;
     }
     if (refusal) {
@@ -229,8 +228,8 @@ void ItemWindow::deleteItem(const ItemSlot &item)
 {
     try {
         store_.deleteItem(item.SuGongNo);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, QStringLiteral("삭제중 에러발생 => 삭제를 취소합니다."));
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, QStringLiteral("삭제중 에러발생 => 삭제를 취소합니다."), e);
     }
     loadGrid();
 }
@@ -249,11 +248,11 @@ void ItemWindow::done(int result)
 {
     if (!closed_) {
         closed_ = true;
-        try {
-            ctx_.dm.ReGetSuGong();
-        } catch (const DbError &) {
-            // The lists keep their entries; the next reload tries again.
-        }
+        // The lists keep their entries when this fails; the next reload tries again.
+        loadOrReport(ctx_.prompter, this,
+                     QStringLiteral("바뀐 급여항목을 다른 화면에 반영하지 못했습니다. 프로그램을 "
+                                    "다시 시작해 주십시요."),
+                     [this] { ctx_.dm.ReGetSuGong(); });
     }
     QDialog::done(result);
 }

@@ -1,6 +1,7 @@
 #include "payroll/forms/TfrmCalcPay.h"
 
 #include "app/Session.h"
+#include "data/DataValueError.h"
 #include "data/DbError.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
@@ -17,6 +18,7 @@
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
 #include "ui/KeyNavigator.h"
+#include "ui/LoadOrReport.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
@@ -56,6 +58,13 @@ const QString kSaveCaption = QStringLiteral("저장 여부");
 const QString kSaveQuestion = QStringLiteral("수정한 사항을 저장하시겠습니까?");
 const QString kPostFailed =
     QStringLiteral("수정한 내용을 저장하는 중 오류가 발생했습니다.");
+const QString kClosedMonthsUnread =
+    QStringLiteral("완결처리된 달의 목록을 읽을 수 없습니다. 급여 계산과 수정을 할 수 없습니다.");
+const QString kReviewUnread = QStringLiteral("급여 자료를 읽을 수 없습니다.");
+const QString kReviewNotSaved =
+    QStringLiteral("수정한 사항을 저장하지 못하여 수정 전의 자료로 되돌렸습니다.");
+const QString kReviewNotBegun =
+    QStringLiteral("수정할 준비를 하지 못하여 조회만 할 수 있습니다.");
 
 }  // namespace
 
@@ -344,12 +353,19 @@ void TfrmCalcPay::FormShow()
     PageControl1->setCurrentWidget(ts1);
     btnReadOnly->setEnabled(ctx_.session.isAdministrator());
     readSettings();
-    try {
-        closedMonths_ = PayrollLoader::loadClosedMonths(ctx_.dm);
-    } catch (const DbError &) {
-        closedMonths_.clear();
-    }
+    loadClosedMonths();
     cbYear->setFocus();
+}
+
+bool TfrmCalcPay::loadClosedMonths()
+{
+    // A list that cannot be read keeps what was known and closes every month: no run, and
+    // the review only shows.
+    closedMonthsRead_ = loadOrReport(ctx_.prompter, this, kClosedMonthsUnread, [this] {
+        closedMonths_ = PayrollLoader::loadClosedMonths(ctx_.dm);
+    });
+    enableActions({btnCalc}, closedMonthsRead_);
+    return closedMonthsRead_;
 }
 
 bool TfrmCalcPay::readSettings()
@@ -405,7 +421,7 @@ RunEntries TfrmCalcPay::entries() const
 
 void TfrmCalcPay::btnCalcClick()
 {
-    if (run_->calculating())
+    if (run_->calculating() || !btnCalc->isEnabled())
         return;
     if (!settings_ && !readSettings())
         return;
@@ -420,7 +436,7 @@ void TfrmCalcPay::btnCalcClick()
     };
     hooks.yield = [] { QApplication::processEvents(); };
 
-    const RunResult r = run_->run(entries(), *settings_, closedMonths_, *notices_, hooks);
+    const RunResult r = run_->run(entries(), *settings_, *notices_, hooks);
     endProgress();
     switch (r.outcome) {
     case RunOutcome::Busy:
@@ -546,8 +562,8 @@ void TfrmCalcPay::btnSearClick()
 
     // The grid's rows belong to the last search until this one has read its own.
     queryOpen_ = false;
-    gridEditable_ = true;
-    if (!month.isEmpty() && closedMonths_.contains(month)) {
+    gridEditable_ = closedMonthsRead_ || loadClosedMonths();
+    if (gridEditable_ && !month.isEmpty() && closedMonths_.contains(month)) {
         ctx_.prompter.inform(
             this, cbYear2->currentText() + QStringLiteral(" ") + cbMonth2->currentText() +
                       QStringLiteral("은 완결처리된 달이므로 수정, 삭제할 수 없습니다.\r"
@@ -556,7 +572,7 @@ void TfrmCalcPay::btnSearClick()
     }
 
     QList<ReviewRow> rows;
-    try {
+    const bool read = loadOrReport(ctx_.prompter, this, kReviewUnread, [&] {
         *items_ = PayrollLoader::loadItems(ctx_.dm);
         columns_ = reviewColumns(*items_);
         columns_ << QStringLiteral("Gubun");
@@ -568,13 +584,13 @@ void TfrmCalcPay::btnSearClick()
                 r.insert(columns_[i], q.value(i));
             rows << r;
         }
-    } catch (const DbError &) {
-        rows.clear();
-    }
+    });
 
     posted_.clear();
     qryPay->clear();
     lookups_->clear();
+    if (!read)
+        return;
     if (rows.isEmpty()) {
         ctx_.prompter.inform(this, QStringLiteral("해당하는 내용이 없습니다."));
         return;
@@ -592,6 +608,25 @@ void TfrmCalcPay::btnSearClick()
     queryOpen_ = true;
     showReviewColumns();
 
+    // The previous review's corrections are kept; this one works in a transaction of its own.
+    if (ctx_.dm.inTransaction()) {
+        try {
+            ctx_.dm.commit();
+        } catch (const DbError &e) {
+            ctx_.dm.rollback();
+            reportFailure(ctx_.prompter, this, kReviewNotSaved, e);
+        }
+    }
+    if (gridEditable_) {
+        try {
+            ctx_.dm.beginUnlessOpen();
+        } catch (const DbError &e) {
+            // Edits outside a transaction could not be taken back: the grid only shows.
+            gridEditable_ = false;
+            reportFailure(ctx_.prompter, this, kReviewNotBegun, e);
+        }
+    }
+
     dbGrid1->setEditTriggers(gridEditable_ ? QAbstractItemView::DoubleClicked |
                                                  QAbstractItemView::EditKeyPressed |
                                                  QAbstractItemView::AnyKeyPressed
@@ -599,15 +634,6 @@ void TfrmCalcPay::btnSearClick()
     dbGrid1->setFocus();
     dbGrid1->setCurrentIndex(qryPay->index(0, int(columns_.indexOf(QStringLiteral("WorkDay")))));
     cbBonusClick();
-
-    // The previous review's corrections are kept; this one works in a transaction of its own.
-    try {
-        ctx_.dm.commit();
-        if (gridEditable_)
-            ctx_.dm.beginUnlessOpen();
-    } catch (const DbError &) {
-        ctx_.dm.rollback();
-    }
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -704,9 +730,12 @@ void TfrmCalcPay::DBGrid1ColExit(int row)
             postReviewRow(ctx_.dm, r, columns_);
             posted_[row] = r;
         }
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         writeRow(row, posted_[row]);
-        ctx_.prompter.inform(this, kPostFailed);
+        reportFailure(ctx_.prompter, this, kPostFailed, e);
+    } catch (const DataValueError &e) {
+        writeRow(row, posted_[row]);
+        reportFailure(ctx_.prompter, this, e);
     }
 }
 
@@ -747,8 +776,8 @@ void TfrmCalcPay::deleteCurrentRow()
         return;
     try {
         deleteReviewRow(ctx_.dm, r);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kPostFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kPostFailed, e);
         return;
     }
     posted_.removeAt(row);
@@ -762,24 +791,25 @@ void TfrmCalcPay::btnReadOnlyClick()
     if (!ctx_.session.isAdministrator())
         return;
     ClosingLists lists;
-    try {
-        lists = loadClosingLists(ctx_.dm);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kClosingFailed);
+    if (!loadOrReport(ctx_.prompter, this, kClosingFailed,
+                      [&] { lists = loadClosingLists(ctx_.dm); }))
         return;
-    }
     TfrmPayClose dialog(ctx_, lists.open, lists.closed, this);
     const bool saved = ctx_.modal.run(dialog) == QDialog::Accepted;
     const QString error =
         rewriteClosedMonths(ctx_.dm, saved ? dialog.closedList() : lists.closed);
     if (!error.isEmpty())
         ctx_.prompter.inform(this, error);
-    try {
-        closedMonths_ = PayrollLoader::loadClosedMonths(ctx_.dm);
-        // Corrections after the closing stay under the question on leaving the review.
-        if (queryOpen_ && gridEditable_)
+    loadClosedMonths();
+    // Corrections after the closing stay under the question on leaving the review.
+    if (queryOpen_ && gridEditable_) {
+        try {
             ctx_.dm.beginUnlessOpen();
-    } catch (const DbError &) {
+        } catch (const DbError &e) {
+            gridEditable_ = false;
+            dbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            reportFailure(ctx_.prompter, this, kReviewNotBegun, e);
+        }
     }
 }
 
@@ -814,14 +844,7 @@ void TfrmCalcPay::ts2Exit()
 {
     if (gridEditable_ && queryOpen_ && ctx_.dm.inTransaction()) {
         const bool keep = ctx_.prompter.ask(this, kSaveCaption, kSaveQuestion, false);
-        try {
-            if (keep)
-                ctx_.dm.commit();
-            else
-                ctx_.dm.rollback();
-        } catch (const DbError &) {
-            ctx_.dm.rollback();
-        }
+        finishReview(keep);
     }
     closeReview();
 }
@@ -830,16 +853,23 @@ void TfrmCalcPay::FormClose()
 {
     if (gridEditable_ && queryOpen_ && ctx_.dm.inTransaction()) {
         const bool keep = ctx_.prompter.ask(this, kSaveCaption, kSaveQuestion, false);
-        try {
-            if (keep) {
-                DBGrid1ColExit(dbGrid1->currentIndex().row());
-                ctx_.dm.commit();
-            } else {
-                ctx_.dm.rollback();
-            }
-        } catch (const DbError &) {
-            ctx_.dm.rollback();
-        }
+        if (keep)
+            DBGrid1ColExit(dbGrid1->currentIndex().row());
+        finishReview(keep);
     }
     closeReview();
+}
+
+void TfrmCalcPay::finishReview(bool keep)
+{
+    if (!keep) {
+        ctx_.dm.rollback();
+        return;
+    }
+    try {
+        ctx_.dm.commit();
+    } catch (const DbError &e) {
+        ctx_.dm.rollback();
+        reportFailure(ctx_.prompter, this, kReviewNotSaved, e);
+    }
 }

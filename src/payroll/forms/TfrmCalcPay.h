@@ -82,6 +82,11 @@ private:
     void closeReview();
     // A close with a review pending asks whether to keep its corrections.
     void FormClose();
+    // Commits (keep) or rolls back the review's transaction; a failed commit is reported.
+    void finishReview(bool keep);
+    // Reads the closed months; when they cannot be read the failure is reported, the run is
+    // disabled and the review shows without editing.
+    bool loadClosedMonths();
     void moveToNextCell();
     void writeRow(int row, const QMap<QString, QVariant> &values);
     QMap<QString, QVariant> rowValues(int row) const;
@@ -99,6 +104,7 @@ private:
     std::unique_ptr<PayrollRun> run_;
     std::unique_ptr<PaySettings> settings_;  // empty until read without error
     QStringList closedMonths_;
+    bool closedMonthsRead_ = false;
     std::unique_ptr<BonusNoticeState> notices_;  // NoBonusMonthWarned, NoPriorPayWarned
     bool closeAfterRun_ = false;
 

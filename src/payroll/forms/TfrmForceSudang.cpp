@@ -8,6 +8,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -124,21 +125,17 @@ void TfrmForceSudang::FormShow()
     loadGrid();
     edEmpName->setFocus();
     cBoxSudang->clear();
-    try {
-        cBoxSudang->addItems(store_.itemNames());
-    } catch (const DbError &) {
-        // No items to offer; a save then asks for one.
-    }
+    // Without the items none is offered; a save then asks for one.
+    loadOrReport(ctx_.prompter, this, QStringLiteral("급여항목을 읽을 수 없습니다."),
+                 [this] { cBoxSudang->addItems(store_.itemNames()); });
     cBoxSudang->setCurrentIndex(-1);
 }
 
 void TfrmForceSudang::loadGrid(const QString &empNo, const QString &code)
 {
-    try {
-        listed_ = store_.rows();
-    } catch (const DbError &) {
-        listed_.clear();  // an unreadable table lists nothing; a save reports the fault
-    }
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("강제입력 자료를 읽을 수 없습니다."),
+                      [this] { listed_ = store_.rows(); }))
+        listed_.clear();  // the list shows nothing it did not read; a delete finds no row
     DBGrid1->clearContents();
     DBGrid1->setRowCount(int(listed_.size()));
     for (int i = 0; i < listed_.size(); ++i) {
@@ -192,11 +189,11 @@ void TfrmForceSudang::btnSaveClick()
         return;
     }
     QString code;
-    try {
-        if (cBoxSudang->currentIndex() >= 0)
-            code = store_.codeOfName(cBoxSudang->currentText());
-    } catch (const DbError &) {
-    }
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여항목을 읽을 수 없습니다."), [&] {
+            if (cBoxSudang->currentIndex() >= 0)
+                code = store_.codeOfName(cBoxSudang->currentText());
+        }))
+        return;
     if (code.isEmpty()) {
         ctx_.prompter.inform(this, kNoItem);
         cBoxSudang->setFocus();
@@ -205,8 +202,8 @@ void TfrmForceSudang::btnSaveClick()
     const QString empNo = lblEmpNo->text();
     try {
         store_.save(empNo, code, cedKeum->value(), edBigo->text());
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kSaveFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kSaveFailed, e);
         return;
     }
     loadGrid(empNo, code);

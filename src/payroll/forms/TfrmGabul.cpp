@@ -9,6 +9,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QDate>
 #include <QEvent>
@@ -127,11 +128,9 @@ void TfrmGabul::FormShow()
 
 void TfrmGabul::loadGrid(qint64 currentId)
 {
-    try {
-        listed_ = store_.rows();
-    } catch (const DbError &) {
-        listed_.clear();  // an unreadable table lists nothing; a save reports the fault
-    }
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("가불 자료를 읽을 수 없습니다."),
+                      [this] { listed_ = store_.rows(); }))
+        listed_.clear();  // the list shows nothing it did not read; a delete finds no row
     DBGrid1->clearContents();
     DBGrid1->setRowCount(int(listed_.size()));
     for (int i = 0; i < listed_.size(); ++i) {
@@ -167,11 +166,9 @@ void TfrmGabul::edEmpNameExit()
     if (!dedGabulDate->isValidDate() || edEmpNo->text().trimmed().isEmpty())
         return;
     std::optional<AdvanceRow> found;
-    try {
-        found = store_.find(dedGabulDate->text(), edEmpNo->text());
-    } catch (const DbError &) {
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("가불 자료를 읽을 수 없습니다."),
+                      [&] { found = store_.find(dedGabulDate->text(), edEmpNo->text()); }))
         return;
-    }
     if (!found)
         return;
     const int at = advanceIndex(listed_, found->id);
@@ -224,8 +221,8 @@ void TfrmGabul::btnSaveClick()
     try {
         id = store_.save({0, dedGabulDate->text(), edEmpNo->text(), edEmpName->text(),
                           cedGabulKeum->value(), edBigo->text()});
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kSaveFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kSaveFailed, e);
         return;
     }
     loadGrid(id);

@@ -7,6 +7,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -70,11 +71,9 @@ void TfrmHoSu::FormShow()
     if (!batch)
         return;  // not an allowance slot: nothing to show or write
     model_ = new AmountTableModel(std::move(*batch), this);
-    try {
-        model_->load();
-    } catch (const DbError &) {
-        // An unreadable table shows as empty, with nothing to write.
-    }
+    // A table that did not load shows empty, with nothing to write.
+    loadOrReport(ctx_.prompter, this, QStringLiteral("금액표를 읽을 수 없습니다."),
+                 [this] { model_->load(); });
     grid_->setModel(model_);
     grid_->setItemDelegateForColumn(kAmountColumn,
                                     new MoneyDelegate(QStringLiteral("#,###,##0"), grid_));

@@ -7,6 +7,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -66,11 +67,9 @@ void TfrmHobong::showEvent(QShowEvent *event)
 
 void TfrmHobong::FormShow()
 {
-    try {
-        model_->load();
-    } catch (const DbError &) {
-        // An unreadable table shows as empty, with nothing to write.
-    }
+    // A table that did not load shows empty, with nothing to write.
+    loadOrReport(ctx_.prompter, this, QStringLiteral("금액표를 읽을 수 없습니다."),
+                 [this] { model_->load(); });
     if (model_->rowCount() > 0)
         grid_->setCurrentIndex(model_->index(0, kGibonColumn));
     grid_->setFocus();
@@ -90,11 +89,11 @@ bool TfrmHobong::closeQuestion()
     if (!finishAmountEdits(ctx_, this, model_, write))
         return false;
     if (write && reloadCache_) {
-        try {
-            reloadCache_(ctx_.dm);
-        } catch (const DbError &) {
-            // The list keeps its entries; the next reload tries again.
-        }
+        // The list keeps its entries when this fails; the next reload tries again.
+        loadOrReport(ctx_.prompter, this,
+                     QStringLiteral("바뀐 목록을 다른 화면에 반영하지 못했습니다. 프로그램을 다시 "
+                                    "시작해 주십시요."),
+                     [this] { reloadCache_(ctx_.dm); });
     }
     return true;
 }
@@ -145,8 +144,8 @@ bool finishAmountEdits(WindowContext &ctx, QWidget *window, AmountTableModel *mo
 {
     try {
         model->finish(write);
-    } catch (const DbError &) {
-        ctx.prompter.inform(window, QStringLiteral("저장중 에러가 발생하여 저장을 취소합니다."));
+    } catch (const DbError &e) {
+        reportFailure(ctx.prompter, window, QStringLiteral("저장중 에러가 발생하여 저장을 취소합니다."), e);
         return false;
     }
     return true;

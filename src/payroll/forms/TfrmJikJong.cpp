@@ -14,6 +14,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,6 +28,13 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString kListUnread = QStringLiteral("직종 목록을 읽을 수 없습니다.");
+const QString kFlagsUnread =
+    QStringLiteral("직종의 급여항목 선택을 읽을 수 없습니다. 저장할 수 없습니다.");
+const QString kDeleteFailed = QStringLiteral("직종을 삭제하지 못했습니다.");
+const QString kCacheUnread =
+    QStringLiteral("바뀐 직종과 급여항목을 다른 화면에 반영하지 못했습니다. 프로그램을 다시 시작해 주십시요.");
 
 const QString kSaveFailed = QStringLiteral("저장중 에러가 발생하여 저장을 취소합니다.");
 
@@ -194,11 +202,11 @@ void TfrmJikJong::FormShow()
 
 void TfrmJikJong::loadGrid(const QString &selectCode, int keepRow)
 {
-    try {
-        rows_ = store_.rows();
-    } catch (const DbError &) {
-        rows_.clear();  // an unreadable table shows as empty; saving reports the fault
-    }
+    // A list that did not load shows nothing to save over or delete.
+    const bool read = loadOrReport(ctx_.prompter, this, kListUnread, [this] { rows_ = store_.rows(); });
+    if (!read)
+        rows_.clear();
+    enableActions({btnSave_, btnDel_}, read);
     scrolling_ = true;
     dgJik_->clearContents();
     dgJik_->setRowCount(int(rows_.size()));
@@ -240,12 +248,11 @@ void TfrmJikJong::tblJikAfterScroll()
     cedBonus_->setValue(r.Bonus);
     clbAdd(ctx_.dm, '1', clbSu_);
     clbAdd(ctx_.dm, '2', clbGong_);
-    try {
-        chkReadJik(ctx_.dm, '1', '1', clbSu_, r.JikNo);
-        chkReadJik(ctx_.dm, '1', '2', clbGong_, r.JikNo);
-    } catch (const DbError &) {
-        // Unreadable flags show unticked.
-    }
+    // Flags that did not load would show unticked and a save would write them as zeros.
+    enableActions({btnSave_}, loadOrReport(ctx_.prompter, this, kFlagsUnread, [&] {
+                      chkReadJik(ctx_.dm, '1', '1', clbSu_, r.JikNo);
+                      chkReadJik(ctx_.dm, '1', '2', clbGong_, r.JikNo);
+                  }));
     showStep(cbHo1_, r.HoStart);
     showStep(cbHo2_, r.HoEnd);
 }
@@ -295,6 +302,8 @@ void TfrmJikJong::fillStepBoxes()
 
 void TfrmJikJong::btnSaveClick()
 {
+    if (!btnSave_->isEnabled())
+        return;
     JobTypeEntry entry;
     entry.JikNo = cbJikCode_->currentText();
     entry.JikName = edJikName_->text();
@@ -306,8 +315,8 @@ void TfrmJikJong::btnSaveClick()
     entry.HoEnd = stepCode(cbHo2_);
     try {
         store_.save(currentRowCode(), entry);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kSaveFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kSaveFailed, e);
         return;
     }
     loadGrid(entry.JikNo, dgJik_->currentRow());
@@ -315,6 +324,8 @@ void TfrmJikJong::btnSaveClick()
 
 void TfrmJikJong::btnDelClick()
 {
+    if (!btnDel_->isEnabled())
+        return;
     if (!ctx_.prompter.ask(this, QStringLiteral("삭제 여부"),
                            QStringLiteral("정말로 삭제하시겠습니까?")))
         return;
@@ -323,8 +334,9 @@ void TfrmJikJong::btnDelClick()
         return;
     try {
         store_.clear(code);
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         // The row stays as stored; the grid below shows it so.
+        reportFailure(ctx_.prompter, this, kDeleteFailed, e);
     }
     loadGrid(code, dgJik_->currentRow());
 }
@@ -352,12 +364,11 @@ void TfrmJikJong::done(int result)
     if (!closed_) {
         closed_ = true;
         QString message;
-        try {
+        // The caches keep their entries when this fails; the next reload tries again.
+        loadOrReport(ctx_.prompter, this, kCacheUnread, [&] {
             message = ctx_.dm.ReGetJik();
             ctx_.dm.ReGetSuGong();
-        } catch (const DbError &) {
-            // The caches keep their entries; the next reload tries again.
-        }
+        });
         if (!message.isEmpty())
             ctx_.prompter.inform(this, message);
     }

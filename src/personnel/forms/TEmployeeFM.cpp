@@ -9,6 +9,7 @@
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
 #include "ui/KeyNavigator.h"
+#include "ui/LoadOrReport.h"
 #include "ui/ListFillers.h"
 #include "ui/MaskedEdit.h"
 #include "ui/ModalRunner.h"
@@ -36,6 +37,14 @@ namespace {
 
 const QString kChooseJob = QStringLiteral("먼저 직종을 선택해 주세요.");
 const QString kPayStepForm = QStringLiteral("03");
+const QString kEmployeeUnread = QStringLiteral("사원 기록을 읽을 수 없습니다.");
+const QString kJobUnread = QStringLiteral("직종의 급여형태를 읽을 수 없습니다. 저장할 수 없습니다.");
+const QString kItemFlagsUnread =
+    QStringLiteral("사원의 급여항목 선택을 읽을 수 없습니다. 저장할 수 없습니다.");
+const QString kJobFlagsUnread =
+    QStringLiteral("직종의 급여항목 선택을 읽을 수 없습니다. 저장할 수 없습니다.");
+const QString kStepPayUnread = QStringLiteral("호봉의 금액을 읽을 수 없습니다.");
+const QString kDeleteFailed = QStringLiteral("사원 기록을 삭제하지 못했습니다.");
 
 template <typename W>
 W *named(W *w, const QString &name)
@@ -364,15 +373,22 @@ void TEmployeeFM::FormShow()
 bool TEmployeeFM::loadEmployee(const QString &empNo)
 {
     std::optional<EmployeeRecord> record;
-    try {
-        record = store_.find(empNo);
-    } catch (const DbError &) {
+    if (!loadOrReport(ctx_.prompter, this, kEmployeeUnread,
+                      [&] { record = store_.find(empNo); })) {
+        setSavable(false);
         return false;
     }
     if (!record)
         return false;
-    ShowSawon(*record);
+    setSavable(true);
+    ShowSawon(*record);  // a part that does not load disables saving again
     return true;
+}
+
+void TEmployeeFM::setSavable(bool loaded)
+{
+    // What was not loaded must not be written back over the stored row.
+    enableActions({btnSave_, btnDel_}, loaded);
 }
 
 void TEmployeeFM::ShowSawon(const EmployeeRecord &r)
@@ -406,11 +422,12 @@ void TEmployeeFM::ShowSawon(const EmployeeRecord &r)
 
     cbJikChange();
     const int line = hobongLine(r.HobongNo);
+    // After a failed read above (saving disabled) the same read is not tried and told again.
     QString payType;
-    try {
-        payType = store_.payType(jobCode());
-    } catch (const DbError &) {
-    }
+    if (btnSave_->isEnabled() &&
+        !loadOrReport(ctx_.prompter, this, kJobUnread,
+                      [&] { payType = store_.payType(jobCode()); }))
+        setSavable(false);
     if (payType == kPayStepForm && line >= 0) {
         cbHobong_->setEnabled(true);
         cbHobong_->setCurrentIndex(line < cbHobong_->count() ? line : -1);
@@ -435,7 +452,7 @@ void TEmployeeFM::cbJikChange()
         ctx_.prompter.inform(this, kChooseJob);
         return;
     }
-    try {
+    const bool read = loadOrReport(ctx_.prompter, this, kItemFlagsUnread, [this] {
         if (store_.payType(jobCode()) == kPayStepForm) {
             cbAddHo(ctx_.dm, cbHobong_);
             cbHobong_->setCurrentIndex(-1);
@@ -447,9 +464,10 @@ void TEmployeeFM::cbJikChange()
         clbAdd(ctx_.dm, '2', clbGong_);
         chkReadJik(ctx_.dm, '2', '1', clbSu_, edEmpNo_->text());
         chkReadJik(ctx_.dm, '2', '2', clbGong_, edEmpNo_->text());
-    } catch (const DbError &) {
-        // Unreadable flags show unticked.
-    }
+    });
+    // Flags that did not load would show unticked and a save would write them as zeros.
+    if (!read)
+        setSavable(false);
 }
 
 void TEmployeeFM::cbHobongChange()
@@ -457,13 +475,13 @@ void TEmployeeFM::cbHobongChange()
     const int line = cbHobong_->currentIndex();
     if (line < 0)
         return;
-    try {
+    // An unread step leaves the amounts as they were typed; the operator is told.
+    loadOrReport(ctx_.prompter, this, kStepPayUnread, [&] {
         if (const auto step = store_.stepPay(line)) {
             cedGibon_->setValue(step->Gibon);
             cedBonus_->setValue(step->Bonus);
         }
-    } catch (const DbError &) {
-    }
+    });
 }
 
 void TEmployeeFM::btnReadJikSuGongClick()
@@ -475,13 +493,13 @@ void TEmployeeFM::btnReadJikSuGongClick()
     const QString job = jobCode();
     clbAdd(ctx_.dm, '1', clbSu_);
     clbAdd(ctx_.dm, '2', clbGong_);
-    try {
-        chkReadJik(ctx_.dm, '1', '1', clbSu_, job);
-        chkReadJik(ctx_.dm, '1', '2', clbGong_, job);
-        if (cbBonus_->isChecked())
-            cedBonus_->setValue(store_.jobBonus(job));
-    } catch (const DbError &) {
-    }
+    if (!loadOrReport(ctx_.prompter, this, kJobFlagsUnread, [&] {
+            chkReadJik(ctx_.dm, '1', '1', clbSu_, job);
+            chkReadJik(ctx_.dm, '1', '2', clbGong_, job);
+            if (cbBonus_->isChecked())
+                cedBonus_->setValue(store_.jobBonus(job));
+        }))
+        setSavable(false);
 }
 
 EmployeeSaveEntry TEmployeeFM::entry() const
@@ -542,6 +560,8 @@ QWidget *TEmployeeFM::fieldOf(EntryCheck check) const
 
 void TEmployeeFM::btnSaveClick()
 {
+    if (!btnSave_->isEnabled())
+        return;
     const EmployeeSaveEntry e = entry();
     // The dependants field shows 0 as nothing; the count is what is checked.
     const QString famText = cedGoFamNo_->intValue() == 0 ? QString()
@@ -561,8 +581,9 @@ void TEmployeeFM::btnSaveClick()
             ctx_.prompter.inform(this, QStringLiteral("사용자에 의해 저장이 취소되었습니다."));
             return;
         }
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, QStringLiteral("저장중에 에러가 발생하여..저장을 취소합니다."));
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this,
+                      QStringLiteral("저장중에 에러가 발생하여..저장을 취소합니다."), e);
         return;
     }
     ClearAll();
@@ -571,6 +592,8 @@ void TEmployeeFM::btnSaveClick()
 
 void TEmployeeFM::btnDelClick()
 {
+    if (!btnDel_->isEnabled())
+        return;
     const QString empNo = edEmpNo_->text();
     if (empNo.trimmed().isEmpty()) {
         ctx_.prompter.inform(this, QStringLiteral("사원코드를 먼저 입력하세요."));
@@ -585,8 +608,10 @@ void TEmployeeFM::btnDelClick()
                                QStringLiteral("사원 기록을 삭제하시겠습니까?")))
             return;
         store_.remove(empNo);
-    } catch (const DbError &) {
-        return;  // the row stays; the screen keeps it for another try
+    } catch (const DbError &e) {
+        // The row stays; the screen keeps it for another try.
+        reportFailure(ctx_.prompter, this, kDeleteFailed, e);
+        return;
     }
     ClearAll();
 }
@@ -617,6 +642,7 @@ void TEmployeeFM::ClearAll()
     edEmpName_->clear();
     edEmpNo_->clear();
     btnInitClick();
+    setSavable(true);  // a new, empty entry: nothing of a stored row is left to lose
 }
 
 void TEmployeeFM::afterChoice(const QString &empNo)

@@ -57,6 +57,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Save and Delete follow whether the shown employee loaded whole.
+    void setSavable(bool loaded);
     void buildFields();
     void connectHandlers();
     void showPhoto(const QImage &image);

@@ -5,6 +5,7 @@
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
 #include "ui/WindowContext.h"
+#include "ui/LoadOrReport.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -108,7 +109,8 @@ bool TfrmEmp::start(const QString &name)
     try {
         named = EmployeeLookup::named(ctx_.dm, name);
     } catch (const DbError &) {
-        return false;  // the dialog shows what can be read
+        // The dialog opens then, and its own read of the list reports the failure.
+        return false;
     }
     if (named.size() != 1)
         return false;
@@ -140,13 +142,12 @@ void TfrmEmp::rebuildList()
 {
     const bool byName = rbName_->isChecked();
     lblEmp_->setText(byName ? QStringLiteral("사원 이름") : QStringLiteral("사원 번호"));
-    try {
-        rows_ = EmployeeLookup::list(ctx_.dm, cbCurrent_->isChecked(),
-                                     byName ? EmployeeOrder::ByName : EmployeeOrder::ByNumber,
-                                     today_);
-    } catch (const DbError &) {
-        rows_.clear();
-    }
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("사원 목록을 읽을 수 없습니다."), [&] {
+            rows_ = EmployeeLookup::list(ctx_.dm, cbCurrent_->isChecked(),
+                                         byName ? EmployeeOrder::ByName : EmployeeOrder::ByNumber,
+                                         today_);
+        }))
+        rows_.clear();  // nothing to choose from what did not load
     QList<QStringList> cells;
     for (const EmployeeEntry &e : rows_)
         cells << QStringList{e.EmpNo, e.EmpName, e.DeptName, e.PosiName};

@@ -16,6 +16,7 @@
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/GridHelpers.h"
+#include "ui/LoadOrReport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString kListsUnread =
+    QStringLiteral("인사코드 목록을 읽을 수 없습니다. 저장할 수 없습니다.");
+const QString kRecordUnread = QStringLiteral("사원의 인사 정보를 읽을 수 없습니다. 저장할 수 없습니다.");
 
 const QString kSaved = QStringLiteral("저장하였습니다.");
 const QString kSaveFailed = QStringLiteral("저장중 에러발생..저장을 취소합니다.");
@@ -238,11 +243,9 @@ void TfrmSaInfo::clearAllLoaded()
 void TfrmSaInfo::rebuildEmployeeList()
 {
     QList<EmployeeEntry> rows;
-    try {
+    loadOrReport(ctx_.prompter, this, QStringLiteral("사원 목록을 읽을 수 없습니다."), [&] {
         rows = EmployeeLookup::list(ctx_.dm, rbWork_->isChecked(), EmployeeOrder::Table, today_);
-    } catch (const DbError &) {
-        // an unreadable list shows empty
-    }
+    });
     empNos_.clear();
     QList<QStringList> cells;
     for (const EmployeeEntry &e : rows) {
@@ -293,7 +296,7 @@ void TfrmSaInfo::PageControl1Change(int index)
 
 void TfrmSaInfo::fillLists(Tab tab)
 {
-    try {
+    listsRead_ = loadOrReport(ctx_.prompter, this, kListsUnread, [&] {
         switch (tab) {
         case Personal:
             fillCodes(ctx_.dm, personal_.cbArmy, "04");
@@ -308,34 +311,36 @@ void TfrmSaInfo::fillLists(Tab tab)
             for (const SaInfoField &f : gridTabs_[tab].fields)
                 fillFieldList(ctx_.dm, f);
         }
-    } catch (const DbError &) {
-        // lists left as they are; saving reports a broken table
-    }
+    });
 }
 
 void TfrmSaInfo::loadTab(Tab tab)
 {
+    bool read = false;
     if (tab == Personal)
-        showPersonal();
+        read = showPersonal();
     else if (tab == Guarantee)
-        showGuarantees();
+        read = showGuarantees();
     else
-        loadGrid(gridTabs_[tab]);
+        read = loadGrid(gridTabs_[tab]);
+    // A record or a code list that did not load must not be written back over the stored one.
+    enableActions({btnSave_, btnDel_}, read && listsRead_);
 }
 
-void TfrmSaInfo::loadGrid(SaInfoGridTab &t)
+bool TfrmSaInfo::loadGrid(SaInfoGridTab &t)
 {
-    try {
+    const bool read = loadOrReport(ctx_.prompter, this, kRecordUnread, [&] {
         t.rows = DetailRecordStore(ctx_.dm, *t.kind).rows(curEmpNo_);
-    } catch (const DbError &) {
+    });
+    if (!read)
         t.rows.clear();
-    }
     QList<QStringList> cells;
     for (const DetailRow &r : t.rows)
         cells << t.kind->cells(ctx_.dm, r.values);
     fillTextGrid(t.grid, cells, -1);
     if (!t.rows.isEmpty())
         t.grid->setCurrentCell(0, 0);
+    return read;
 }
 
 void TfrmSaInfo::gridDblClick(Tab tab)
@@ -350,16 +355,14 @@ void TfrmSaInfo::gridDblClick(Tab tab)
     t->loadedRowId = r.rowId;
 }
 
-void TfrmSaInfo::showPersonal()
+bool TfrmSaInfo::showPersonal()
 {
     std::optional<PersonalRecord> r;
-    try {
-        r = PersonalRecordStore::load(ctx_.dm, curEmpNo_);
-    } catch (const DbError &) {
-    }
+    const bool read = loadOrReport(ctx_.prompter, this, kRecordUnread,
+                                   [&] { r = PersonalRecordStore::load(ctx_.dm, curEmpNo_); });
     if (!r) {
         clearPersonal();
-        return;
+        return read;
     }
     const PersonalPage &p = personal_;
     p.edHeight->setText(number(r->sHeight, false));
@@ -377,18 +380,17 @@ void TfrmSaInfo::showPersonal()
     p.edWeak->setText(r->Weak);
     p.edBigo->setText(r->Bigo);
     p.cbPlace->setCurrentIndex(p.cbPlace->findText(r->Place));
+    return true;
 }
 
-void TfrmSaInfo::showGuarantees()
+bool TfrmSaInfo::showGuarantees()
 {
     std::optional<Guarantees> g;
-    try {
-        g = GuaranteeStore::load(ctx_.dm, curEmpNo_);
-    } catch (const DbError &) {
-    }
+    const bool read = loadOrReport(ctx_.prompter, this, kRecordUnread,
+                                   [&] { g = GuaranteeStore::load(ctx_.dm, curEmpNo_); });
     if (!g) {
         clearGuarantees();
-        return;
+        return read;
     }
     chooseName(guarantee_.cbBoGubn, ctx_.dm.getZezeName(QStringLiteral("06"), g->Gubn));
     guarantee_.cedBoKeum->setValue(g->parts[0].BoKeum);
@@ -407,6 +409,7 @@ void TfrmSaInfo::showGuarantees()
         ui.edAddr->setText(src.Addr);
         ui.edTel->setText(src.TelNo);
     }
+    return true;
 }
 
 void TfrmSaInfo::btnClearClick()
@@ -459,6 +462,8 @@ void TfrmSaInfo::clearGuarantees()
 
 void TfrmSaInfo::btnSaveClick()
 {
+    if (!btnSave_->isEnabled())
+        return;
     if (curEmpNo_.isEmpty() || empNos_.isEmpty())
         return;
     const Tab tab = currentTab();
@@ -491,8 +496,8 @@ void TfrmSaInfo::savePersonal()
     r.Place = p.cbPlace->currentIndex() < 0 ? QString() : p.cbPlace->currentText();
     try {
         PersonalRecordStore::save(ctx_.dm, curEmpNo_, r);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kSaveFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kSaveFailed, e);
         return;
     }
     ctx_.prompter.inform(this, kSaved);
@@ -512,8 +517,8 @@ void TfrmSaInfo::saveGridRow(SaInfoGridTab &t)
         for (const SaInfoField &f : t.fields)
             values << fieldValue(ctx_.dm, f);
         DetailRecordStore(ctx_.dm, *t.kind).save(curEmpNo_, t.loadedRowId, values);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kSaveFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kSaveFailed, e);
         return;
     }
     loadGrid(t);
@@ -554,8 +559,8 @@ void TfrmSaInfo::saveGuarantees()
     }
     try {
         GuaranteeStore::save(ctx_.dm, curEmpNo_, g);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kGuaranteeFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kGuaranteeFailed, e);
         return;
     }
     ctx_.prompter.inform(this, kSaved);
@@ -563,6 +568,8 @@ void TfrmSaInfo::saveGuarantees()
 
 void TfrmSaInfo::btnDelClick()
 {
+    if (!btnDel_->isEnabled())
+        return;
     if (curEmpNo_.isEmpty())
         return;
     const Tab tab = currentTab();
@@ -582,8 +589,8 @@ void TfrmSaInfo::deleteWhole(bool (*exists)(TdmZeze &, const QString &),
         if (!exists(ctx_.dm, curEmpNo_) || !ctx_.prompter.ask(this, kAskCaption, kAsk))
             return;
         remove(ctx_.dm, curEmpNo_);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kDeleteFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kDeleteFailed, e);
         return;
     }
     (this->*clear)();
@@ -599,8 +606,8 @@ void TfrmSaInfo::deleteGridRow(SaInfoGridTab &t)
         return;
     try {
         DetailRecordStore(ctx_.dm, *t.kind).remove(r.rowId);
-    } catch (const DbError &) {
-        ctx_.prompter.inform(this, kDeleteFailed);
+    } catch (const DbError &e) {
+        reportFailure(ctx_.prompter, this, kDeleteFailed, e);
         return;
     }
     loadGrid(t);

@@ -53,10 +53,12 @@ private:
     const SaInfoGridTab *gridTab(Tab tab) const;
     QWidget *firstFieldOf(Tab tab);
     void fillLists(Tab tab);
+    // Shows the tab's records; Save and Delete stay enabled only when they and the tab's code
+    // lists loaded. The loaders below return false after a failed read (reported).
     void loadTab(Tab tab);
-    void loadGrid(SaInfoGridTab &t);
-    void showPersonal();
-    void showGuarantees();
+    bool loadGrid(SaInfoGridTab &t);
+    bool showPersonal();
+    bool showGuarantees();
     void clearTab(Tab tab);
     void clearPersonal();
     void clearGuarantees();
@@ -85,5 +87,6 @@ private:
     QPushButton *btnClear_;
     QPushButton *btnSave_;
     QPushButton *btnDel_;
+    bool listsRead_ = true;  // the code lists of the tab shown last
     QPushButton *btnClose_;
 };

@@ -7,6 +7,7 @@
 #include "app/forms/TLogInFM.h"
 #include "support/ui/WindowTest.h"
 #include "ui/KeyPress.h"
+#include "support/ui/ReportedFailure.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -208,8 +209,7 @@ TEST_F(AdmiTest, AFailedSaveSaysSoAndKeepsTheSession)
     form.show();
     fill(form, QStringLiteral("boss"), QStringLiteral("1"), QStringLiteral("1"), QString());
     form.SaveBtnClick();
-    EXPECT_EQ(prompter.all(),
-              QStringList{QStringLiteral("사용자를 저장할 수 없습니다. 다시 시도해 보세요.")});
+    EXPECT_TRUE(reportedFailure(prompter.all(), "사용자를 저장할 수 없습니다. 다시 시도해 보세요."));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(session.loginMode, LoginMode::NoPassword);
     EXPECT_TRUE(session.currentUserId.isEmpty());

@@ -3,6 +3,7 @@
 #include "app/UserStore.h"
 #include "app/forms/PasswordCommands.h"
 #include "support/ui/WindowTest.h"
+#include "support/ui/ReportedFailure.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -120,8 +121,8 @@ TEST_F(UsersTest, FailedDeleteRollsBackAndRefreshes)
                                "begin select raise(abort, 'locked'); end"));
     prompter.answer(true);
     form.OkBtnClick();
-    EXPECT_EQ(prompter.messages(),
-              QStringList{QStringLiteral("자료를 삭제할 수 없습니다. 최근 화면으로 갱신합니다.")});
+    EXPECT_TRUE(reportedFailure(prompter.messages(),
+                                "자료를 삭제할 수 없습니다. 최근 화면으로 갱신합니다."));
     EXPECT_FALSE(w.dm->inTransaction());
     EXPECT_EQ(gridIds(form), (QStringList{"kim", "kang", "lee"}));
 }
@@ -148,9 +149,8 @@ TEST_F(UsersTest, FailedClearKeepsUsersAndMode)
                                "begin select raise(abort, 'locked'); end"));
     prompter.answer(true);
     runClearPasswords(ctx, nullptr);
-    EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral(
-                                       "암호 삭제중 오류가 발생해서 삭제할 수 없습니다. 다시 "
-                                       "시도해 보세요.")});
+    EXPECT_TRUE(reportedFailure(prompter.messages(),
+                                "암호 삭제중 오류가 발생해서 삭제할 수 없습니다. 다시 시도해 보세요."));
     EXPECT_EQ(UserStore(*w.dm).count(), 4);
     EXPECT_EQ(session.loginMode, LoginMode::Administrator);
     EXPECT_FALSE(w.dm->inTransaction());

@@ -2,6 +2,7 @@
 
 #include "codes/forms/CodesWindowFixture.h"
 #include "data/TdmZeze.h"
+#include "support/ui/ReportedFailure.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -144,9 +145,9 @@ TEST_F(TfrmSaCodeTest, AFailedDeleteSaysSoAndKeepsTheRows)
                   "begin select raise(abort, 'kept'); end");
     prompter.answer(true);
     window.btnDelClick();
-    EXPECT_EQ(prompter.messages(),
-              QStringList("삭제중에 오류가 발생하여 삭제할 수가 없습니다.\r현재화면을 다시 "
-                          "열어서 삭제하여 주십시요."));
+    EXPECT_TRUE(reportedFailure(prompter.messages(),
+                                "삭제중에 오류가 발생하여 삭제할 수가 없습니다.\r현재화면을 다시 "
+                                "열어서 삭제하여 주십시요."));
     EXPECT_EQ(grid("01")->rowCount(), rowsOf("01"));
     EXPECT_FALSE(w.dm->inTransaction());
 }

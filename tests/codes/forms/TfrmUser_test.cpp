@@ -2,6 +2,7 @@
 
 #include "codes/forms/CodesWindowFixture.h"
 #include "ui/MaskedEdit.h"
+#include "support/ui/ReportedFailure.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -110,6 +111,22 @@ TEST_F(TfrmUserTest, SaveAsksWhetherToCloseNoStaysOnTheTradeName)
     EXPECT_EQ(column("상호"), "한빛");
 }
 
+// A record that did not load is not saved over: its empty boxes would erase it.
+TEST_F(TfrmUserTest, ARecordThatDidNotLoadCannotBeSavedOver)
+{
+    w.dm->qryExec("update Com set \"상호\" = '한빛'");
+    w.dm->qryExec("alter table Com rename to Unreadable");
+    open();
+    EXPECT_TRUE(reportedFailure(prompter.all(), "사업장 정보를 읽을 수 없습니다."));
+    EXPECT_FALSE(window->findChild<QPushButton *>("SaveButton")->isEnabled());
+    w.dm->qryExec("alter table Unreadable rename to Com");
+    prompter.answer(true);
+    window->SaveButtonClick();
+    EXPECT_EQ(prompter.all().size(), 1);
+    EXPECT_EQ(column("상호"), "한빛");
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(TfrmUserTest, AFailedSaveRollsBackAndSaysSo)
 {
     w.dm->qryExec("create trigger refuse before update on Com "
@@ -117,8 +134,8 @@ TEST_F(TfrmUserTest, AFailedSaveRollsBackAndSaysSo)
     open();
     fill();
     window->SaveButtonClick();
-    EXPECT_EQ(prompter.all(), QStringList("자료를 저장하는중 오류가 발생하여 저장할 수 없습니다. "
-                                          "다시 시도 해 보십시요"));
+    EXPECT_TRUE(reportedFailure(prompter.all(), "자료를 저장하는중 오류가 발생하여 저장할 수 없습니다. "
+                                                "다시 시도 해 보십시요"));
     EXPECT_FALSE(w.dm->inTransaction());
     EXPECT_EQ(column("상호"), "");
     EXPECT_TRUE(window->isVisible());

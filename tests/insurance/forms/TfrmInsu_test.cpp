@@ -229,3 +229,48 @@ TEST_F(TfrmInsuTest, Picture)
 }
 
 }  // namespace
+
+// A table that cannot be read is never taken as "no data": the window says what it could not
+// read and offers no premium. (Without the item table the meal allowance would count whole,
+// and without the employee's row only the floor would be left.)
+TEST_F(TfrmInsuTest, AFailedReadIsReportedAndOffersNoPremium)
+{
+    struct Case {
+        const char *name;
+        const char *table;     // renamed so it cannot be read
+        bool beforeOpening;    // else after the averages were loaded
+        const char *message;   // the first line shown
+    };
+    const Case cases[] = {
+        {"employee list", "SaWon", true,
+         "사원의 급여항목을 읽을 수 없어 보험료를 계산할 수 없습니다."},
+        {"pay rows", "Pay", true, "평균금액을 읽을 수 없어 보험료를 계산할 수 없습니다."},
+        {"item table", "SuDang", false,
+         "급여항목의 비과세 한도를 읽을 수 없어 보험료를 계산하지 않습니다."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.clear();
+        const QString rename = QStringLiteral("alter table %1 rename to Unreadable").arg(c.table);
+        if (c.beforeOpening)
+            w.dm->qryExec(rename);
+        open(InsuKind::Kuk);
+        period("2025-01", "2025-02");
+        window->btnGetAvgClick();
+        if (!c.beforeOpening)
+            w.dm->qryExec(rename);
+        prompter.answer(true);
+        window->btnCalcClick();
+
+        ASSERT_EQ(prompter.messages().size(), 1) << prompter.all().join(" / ").toStdString();
+        const QStringList lines = prompter.messages().first().split('\r');
+        EXPECT_EQ(lines.first(), QString::fromUtf8(c.message));
+        // The cause follows on a line of its own.
+        EXPECT_TRUE(lines.size() == 2 && lines.last().contains(QLatin1String(c.table)))
+            << prompter.messages().first().toStdString();
+        EXPECT_TRUE(prompter.questions().isEmpty());
+        EXPECT_EQ(cedKuk.value(), won(55000));
+        EXPECT_TRUE(window->isVisible());
+        w.dm->qryExec(QStringLiteral("alter table Unreadable rename to %1").arg(c.table));
+    }
+}

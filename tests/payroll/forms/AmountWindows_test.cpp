@@ -6,6 +6,7 @@
 #include "payroll/AmountTableModel.h"
 #include "payroll/forms/JobTypeWindowFixture.h"
 #include "ui/GridHelpers.h"
+#include "support/ui/ReportedFailure.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -116,7 +117,7 @@ TEST_P(BasePayWindowTest, YesWritesEveryHeldEditAtOnce)
                             .arg(kind.key, model()->data(model()->index(last, 0)).toString()));
     prompter.answer(true);
     child<QPushButton>(*window, "btnClose")->click();
-    EXPECT_EQ(prompter.messages(), QStringList("저장중 에러가 발생하여 저장을 취소합니다."));
+    EXPECT_TRUE(reportedFailure(prompter.messages(), "저장중 에러가 발생하여 저장을 취소합니다."));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(rows(), before);
 

@@ -2,6 +2,7 @@
 
 #include "data/TdmZeze.h"
 #include "payroll/forms/ItemWindowFixture.h"
+#include "support/ui/ReportedFailure.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(TPayExpFMTest, AFailedDeleteSaysSoAndChangesNothing)
     standOn("G04");
     prompter.answer(true);
     window->btnDelClick();
-    EXPECT_EQ(prompter.messages(), QStringList("삭제중 에러발생 => 삭제를 취소합니다."));
+    EXPECT_TRUE(reportedFailure(prompter.messages(), "삭제중 에러발생 => 삭제를 취소합니다."));
     EXPECT_EQ(w.itemTables(), before);
     EXPECT_TRUE(gridCodes().contains("G04"));
 }

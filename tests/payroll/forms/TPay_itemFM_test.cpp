@@ -3,6 +3,7 @@
 #include "data/TdmZeze.h"
 #include "payroll/forms/ItemWindowFixture.h"
 #include "payroll/forms/TfrmHoSu.h"
+#include "support/ui/ReportedFailure.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -205,7 +206,7 @@ TEST_F(TPay_itemFMTest, AFailedDeleteSaysSoAndChangesNothing)
     standOn("N03");
     prompter.answer(true);
     window->btnDelClick();
-    EXPECT_EQ(prompter.messages(), QStringList("삭제중 에러발생 => 삭제를 취소합니다."));
+    EXPECT_TRUE(reportedFailure(prompter.messages(), "삭제중 에러발생 => 삭제를 취소합니다."));
     EXPECT_EQ(w.itemTables(), before);
     EXPECT_TRUE(gridCodes().contains("N03"));
 }

@@ -260,6 +260,97 @@ TEST_F(TfrmCalcPayReviewTest, AClosedMonthIsReadOnlyAndRefusesDeletes)
     EXPECT_EQ(w.payRows(), before);
 }
 
+// When the closed months cannot be read, every month counts as closed: the run is disabled
+// and the review only shows. Today's closed month must not become recalculable.
+TEST_F(TfrmCalcPayReviewTest, UnreadableClosedMonthsCloseEveryMonth)
+{
+    calculate();
+    w.exec("insert into PayMonth values ('2026-11')");
+    window.reset();
+    prompter.clear();
+    const QStringList before = w.payRows();
+    w.exec("alter table PayMonth rename to PayMonthGone");
+    open();
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_TRUE(prompter.messages().first().startsWith(
+        "완결처리된 달의 목록을 읽을 수 없습니다. 급여 계산과 수정을 할 수 없습니다.\r"))
+        << prompter.messages().first().toStdString();
+    EXPECT_FALSE(child<QPushButton>("btnCalc")->isEnabled());
+    window->chooseMonth(2026, 11);
+    window->btnCalcClick();
+    EXPECT_EQ(prompter.messages().size(), 1) << prompter.all().join(" / ").toStdString();
+    EXPECT_EQ(w.payRows(), before);
+
+    // The review tries the list again, says it could not, and shows without editing.
+    prompter.clear();
+    window->chooseReviewMonth(2026, 11);
+    child<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    window->btnSearClick();
+    EXPECT_EQ(prompter.messages().size(), 1);
+    ASSERT_TRUE(window->reviewOpen());
+    EXPECT_FALSE(window->reviewEditable());
+    EXPECT_EQ(grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(w.dm->inTransaction());
+    grid()->setCurrentIndex(model()->index(0, col("기본급")));
+    prompter.answer(true);
+    window->deleteCurrentRow();
+    EXPECT_TRUE(prompter.questions().isEmpty());
+    EXPECT_EQ(w.payRows(), before);
+
+    // Readable again: the month is known as closed and the run refuses it by name.
+    w.exec("alter table PayMonthGone rename to PayMonth");
+    prompter.clear();
+    window->btnSearClick();
+    EXPECT_EQ(prompter.messages(),
+              QStringList{"2026년 11월은 완결처리된 달이므로 수정, 삭제할 수 없습니다.\r"
+                          "수정, 삭제하기 위해서는 완결처리목록에서 지워주세요."});
+    EXPECT_TRUE(child<QPushButton>("btnCalc")->isEnabled());
+    child<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    window->btnCalcClick();
+    EXPECT_TRUE(prompter.messages().last().startsWith("2026년 11월은 완결처리된 달이므로 재계산할"));
+    EXPECT_EQ(w.payRows(), before);
+}
+
+// "예" to keeping the corrections whose commit then fails is told, with the cause, and the
+// corrections are rolled back, not dropped in silence.
+TEST_F(TfrmCalcPayReviewTest, AFailedCommitAfterYesIsReported)
+{
+    const bool closingTheWindow[] = {false, true};
+    for (const bool closing : closingTheWindow) {
+        SCOPED_TRACE(closing ? "closing the window" : "leaving the tab");
+        calculate();
+        const QStringList before = w.payRows();
+        // A correction leaves a dangling row behind that the commit's deferred check refuses.
+        w.exec("pragma foreign_keys = on");
+        w.exec("create table Keeper (id integer primary key)");
+        w.exec("create table Dangling (keeper integer references Keeper(id) "
+               "deferrable initially deferred)");
+        w.exec("create trigger dangle after update on Pay begin "
+               "insert into Dangling values (99); end");
+        window->btnSearClick();
+        type(rowOf("0001"), "소득세", 0);
+        ASSERT_NE(w.payRows(), before);
+        prompter.answer(true);
+        if (closing)
+            window->close();
+        else
+            child<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        EXPECT_EQ(prompter.questions(), QStringList{kSaveQuestion});
+        ASSERT_EQ(prompter.messages().size(), 1) << prompter.all().join(" / ").toStdString();
+        EXPECT_TRUE(prompter.messages().first().startsWith(
+            "수정한 사항을 저장하지 못하여 수정 전의 자료로 되돌렸습니다.\r"))
+            << prompter.messages().first().toStdString();
+        EXPECT_FALSE(w.dm->inTransaction());
+        EXPECT_EQ(w.payRows(), before);
+
+        w.exec("drop trigger dangle");
+        w.exec("drop table Dangling");
+        w.exec("drop table Keeper");
+        window.reset();
+        prompter.clear();
+    }
+}
+
 TEST_F(TfrmCalcPayReviewTest, TheClosingDialogRewritesTheClosedMonths)
 {
     w.exec("insert into Pay (PayMonth, Gubun, EmpNo) values ('2026-09', '0', '0001')");

@@ -6,6 +6,7 @@
 #include "payroll/forms/TfrmHobong.h"
 #include "ui/CheckList.h"
 #include "ui/CurrencyEdit.h"
+#include "support/ui/ReportedFailure.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -190,7 +191,7 @@ TEST_F(TfrmJikJongTest, ARefusedSaveIsReportedAndTheRowKeepsItsValues)
     probe.refuseUpdates(QStringLiteral("JikJong"));
     name->setText(QStringLiteral("바뀐이름"));
     window->btnSaveClick();
-    EXPECT_EQ(prompter.messages(), QStringList("저장중 에러가 발생하여 저장을 취소합니다."));
+    EXPECT_TRUE(reportedFailure(prompter.messages(), "저장중 에러가 발생하여 저장을 취소합니다."));
     EXPECT_EQ(jikJong(), before);
     EXPECT_FALSE(w.dm->inTransaction());
 }

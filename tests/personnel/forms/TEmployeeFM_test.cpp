@@ -384,6 +384,42 @@ TEST_F(TEmployeeFMTest, ItemsFromTheEmployeeOrFromTheJobType)
     EXPECT_EQ(prompter.messages().last(), "먼저 직종을 선택해 주세요.");
 }
 
+// Item flags that cannot be read are not shown unticked for a save to write as zeros: the
+// window says so and keeps Save and Delete disabled until an employee loads whole.
+TEST_F(TEmployeeFMTest, UnreadItemFlagsCannotBeSavedAsZeros)
+{
+    fillNew("0050", "항목");
+    child<CheckList>("clbSu")->setChecked(0, true);
+    window->btnSaveClick();
+    const QString before = storedRow("0050");
+    prompter.clear();
+
+    w.dm->qryExec("alter table JikJong rename to Unreadable");
+    window->loadEmployee("0050");
+    ASSERT_EQ(prompter.messages().size(), 1) << prompter.all().join(" / ").toStdString();
+    EXPECT_TRUE(prompter.messages().first().startsWith(
+        "사원의 급여항목 선택을 읽을 수 없습니다. 저장할 수 없습니다.\r"))
+        << prompter.messages().first().toStdString();
+    EXPECT_FALSE(child<QPushButton>("btnSave")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("btnDel")->isEnabled());
+
+    prompter.answer(true);
+    prompter.answer(true);
+    window->btnSaveClick();
+    pressKeyIn(window.get(), Qt::Key_F3);
+    window->btnDelClick();
+    pressKeyIn(window.get(), Qt::Key_F5);
+    EXPECT_EQ(prompter.all().size(), 1) << prompter.all().join(" / ").toStdString();
+    w.dm->qryExec("alter table Unreadable rename to JikJong");
+    EXPECT_EQ(storedRow("0050"), before);
+
+    // Loaded whole again, the flags show and the row can be saved.
+    ASSERT_TRUE(window->loadEmployee("0050"));
+    EXPECT_TRUE(child<CheckList>("clbSu")->checked(0));
+    EXPECT_TRUE(child<QPushButton>("btnSave")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btnDel")->isEnabled());
+}
+
 TEST_F(TEmployeeFMTest, ACodeNoLongerListedShowsNoChoiceAndIsSavedEmpty)
 {
     w.dm->qryExec("insert into SaWon (EmpNo, EmpName, JikNo, DeptNo, InDate, GongFamNo) "
