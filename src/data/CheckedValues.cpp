@@ -86,6 +86,8 @@ Decimal checkedDecimal(const QVariant &value, const QString &row, const QString 
                              : value.toString();
     if (const auto d = Decimal::parse(text))
         return *d;
+    if (looksNumeric(value))
+        refuse(row, caption, value, QStringLiteral("다룰 수 있는 범위를 넘습니다."));
     refuse(row, caption, value, kNotANumber);
 }
 

@@ -177,9 +177,10 @@ TEST_F(PayrollRunTest, UnusableStoredValueStopsTheRunAndNamesIt)
         {"update Posi set N02 = 'x' where PosiNo = '01'",
          "직급 01 %1: N02 금액 'x'은(는) 숫자가 아닙니다."},
         // A rate that multiplies an amount past what the type holds.
-        {"update SuDang set SuGongName = '시험수당', GuType = '6', Tong = '0', Rate1 = 1e12, "
+        {"update SuDang set SuGongName = '시험수당', GuType = '6', Tong = '0', Rate1 = 900000000, "
          "WorkDay = 0, ExtTime = 0, NigTime = 0, HolTime = 0, HETime = 0, HNTime = 0 "
-         "where SuGongNo = 'N20'; update SaWon set N20 = '1' where EmpNo = '0003'",
+         "where SuGongNo = 'N20'; "
+         "update SaWon set N20 = '1', Gibon = 10000000000 where EmpNo = '0003'",
          "사원 0003 최수빈: 금액이 계산할 수 있는 범위를 넘었습니다."},
     };
     for (const Bad &b : bads) {
@@ -269,20 +270,17 @@ TEST_F(PayrollRunTest, EntryChecksInTheirOrder)
 
 TEST_F(PayrollRunTest, EmployeesPassedOverWithTheirNotices)
 {
-    // No joining date; a leaving date that is not a date within the period; a joiner whose
-    // days in the period are all Sundays; one who joins after the period.
+    // No joining date; a joiner whose days in the period are all Sundays; one who joins after
+    // the period. (A date that is not a date stops the run: see above.)
     w.exec("update SaWon set InDate = '' where EmpNo = '0001'");
-    w.exec("update SaWon set OutDate = '2026-11-1x' where EmpNo = '0002'");
     w.exec("update SaWon set InDate = '2026-11-29', OutDate = '2026-11-29' where EmpNo = '0003'");
     w.exec("update SaWon set InDate = '2026-12-01' where EmpNo = '0004'");
 
     const RunResult r = runMonth(w.entries());
     ASSERT_EQ(r.outcome, RunOutcome::Done);
-    EXPECT_EQ(told, QStringList({"입사일이 기록되어 있지 않습니다.\r입사일 기록후 다시 계산하여 주십시요.",
-                                 "박지훈사원의 퇴사일(2026-11-1x)이 올바르지 않습니다.\r"
-                                 "계산하지 않고 통과합니다."}));
+    EXPECT_EQ(told, QStringList({"입사일이 기록되어 있지 않습니다.\r입사일 기록후 다시 계산하여 주십시요."}));
     QStringList expected = kSampleMonthEmployees;
-    for (const char *gone : {"0001", "0002", "0003", "0004"})
+    for (const char *gone : {"0001", "0003", "0004"})
         expected.removeAll(QString::fromLatin1(gone));
     EXPECT_EQ(w.empNos(), expected);
 }
