@@ -1,6 +1,7 @@
 #include "attendance/GunTaeSettings.h"
 
 #include "data/IniFile.h"
+#include "data/SettingValues.h"
 
 const std::array<GunTaeRate, 5> kGunTaeRates = {{
     {"ExtTime", "평일연장근로"},
@@ -19,19 +20,19 @@ GunTaeSettings GunTaeSettings::read(const IniFile &ini, const QString &JikNo)
 {
     const QString section = sectionOf(JikNo);
     const GunTaeSettings d;
-    const auto num = [&](const char *key, int def) {
-        return ini.readInt(section, QLatin1String(key), def);
+    const auto num = [&](const char *key, int def, int hi) {
+        return settingInt(ini, section, QLatin1String(key), def, 0, hi);
     };
     GunTaeSettings s;
-    s.JiKak = num("JiKak", d.JiKak);
-    s.JoTe = num("JoTe", d.JoTe);
-    s.MinDay = num("MinDay", d.MinDay);
-    s.MinDayMin = num("MinDayMin", d.MinDayMin);
-    s.ExtTime = num("ExtTime", d.ExtTime);
-    s.NigTime = num("NigTime", d.NigTime);
-    s.HolTime = num("HolTime", d.HolTime);
-    s.HETime = num("HETime", d.HETime);
-    s.HNTime = num("HNTime", d.HNTime);
+    s.JiKak = num("JiKak", d.JiKak, kMaxDays);
+    s.JoTe = num("JoTe", d.JoTe, kMaxDays);
+    s.MinDay = num("MinDay", d.MinDay, kMaxDays);
+    s.MinDayMin = num("MinDayMin", d.MinDayMin, 2);
+    s.ExtTime = num("ExtTime", d.ExtTime, kMaxRatePercent);
+    s.NigTime = num("NigTime", d.NigTime, kMaxRatePercent);
+    s.HolTime = num("HolTime", d.HolTime, kMaxRatePercent);
+    s.HETime = num("HETime", d.HETime, kMaxRatePercent);
+    s.HNTime = num("HNTime", d.HNTime, kMaxRatePercent);
     return s;
 }
 
@@ -51,6 +52,20 @@ GunTaeCheck checkGunTae(const QString &JikNo, const GunTaeEntry &e)
                         QStringLiteral(" 비율을 입력해 주세요."),
                     GunTaeField::Rate0, i};
     }
+    // What is saved must read back: the reader refuses larger values.
+    for (int i = 0; i < int(e.rates.size()); ++i) {
+        if (e.rates[i] > GunTaeSettings::kMaxRatePercent)
+            return {QString::fromUtf8(kGunTaeRates[i].caption)
+                        + QStringLiteral(" 비율은 %1%까지 입력할 수 있습니다.")
+                              .arg(GunTaeSettings::kMaxRatePercent),
+                    GunTaeField::Rate0, i};
+    }
+    if (e.jiKakOn && e.jiKak > GunTaeSettings::kMaxDays)
+        return {QStringLiteral("지각 횟수는 %1회까지 입력할 수 있습니다.").arg(GunTaeSettings::kMaxDays),
+                GunTaeField::JiKak};
+    if (e.joTeOn && e.joTe > GunTaeSettings::kMaxDays)
+        return {QStringLiteral("조퇴 횟수는 %1회까지 입력할 수 있습니다.").arg(GunTaeSettings::kMaxDays),
+                GunTaeField::JoTe};
     if (e.minDayOn && e.minDay > 30)
         return {QStringLiteral("결근 일수는 30일까지 입력할 수 있습니다."), GunTaeField::MinDay};
     if (e.minDayOn && e.minDay <= e.minDayMin)

@@ -19,7 +19,13 @@ struct GunTaeSettings {
 
     bool operator==(const GunTaeSettings &) const = default;
 
+    // Counts of days up to a month's, a weighting of hours up to five times.
+    static constexpr int kMaxDays = 31;
+    static constexpr int kMaxRatePercent = 500;
+
     static QString sectionOf(const QString &JikNo);
+    // A value that is not a whole number within its range (the two above, MinDayMin 0..2)
+    // throws DataValueError naming the key: the run and the settings window refuse it alike.
     static GunTaeSettings read(const IniFile &ini, const QString &JikNo);
 };
 

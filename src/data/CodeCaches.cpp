@@ -22,13 +22,16 @@ bool flag(const QSqlRecord &r, const char *column)
     return r.value(QLatin1String(column)).toBool();
 }
 
+// The caches serve the lists and windows; an amount or rate that cannot be read is kept as 0
+// here because the payroll reads these columns again, checked, and refuses to run on such a
+// row (PayrollLoader::loadItems), and the item windows show the stored text.
 Money money(const QSqlRecord &r, const char *column)
 {
-    return Money::fromSql(r.value(QLatin1String(column)));
+    return Money::fromSqlChecked(r.value(QLatin1String(column))).value_or(Money());
 }
 
 // Rate1 is a double column; its value is taken through its shortest decimal text, so 150 or
-// 33.5 reach the payroll as the exact decimals the operator typed.
+// 33.5 reach the payroll as the exact decimals the operator typed. Unreadable: 0, as above.
 Decimal rate(const QSqlRecord &r, const char *column)
 {
     const QVariant v = r.value(QLatin1String(column));

@@ -65,11 +65,11 @@ std::optional<std::int64_t> parseScaled(QString text, int scale, int *usedScale 
     return negative ? -v : v;
 }
 
-// a * b / c exactly, truncated toward zero.
+// a * b / c exactly, truncated toward zero; a quotient past the int64 range is an overflow.
 std::int64_t mulDiv(std::int64_t a, std::int64_t b, std::int64_t c)
 {
     const __int128 p = static_cast<__int128>(a) * b;
-    return static_cast<std::int64_t>(p / c);
+    return Money::fromWide(p / c).units();
 }
 
 QString unitsToText(std::int64_t units, std::int64_t perOne, int decimals)
@@ -125,28 +125,56 @@ std::optional<Money> Money::parse(const QString &text)
     return Money(*v);
 }
 
-Money Money::fromSql(const QVariant &value)
+std::optional<Money> Money::fromSqlChecked(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())
         return Money();
-    switch (value.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return Money::won(value.toLongLong());
-    case QMetaType::Double:
-        return fromDouble(value.toDouble());
-    default: {
-        const auto m = parse(value.toString());
-        return m ? *m : Money();
+    try {
+        switch (value.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+            return Money::won(value.toLongLong());
+        case QMetaType::ULongLong:
+            if (value.toULongLong() > std::uint64_t(INT64_MAX))
+                return std::nullopt;
+            return Money::won(value.toLongLong());
+        case QMetaType::Double:
+            return fromDouble(value.toDouble());
+        default: {
+            const QString text = value.toString();
+            if (text.trimmed().isEmpty())
+                return Money();
+            return parse(text);
+        }
+        }
+    } catch (const MoneyOverflow &) {
+        return std::nullopt;  // the caller names the value that does not fit
     }
-    }
+}
+
+Money Money::fromSql(const QVariant &value)
+{
+    if (const auto m = fromSqlChecked(value))
+        return *m;
+    throw DataValueError(
+        QStringLiteral("금액 '%1'은(는) 숫자가 아니거나 다룰 수 있는 범위를 넘습니다.").arg(value.toString()));
 }
 
 Money Money::fromDouble(double won)
 {
-    return Money(static_cast<std::int64_t>(std::llround(won * kUnitsPerWon)));
+    const double units = std::round(won * kUnitsPerWon);
+    // 2^63 is exactly representable; anything at or past it (and NaN) does not fit.
+    if (!(std::fabs(units) < 9223372036854775808.0))
+        throw MoneyOverflow();
+    return Money(static_cast<std::int64_t>(units));
+}
+
+Money Money::fromWide(__int128 units)
+{
+    if (units > INT64_MAX || units < INT64_MIN)
+        throw MoneyOverflow();
+    return Money(static_cast<std::int64_t>(units));
 }
 
 QVariant Money::toSql() const

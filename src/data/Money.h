@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataValueError.h"
+
 #include <QString>
 #include <QVariant>
 #include <compare>
@@ -21,6 +23,13 @@ struct Decimal {
     bool isZero() const { return digits == 0; }
 };
 
+// An amount past what Money holds (about 922 trillion won). Every operation throws it rather
+// than wrap around; the caller adds whose amount it was.
+class MoneyOverflow : public DataValueError {
+public:
+    MoneyOverflow() : DataValueError(QStringLiteral("금액이 계산할 수 있는 범위를 넘었습니다.")) {}
+};
+
 // An amount of money in ten-thousandths of a won, the resolution of the database's currency
 // type. Whole-won amounts are exact; products with rates are exact and cut to that resolution.
 class Money {
@@ -29,10 +38,15 @@ public:
 
     constexpr Money() = default;
     static constexpr Money fromUnits(std::int64_t units) { return Money(units); }
-    static constexpr Money won(std::int64_t won) { return Money(won * kUnitsPerWon); }
+    static constexpr Money won(std::int64_t won) { return Money(checkedMul(won, kUnitsPerWon)); }
     // Exact parse of a decimal text; thousands separators and blanks are ignored ("2,150,000").
     static std::optional<Money> parse(const QString &text);
-    // A value read from the database (integer, decimal text or a double of at most 4 decimals).
+    // A value read from the database (integer, decimal text or a double of at most 4 decimals);
+    // NULL and blank text are 0. Nothing for a text that is not a number or an amount the type
+    // cannot hold.
+    static std::optional<Money> fromSqlChecked(const QVariant &value);
+    // The same, throwing DataValueError naming the value instead of giving nothing; a reader
+    // that knows the row and column uses CheckedValues for a message that names them.
     static Money fromSql(const QVariant &value);
     // Only for values that arrive as binary doubles from outside; rounds to the nearest unit.
     static Money fromDouble(double won);
@@ -50,15 +64,16 @@ public:
     // Thousands separators, whole won truncated: "2,150,000" ("#,##0").
     QString toGrouped() const;
 
-    constexpr Money operator+(Money o) const { return Money(units_ + o.units_); }
-    constexpr Money operator-(Money o) const { return Money(units_ - o.units_); }
-    constexpr Money operator-() const { return Money(-units_); }
-    Money &operator+=(Money o) { units_ += o.units_; return *this; }
-    Money &operator-=(Money o) { units_ -= o.units_; return *this; }
+    // Sums and products are checked: a result past the type's range throws MoneyOverflow.
+    constexpr Money operator+(Money o) const { return Money(checkedAdd(units_, o.units_)); }
+    constexpr Money operator-(Money o) const { return Money(checkedSub(units_, o.units_)); }
+    constexpr Money operator-() const { return Money(checkedSub(0, units_)); }
+    Money &operator+=(Money o) { return *this = *this + o; }
+    Money &operator-=(Money o) { return *this = *this - o; }
     constexpr auto operator<=>(const Money &) const = default;
 
     // Exact product with an integer count (days, persons).
-    constexpr Money times(std::int64_t n) const { return Money(units_ * n); }
+    constexpr Money times(std::int64_t n) const { return Money(checkedMul(units_, n)); }
     // Exact product with a decimal factor, cut toward zero to the unit.
     Money times(const Decimal &factor) const;
     // Exact product with a percent: 2,150,000 x "4.5" % = 96,750.
@@ -68,7 +83,32 @@ public:
     // Exact fraction numerator/denominator of the amount, cut toward zero to the unit.
     Money fraction(std::int64_t numerator, std::int64_t denominator) const;
 
+    // units of a wider intermediate result, or MoneyOverflow when it does not fit.
+    static Money fromWide(__int128 units);
+
 private:
+    static constexpr std::int64_t checkedAdd(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_add_overflow(a, b, &r))
+            throw MoneyOverflow();
+        return r;
+    }
+    static constexpr std::int64_t checkedSub(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_sub_overflow(a, b, &r))
+            throw MoneyOverflow();
+        return r;
+    }
+    static constexpr std::int64_t checkedMul(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_mul_overflow(a, b, &r))
+            throw MoneyOverflow();
+        return r;
+    }
+
     constexpr explicit Money(std::int64_t units) : units_(units) {}
     std::int64_t units_ = 0;
 };

@@ -227,22 +227,30 @@ int TdmZeze::qryExec(const QString &sql, const QVariantList &binds)
     return changed;
 }
 
+const IniFile &TdmZeze::telva() const
+{
+    if (!telva_)
+        telva_ = std::make_unique<IniFile>(settingsPath());
+    return *telva_;
+}
+
 QString TdmZeze::iniReadStr(const QString &section, const QString &key, const QString &def) const
 {
-    return IniFile(settingsPath()).readStr(section, key, def);
+    return telva().readStr(section, key, def);
 }
 
 int TdmZeze::iniReadInt(const QString &section, const QString &key, int def) const
 {
-    return IniFile(settingsPath()).readInt(section, key, def);
+    return telva().readInt(section, key, def);
 }
 
 bool TdmZeze::iniReadBool(const QString &section, const QString &key, bool def) const
 {
-    return IniFile(settingsPath()).readBool(section, key, def);
+    return telva().readBool(section, key, def);
 }
 
 bool TdmZeze::iniWriteStr(const QString &section, const QString &key, const QString &value)
 {
-    return IniFile(settingsPath()).writeStr(section, key, value);
+    telva();
+    return telva_->writeStr(section, key, value);
 }

@@ -12,6 +12,7 @@
 #include <QVariantList>
 #include <memory>
 
+class IniFile;
 class QLockFile;
 
 // The data module: owns the connection ZezeConn to ZEZE.MDB, the transaction state, the code
@@ -100,7 +101,8 @@ public:
     QString JikNoToPayType(const QString &JikNo);
     QString getHobongName(const QString &HobongNo);
 
-    // telva.ini, opened at each call.
+    // telva.ini, kept parsed and read again when the file changed (IniFile).
+    const IniFile &telva() const;
     QString iniReadStr(const QString &section, const QString &key, const QString &def) const;
     int iniReadInt(const QString &section, const QString &key, int def) const;
     bool iniReadBool(const QString &section, const QString &key, bool def) const;
@@ -118,6 +120,7 @@ private:
     CodeCaches caches_;
     bool inTransaction_ = false;
     std::unique_ptr<QLockFile> lock_;
+    mutable std::unique_ptr<IniFile> telva_;  // made at the first use of telva()
 };
 
 // Begins a transaction unless one is open and rolls back what it began unless committed, so

@@ -8,20 +8,6 @@ bool isDigits(const QString &text)
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
-Money boundValue(const QString &text)
-{
-    if (text.trimmed().isEmpty() || !isDigits(text))
-        return Money();
-    return Money::parse(text).value_or(Money());
-}
-
-Decimal rateValue(const QString &text, const QString &def)
-{
-    if (const auto rate = Decimal::parse(text))
-        return *rate;
-    return Decimal::parse(def).value_or(Decimal());
-}
-
 namespace {
 
 // The amount less the item's tax-free limit, never below 0.

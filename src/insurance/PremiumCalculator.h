@@ -35,11 +35,6 @@ struct PremiumSettings {
 
 // True when every character is a decimal digit (also for an empty text).
 bool isDigits(const QString &text);
-// A bound as it counts: its number when the trimmed text is not empty and the text holds
-// digits alone; 0 otherwise ("250,000" and " 250000" count as 0).
-Money boundValue(const QString &text);
-// A rate text as an exact decimal; the default when it does not read as a number.
-Decimal rateValue(const QString &text, const QString &def);
 
 // The part of an amount that counts for national pension and health insurance, cut to 10 won:
 // nothing of a non-taxable item, the part above the limit of a partly non-taxable one.

@@ -1,5 +1,7 @@
 #include "insurance/PremiumSource.h"
 
+#include "data/DbError.h"
+#include "data/InsuranceSettings.h"
 #include "data/TdmZeze.h"
 
 #include <QRegularExpression>
@@ -8,8 +10,6 @@
 #include <QVariant>
 
 namespace {
-
-const QString kSection = QStringLiteral("SetCompany");
 
 // The Pay amount columns an item may name; anything else never reaches the SQL text.
 bool isPayColumn(const QString &code)
@@ -29,22 +29,18 @@ PremiumSource::PremiumSource(TdmZeze &dm) : dm_(dm) {}
 
 PremiumSettings PremiumSource::settings() const
 {
-    const auto rate = [this](const char *key, const char *def) {
-        return rateValue(dm_.iniReadStr(kSection, QLatin1String(key), QLatin1String(def)),
-                         QLatin1String(def));
-    };
-    const auto bound = [this](const char *key) {
-        return boundValue(dm_.iniReadStr(kSection, QLatin1String(key), QString()));
-    };
+    // The payroll's own readers: a malformed rate is refused here as it is there.
+    const InsuranceRates rates = readInsuranceRates(dm_.telva());
+    const IncomeBounds bounds = readIncomeBounds(dm_.telva());
     PremiumSettings s;
-    s.lawKuk = rate("LawKuk", "4.5");
-    s.lawGo = rate("LawGo", "0.65");
-    s.lawGun = rate("LawGun", "2.995");
-    s.lawJangKi = rate("LawJangKi", "3.275");
-    s.minWonKuk = bound("MinWonKuk");
-    s.maxWonKuk = bound("MaxWonKuk");
-    s.minWonGun = bound("MinWonGun");
-    s.maxWonGun = bound("MaxWonGun");
+    s.lawKuk = rates.LawKuk;
+    s.lawGo = rates.LawGo;
+    s.lawGun = rates.LawGun;
+    s.lawJangKi = rates.LawJangKi;
+    s.minWonKuk = bounds.MinWonKuk;
+    s.maxWonKuk = bounds.MaxWonKuk;
+    s.minWonGun = bounds.MinWonGun;
+    s.maxWonGun = bounds.MaxWonGun;
     return s;
 }
 

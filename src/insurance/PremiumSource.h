@@ -16,7 +16,9 @@ class PremiumSource {
 public:
     explicit PremiumSource(TdmZeze &dm);
 
-    // Rates (defaults "4.5", "0.65", "2.995", "3.275" when a key is missing) and bounds.
+    // Rates (defaults "4.5", "0.65", "2.995", "3.275" when a key is missing) and bounds, read
+    // as the payroll reads them; a rate that is not a number from 0 to 100 throws
+    // DataValueError naming key and value.
     PremiumSettings settings() const;
 
     // The employee's list: base pay, each chosen allowance N01..N20 named by its SuDang row,

@@ -29,15 +29,16 @@ inline Money product(Money x, std::initializer_list<Factor> factors)
     __int128 num = x.units();
     __int128 den = 1;
     for (const Factor &f : factors) {
-        num *= f.num;
-        den *= f.den;
+        // Even the wide intermediate is checked: a rate of absurd size must not wrap.
+        if (__builtin_mul_overflow(num, f.num, &num) || __builtin_mul_overflow(den, f.den, &den))
+            throw MoneyOverflow();
         // Keep the terms small: both stay exact when divided by a common power of ten.
         while (den % 10 == 0 && num % 10 == 0) {
             num /= 10;
             den /= 10;
         }
     }
-    return Money::fromUnits(static_cast<std::int64_t>(num / den));
+    return Money::fromWide(num / den);
 }
 
 // An item's Rate1 as it counts: 0 is 100 percent.

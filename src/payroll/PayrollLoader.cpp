@@ -2,7 +2,9 @@
 
 #include "attendance/GunTaeSettings.h"
 #include "codes/PayrollSettings.h"
+#include "data/CheckedValues.h"
 #include "data/DbError.h"
+#include "data/InsuranceSettings.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
 #include "payroll/PayCalculator.h"
@@ -17,33 +19,6 @@ namespace {
 const QString kSetCompany = QStringLiteral("SetCompany");
 const char *const kTimeColumns[] = {"MinTime", "ExtTime", "NigTime", "HolTime", "HETime", "HNTime"};
 
-// A bound counts only when, trimmed, it is made of digits alone.
-Money boundOf(const IniFile &telva, const char *key)
-{
-    const QString t = telva.readStr(kSetCompany, QLatin1String(key), QString()).trimmed();
-    if (t.isEmpty())
-        return {};
-    for (const QChar c : t) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return {};
-    }
-    const auto m = Money::parse(t);
-    return m ? *m : Money();
-}
-
-bool rateOf(const IniFile &telva, const char *key, const char *def, Decimal &out, QString *error)
-{
-    const QString text = telva.readStr(kSetCompany, QLatin1String(key), QLatin1String(def));
-    const auto d = Decimal::parse(text);
-    if (!d) {
-        if (error)
-            *error = QStringLiteral("'%1'은(는) 올바른 숫자가 아닙니다. (%2)").arg(text, QLatin1String(key));
-        return false;
-    }
-    out = *d;
-    return true;
-}
-
 using Amounts = std::array<Money, kAllowanceSlots>;
 
 // Names and item amounts of a code table (Posi, HoBong) by code.
@@ -53,7 +28,7 @@ struct CodeRow {
 };
 
 QHash<QString, CodeRow> loadCodeRows(TdmZeze &dm, const QString &table, const QString &key,
-                                     const QString &nameColumn)
+                                     const QString &nameColumn, const QString &caption)
 {
     QString sql = QStringLiteral("select %1, %2").arg(key, nameColumn);
     for (int i = 0; i < kAllowanceSlots; ++i)
@@ -64,8 +39,9 @@ QHash<QString, CodeRow> loadCodeRows(TdmZeze &dm, const QString &table, const QS
     while (q.next()) {
         CodeRow &r = rows[q.value(0).toString()];
         r.name = q.value(1).toString();
+        const QString row = QStringLiteral("%1 %2 %3").arg(caption, q.value(0).toString(), r.name);
         for (int i = 0; i < kAllowanceSlots; ++i)
-            r.amounts[i] = Money::fromSql(q.value(2 + i));
+            r.amounts[i] = checkedMoney(q.value(2 + i), row, allowanceCode(i) + QStringLiteral(" 금액"));
     }
     return rows;
 }
@@ -94,6 +70,12 @@ QSqlQuery readOnce(TdmZeze &dm, const QString &sql, const QVariantList &binds = 
     return q;
 }
 
+// The amounts and rate of one SuDang row.
+struct ItemValues {
+    Money vMoney, TaxHando;
+    Decimal Rate1;
+};
+
 QHash<QString, int> indexByEmpNo(const QList<PayEmployee> &employees)
 {
     QHash<QString, int> index;
@@ -118,25 +100,32 @@ QString monthsBefore(const QString &ym, int n)
 std::optional<PaySettings> readPaySettings(const IniFile &telva, QString *error)
 {
     PaySettings s;
-    s.CalcGunTae = telva.readInt(kSetCompany, QStringLiteral("CalcGunTae"), 0) != 0 ? 1 : 0;
-    s.oneHourSu = telva.readBool(kSetCompany, QStringLiteral("1HourSu"), false);
-    s.oneHourGong = telva.readBool(kSetCompany, QStringLiteral("1HourGong"), false);
-    s.ynLawKuk = telva.readBool(kSetCompany, QStringLiteral("ynLawKuk"), false);
-    s.ynLawGun = telva.readBool(kSetCompany, QStringLiteral("ynLawGun"), false);
-    s.ynLawGo = telva.readBool(kSetCompany, QStringLiteral("ynLawGo"), false);
-    if (!rateOf(telva, "LawKuk", "4.5", s.LawKuk, error)
-        || !rateOf(telva, "LawGun", "2.995", s.LawGun, error)
-        || !rateOf(telva, "LawGo", "0.65", s.LawGo, error)
-        || !rateOf(telva, "LawJangKi", "3.275", s.LawJangKi, error))
+    try {
+        s.CalcGunTae = telva.readInt(kSetCompany, QStringLiteral("CalcGunTae"), 0) != 0 ? 1 : 0;
+        s.oneHourSu = telva.readBool(kSetCompany, QStringLiteral("1HourSu"), false);
+        s.oneHourGong = telva.readBool(kSetCompany, QStringLiteral("1HourGong"), false);
+        s.ynLawKuk = telva.readBool(kSetCompany, QStringLiteral("ynLawKuk"), false);
+        s.ynLawGun = telva.readBool(kSetCompany, QStringLiteral("ynLawGun"), false);
+        s.ynLawGo = telva.readBool(kSetCompany, QStringLiteral("ynLawGo"), false);
+        const InsuranceRates rates = readInsuranceRates(telva);
+        s.LawKuk = rates.LawKuk;
+        s.LawGun = rates.LawGun;
+        s.LawGo = rates.LawGo;
+        s.LawJangKi = rates.LawJangKi;
+        const IncomeBounds bounds = readIncomeBounds(telva);
+        s.MinWonKuk = bounds.MinWonKuk;
+        s.MaxWonKuk = bounds.MaxWonKuk;
+        s.MinWonGun = bounds.MinWonGun;
+        s.MaxWonGun = bounds.MaxWonGun;
+        s.bonusMonths = parseBonusMonths(
+            telva.readStr(kSetCompany, QStringLiteral("BonusMonth"), QStringLiteral("2,8")));
+        s.gunTae01 = GunTaeSettings::read(telva, QStringLiteral("01"));
+        s.gunTae02 = GunTaeSettings::read(telva, QStringLiteral("02"));
+    } catch (const DataValueError &e) {
+        if (error)
+            *error = e.message();
         return std::nullopt;
-    s.MinWonKuk = boundOf(telva, "MinWonKuk");
-    s.MaxWonKuk = boundOf(telva, "MaxWonKuk");
-    s.MinWonGun = boundOf(telva, "MinWonGun");
-    s.MaxWonGun = boundOf(telva, "MaxWonGun");
-    s.bonusMonths = parseBonusMonths(
-        telva.readStr(kSetCompany, QStringLiteral("BonusMonth"), QStringLiteral("2,8")));
-    s.gunTae01 = GunTaeSettings::read(telva, QStringLiteral("01"));
-    s.gunTae02 = GunTaeSettings::read(telva, QStringLiteral("02"));
+    }
     return s;
 }
 
@@ -149,9 +138,11 @@ QList<PayEmployee> loadEmployees(TdmZeze &dm)
     const QHash<QString, QString> depts =
         loadNames(dm, QStringLiteral("select DeptNo, DeptName from Dept"));
     const QHash<QString, CodeRow> posis =
-        loadCodeRows(dm, QStringLiteral("Posi"), QStringLiteral("PosiNo"), QStringLiteral("PosiName"));
-    const QHash<QString, CodeRow> hobongs = loadCodeRows(
-        dm, QStringLiteral("HoBong"), QStringLiteral("HoBongNo"), QStringLiteral("HoBongName"));
+        loadCodeRows(dm, QStringLiteral("Posi"), QStringLiteral("PosiNo"), QStringLiteral("PosiName"),
+                     QStringLiteral("직급"));
+    const QHash<QString, CodeRow> hobongs =
+        loadCodeRows(dm, QStringLiteral("HoBong"), QStringLiteral("HoBongNo"),
+                     QStringLiteral("HoBongName"), QStringLiteral("호봉"));
 
     // The thirty item choices come as one bit mask: bit i for N01.. N20, then G01.. G10.
     QStringList bits;
@@ -175,14 +166,16 @@ QList<PayEmployee> loadEmployees(TdmZeze &dm)
         const QString deptNo = q.value(3).toString();
         in.PosiNo = q.value(4).toString();
         in.HobongNo = q.value(5).toString();
-        e.InDate = q.value(6).toString();
-        e.OutDate = q.value(7).toString();
-        in.Gibon = Money::fromSql(q.value(8));
-        in.mYearGub = Money::fromSql(q.value(9));
-        in.FamNo = q.value(10).toInt();
-        in.LawKuk = Money::fromSql(q.value(11));
-        in.LawGo = Money::fromSql(q.value(12));
-        in.LawGun = Money::fromSql(q.value(13));
+        // Every value is checked before the run writes anything: a bad one stops it, named.
+        const QString row = employeeRow(in.EmpNo, in.EmpName);
+        e.InDate = checkedDate(q.value(6).toString(), row, QStringLiteral("입사일"));
+        e.OutDate = checkedDate(q.value(7).toString(), row, QStringLiteral("퇴사일"));
+        in.Gibon = checkedMoney(q.value(8), row, QStringLiteral("기본급"));
+        in.mYearGub = checkedMoney(q.value(9), row, QStringLiteral("월 연봉"));
+        in.FamNo = checkedCount(q.value(10), row, QStringLiteral("가족수"));
+        in.LawKuk = checkedMoney(q.value(11), row, QStringLiteral("국민연금"));
+        in.LawGo = checkedMoney(q.value(12), row, QStringLiteral("고용보험"));
+        in.LawGun = checkedMoney(q.value(13), row, QStringLiteral("건강보험"));
         const qint64 chosen = q.value(14).toLongLong();
         for (int i = 0; i < kAllowanceSlots; ++i)
             in.selectedN[i] = (chosen >> i) & 1;
@@ -213,6 +206,31 @@ PayItemDefs loadItems(TdmZeze &dm)
         "select SuGongNo from SuDang where Gubun = '1' and ynHour <> 0"));
     while (q.next())
         items.ynHourCodes.insert(q.value(0).toString());
+
+    // The caches take an unreadable amount as 0; the run reads the amounts again, checked.
+    QHash<QString, ItemValues> values;
+    QSqlQuery v = dm.qryOpen(QStringLiteral(
+        "select SuGongNo, SuGongName, Gubun, vMoney, TaxHando, Rate1 from SuDang"));
+    while (v.next()) {
+        const QString row = QStringLiteral("%1 %2 %3").arg(
+            v.value(2).toString() == QLatin1String("2") ? QStringLiteral("공제") : QStringLiteral("수당"),
+            v.value(0).toString(), v.value(1).toString().trimmed());
+        values.insert(v.value(0).toString(),
+                      {checkedMoney(v.value(3), row, QStringLiteral("금액")),
+                       checkedMoney(v.value(4), row, QStringLiteral("비과세 한도")),
+                       checkedDecimal(v.value(5), row, QStringLiteral("비율"))});
+    }
+    for (AllowanceEntry &e : items.allowances) {
+        const ItemValues &checked = values[e.SuGongNo];
+        e.vMoney = checked.vMoney;
+        e.TaxHando = checked.TaxHando;
+        e.Rate1 = checked.Rate1;
+    }
+    for (DeductionEntry &e : items.deductions) {
+        const ItemValues &checked = values[e.SuGongNo];
+        e.vMoney = checked.vMoney;
+        e.Rate1 = checked.Rate1;
+    }
     return items;
 }
 
@@ -224,6 +242,7 @@ void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &perio
         const auto it = index.constFind(empNo.toString());
         return it == index.cend() ? nullptr : &employees[*it].input;
     };
+    const auto rowOf = [](const EmployeePayInput &in) { return employeeRow(in.EmpNo, in.EmpName); };
 
     // A row that records nothing but a plain day's work adds to no sum and counts for no rule,
     // so only the others are read; their six times come joined in one text. In the key's
@@ -271,7 +290,7 @@ void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &perio
         {periodStart, periodEnd});
     while (adv.next()) {
         if (EmployeePayInput *in = employee(adv.value(0)))
-            in->advances += Money::fromSql(adv.value(1));
+            in->advances += checkedMoney(adv.value(1), rowOf(*in), QStringLiteral("가불금"));
     }
 
     QSqlQuery force = dm.qryOpen(QStringLiteral("select EmpNo, Code, Keum from Force"));
@@ -281,7 +300,8 @@ void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &perio
             continue;
         const QString code = force.value(1).toString().trimmed();
         const int n = code.mid(1).toInt();
-        const Money keum = Money::fromSql(force.value(2));
+        const Money keum = checkedMoney(force.value(2), rowOf(*in),
+                                        QStringLiteral("%1 지정금액").arg(code));
         if (code.size() == 3 && code.startsWith(QLatin1Char('N')) && n >= 1 && n <= kAllowanceSlots)
             in->forcedN[n - 1] = keum;
         else if (code.size() == 3 && code.startsWith(QLatin1Char('G')) && n >= 1
@@ -296,9 +316,12 @@ void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &perio
                        "where PayMonth >= ? and PayMonth < ?"),
         {monthsBefore(priorMonthsBefore, 25), priorMonthsBefore});
     while (prior.next()) {
-        if (EmployeePayInput *in = employee(prior.value(0)))
-            in->priorPays.append({prior.value(1).toString(), Money::fromSql(prior.value(2)),
-                                  Money::fromSql(prior.value(3))});
+        if (EmployeePayInput *in = employee(prior.value(0))) {
+            const QString row = rowOf(*in) + QLatin1Char(' ') + prior.value(1).toString();
+            in->priorPays.append({prior.value(1).toString(),
+                                  checkedMoney(prior.value(2), row, QStringLiteral("현 소득")),
+                                  checkedMoney(prior.value(3), row, QStringLiteral("소득세"))});
+        }
     }
 }
 

@@ -12,8 +12,9 @@ class TdmZeze;
 
 // The settings a payroll run reads from telva.ini, with the payroll's own defaults, which the
 // settings window does not share (no bounds, no premium calculated, bonus months 2 and 8).
-// The window's entries are left at their defaults. Nothing, with *error set, when a rate key
-// does not hold a number.
+// The window's entries are left at their defaults. Nothing, with *error set to the message
+// naming key, value and accepted range, when a rate or attendance setting is not a number or
+// out of range.
 std::optional<PaySettings> readPaySettings(const IniFile &telva, QString *error);
 
 // One employee as the run walks through SaWon: the calculation's input and the dates that
@@ -26,7 +27,8 @@ struct PayEmployee {
 // Reads what a run needs in a few set-based statements: all employees with the names and
 // amounts their codes point to, then for the period the attendance rows, advances, forced
 // amounts and, when the bonus is averaged, the earlier Pay rows, handed out to the employees.
-// Each step throws DbError when the database refuses.
+// Each step throws DbError when the database refuses, and DataValueError naming the row, the
+// column and the value when a money, count, rate or date column holds what cannot be used.
 namespace PayrollLoader {
 
 // SaWon in key order, with PayType, department, position and pay-step names and the

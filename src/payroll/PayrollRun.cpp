@@ -1,5 +1,6 @@
 #include "payroll/PayrollRun.h"
 
+#include "data/CheckedValues.h"
 #include "data/DateRoutines.h"
 #include "data/DbError.h"
 #include "data/FailureCause.h"
@@ -197,6 +198,8 @@ RunResult PayrollRun::calculate(const PaySettings &s, const QString &periodStart
         employees = PayrollLoader::loadEmployees(dm_);
     } catch (const DbError &) {
         return ended(RunOutcome::Failed, kNoEmployeeTable);
+    } catch (const DataValueError &e) {
+        return ended(RunOutcome::Failed, e.message());
     }
     if (employees.isEmpty())
         return ended(RunOutcome::Refused, kNoEmployees);
@@ -256,13 +259,22 @@ RunResult PayrollRun::calculate(const PaySettings &s, const QString &periodStart
             if (!calculating_)
                 return ended(RunOutcome::Stopped, kStopped);
 
-            const PayRow row = calculatePay(month, in, taxTable, notices);
+            PayRow row;
+            try {
+                row = calculatePay(month, in, taxTable, notices);
+            } catch (const MoneyOverflow &e) {
+                throw DataValueError(employeeRow(in.EmpNo, in.EmpName) + QStringLiteral(": ")
+                                     + e.message());
+            }
             for (const QString &text : row.notices)
                 notify(text);
             insert.add(row);
             addToTotals(totals, row);
         }
         transaction.commit();
+    } catch (const DataValueError &e) {
+        // A stored value or a result that cannot be used: named, and rolled back on return.
+        return ended(RunOutcome::Failed, e.message());
     } catch (const std::exception &) {
         // DbError, PayCalcError or anything else: the transaction is rolled back on return.
         return ended(RunOutcome::Failed, kFailed);

@@ -1,5 +1,6 @@
 #include "personnel/EmployeeStore.h"
 
+#include "data/CheckedValues.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "payroll/ItemFlags.h"
@@ -42,9 +43,9 @@ void addFields(const EmployeeRecord &r, QStringList &columns, QVariantList &valu
     values << r.GongFamNo << r.ChildFamNo << famNo(r.GongFamNo, r.ChildFamNo);
 }
 
-Money money(const QSqlQuery &q, const char *column)
+Money money(const QSqlQuery &q, const char *column, const QString &row, const QString &caption)
 {
-    return Money::fromSql(q.value(QLatin1String(column)));
+    return checkedMoney(q.value(QLatin1String(column)), row, caption);
 }
 
 QString str(const QSqlQuery &q, const char *column)
@@ -132,6 +133,10 @@ std::optional<EmployeeRecord> EmployeeStore::find(const QString &empNo)
     r.JuminNo = str(q, "JuminNo");
     r.InDate = str(q, "InDate");
     r.OutDate = str(q, "OutDate");
+    // The window shows the dates as stored, but only real dates: a bad one is named.
+    const QString row = employeeRow(r.EmpNo, r.EmpName);
+    checkedDate(r.InDate, row, QStringLiteral("입사일"));
+    checkedDate(r.OutDate, row, QStringLiteral("퇴사일"));
     r.JikNo = str(q, "JikNo");
     r.DeptNo = str(q, "DeptNo");
     r.PosiNo = str(q, "PosiNo");
@@ -144,15 +149,15 @@ std::optional<EmployeeRecord> EmployeeStore::find(const QString &empNo)
     r.LastEdu = str(q, "LastEdu");
     r.BankName = str(q, "BankName");
     r.BankNo = str(q, "BankNo");
-    r.mYearGub = money(q, "mYearGub");
-    r.Gibon = money(q, "Gibon");
-    r.Bonus = money(q, "Bonus");
-    r.GongFamNo = q.value(QStringLiteral("GongFamNo")).toInt();
-    r.ChildFamNo = q.value(QStringLiteral("ChildFamNo")).toInt();
-    r.FamNo = q.value(QStringLiteral("FamNo")).toInt();
-    r.LawKuk = money(q, "LawKuk");
-    r.LawGo = money(q, "LawGo");
-    r.LawGun = money(q, "LawGun");
+    r.mYearGub = money(q, "mYearGub", row, QStringLiteral("월 연봉"));
+    r.Gibon = money(q, "Gibon", row, QStringLiteral("기본급"));
+    r.Bonus = money(q, "Bonus", row, QStringLiteral("상여금"));
+    r.GongFamNo = checkedCount(q.value(QStringLiteral("GongFamNo")), row, QStringLiteral("공제대상 가족수"));
+    r.ChildFamNo = checkedCount(q.value(QStringLiteral("ChildFamNo")), row, QStringLiteral("20세이하 자녀수"));
+    r.FamNo = checkedCount(q.value(QStringLiteral("FamNo")), row, QStringLiteral("가족수"));
+    r.LawKuk = money(q, "LawKuk", row, QStringLiteral("국민연금"));
+    r.LawGo = money(q, "LawGo", row, QStringLiteral("고용보험"));
+    r.LawGun = money(q, "LawGun", row, QStringLiteral("건강보험"));
     r.Picture = str(q, "Picture");
     return r;
 }
@@ -245,7 +250,8 @@ QString EmployeeStore::payType(const QString &JikNo)
 Money EmployeeStore::jobBonus(const QString &JikNo)
 {
     QSqlQuery q = dm_.qryOpen(QStringLiteral("select Bonus from JikJong where JikNo = ?"), {JikNo});
-    return q.next() ? Money::fromSql(q.value(0)) : Money();
+    return q.next() ? checkedMoney(q.value(0), QStringLiteral("직종 ") + JikNo, QStringLiteral("상여금"))
+                    : Money();
 }
 
 std::optional<EmployeeStore::StepPay> EmployeeStore::stepPay(int line)
@@ -254,5 +260,7 @@ std::optional<EmployeeStore::StepPay> EmployeeStore::stepPay(int line)
                               {hobongCode(line)});
     if (!q.next())
         return std::nullopt;
-    return StepPay{Money::fromSql(q.value(0)), Money::fromSql(q.value(1))};
+    const QString row = QStringLiteral("호봉 ") + hobongCode(line);
+    return StepPay{checkedMoney(q.value(0), row, QStringLiteral("기본급")),
+                   checkedMoney(q.value(1), row, QStringLiteral("상여금"))};
 }

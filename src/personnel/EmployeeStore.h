@@ -59,6 +59,8 @@ class EmployeeStore {
 public:
     EmployeeStore(TdmZeze &dm, QString programFolder);
 
+    // Throws DataValueError naming the employee, column and value when a money or count column
+    // holds what is not a number in its range, or a date is not a real date.
     std::optional<EmployeeRecord> find(const QString &empNo);
     bool exists(const QString &empNo);
 

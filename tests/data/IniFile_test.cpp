@@ -117,6 +117,43 @@ TEST_F(IniFileTest, Cp949FileIsReadAndKeepsItsEncoding)
     EXPECT_EQ(readBytes(), bytes + "MonDay=10\r\n");
 }
 
+// One comment saved by a CP949 editor: every other line stays UTF-8, read and written back
+// byte for byte; only the changed line is new.
+TEST_F(IniFileTest, OneCp949LineLeavesTheUtf8LinesAsTheyAre)
+{
+    QStringEncoder enc("CP949");
+    ASSERT_TRUE(enc.isValid());
+    const QByteArray comment = "; " + enc.encode(QString::fromUtf8("급여 설정")) + "\r\n";
+    const QByteArray head = "[SetCompany]\r\nUserName=" + QString::fromUtf8("홍길동").toUtf8() + "\r\n";
+    const QByteArray tail = "MonDay=5\n" + QString::fromUtf8("Memo=사원 메모").toUtf8();  // no end
+    writeBytes(head + comment + tail);
+
+    IniFile ini(path());
+    EXPECT_EQ(ini.readStr("SetCompany", "UserName", ""), QString::fromUtf8("홍길동"));
+    EXPECT_EQ(ini.readStr("SetCompany", "Memo", ""), QString::fromUtf8("사원 메모"));
+
+    ASSERT_TRUE(ini.writeStr("SetCompany", "MonDay", "25"));
+    ASSERT_TRUE(ini.writeStr("SetCompany", "Note", QString::fromUtf8("한글")));
+    EXPECT_EQ(readBytes(), head + comment + "MonDay=25\n" + QString::fromUtf8("Memo=사원 메모").toUtf8()
+                               + "\r\n" + QString::fromUtf8("Note=한글").toUtf8() + "\r\n");
+    EXPECT_EQ(IniFile(path()).readStr("SetCompany", "Note", ""), QString::fromUtf8("한글"));
+}
+
+// The parsed file is kept, and read again when another writer replaced or changed it.
+TEST_F(IniFileTest, KeptFileIsReadAgainWhenItChanges)
+{
+    writeBytes("[SetCompany]\nMonDay=5\n");
+    IniFile kept(path());
+    EXPECT_EQ(kept.readInt("SetCompany", "MonDay", 0), 5);
+    IniFile other(path());
+    ASSERT_TRUE(other.writeStr("SetCompany", "MonDay", "6"));  // same size, same instant
+    EXPECT_EQ(kept.readInt("SetCompany", "MonDay", 0), 6);
+    QFile::remove(path());
+    EXPECT_EQ(kept.readInt("SetCompany", "MonDay", 0), 0);
+    writeBytes("[SetCompany]\nMonDay=7\n");
+    EXPECT_EQ(kept.readInt("SetCompany", "MonDay", 0), 7);
+}
+
 TEST_F(IniFileTest, UnreadableFileIsNotOverwritten)
 {
     writeBytes("[SetCompany]\nMonDay=5\n");

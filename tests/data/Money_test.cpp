@@ -1,6 +1,8 @@
 #include "data/Money.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -53,6 +55,34 @@ TEST(MoneyProducts, FractionsAndDivisionsTruncateAtTheUnit)
     EXPECT_EQ(won(-100).fraction(1, 3).units(), -333333);
     EXPECT_EQ(won(10000).times(dec("1.5")), won(15000));
     EXPECT_EQ(won(7).times(22), won(154));
+}
+
+// No operation wraps around: past the type's range (about 922 trillion won) each one throws.
+TEST(MoneyProducts, NothingWrapsPastTheRange)
+{
+    const Money big = won(900000000000000);
+    const std::function<Money()> overflowing[] = {
+        [&] { return big + big; },
+        [&] { return -big - big; },
+        [&] { Money m = big; m += big; return m; },
+        [&] { return big.times(2); },
+        [&] { return big.percent(dec("150")); },
+        [&] { return big.times(dec("1.5")); },
+        [&] { return big.fraction(3, 2); },
+        [] { return won(1000000000000000); },
+        [] { return Money::fromDouble(1e15); },
+        [] { return Money::fromDouble(std::numeric_limits<double>::quiet_NaN()); },
+        [] { return Money::fromSql(QStringLiteral("abc")); },
+    };
+    for (std::size_t i = 0; i < std::size(overflowing); ++i)
+        EXPECT_THROW(overflowing[i](), DataValueError) << "case " << i;
+    EXPECT_THROW(big.times(2), MoneyOverflow);
+    // Right up to the range it stays exact.
+    EXPECT_EQ(big.percent(dec("100")), big);
+    EXPECT_EQ((big - big).units(), 0);
+    EXPECT_FALSE(Money::fromSqlChecked(QStringLiteral("abc")).has_value());
+    EXPECT_FALSE(Money::fromSqlChecked(qlonglong(1000000000000000)).has_value());
+    EXPECT_EQ(Money::fromSqlChecked(QStringLiteral("  ")), Money());
 }
 
 TEST(MoneyText, ParseAndFormat)

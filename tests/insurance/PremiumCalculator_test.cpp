@@ -134,26 +134,12 @@ TEST(PremiumCalculator, NothingBeforeAveragesAndRefusalsForMissingBounds)
     EXPECT_EQ(premiumMessage(S::Calculated), QString());
 }
 
-TEST(PremiumSettingsText, BoundsCountOnlyAsPlainDigits)
+TEST(PremiumSettingsText, DigitsAreTheAsciiDigitsAlone)
 {
-    struct BoundCase { const char *text; std::int64_t won; };
-    const BoundCase cases[] = {{"250000", 250000}, {"250,000", 0}, {" 250000", 0},
-                               {"250000 ", 0},     {"", 0},        {"   ", 0},
-                               {"2.5", 0},         {"-5", 0},      {"0", 0}};
-    for (const BoundCase &c : cases)
-        EXPECT_EQ(boundValue(QString::fromLatin1(c.text)), won(c.won)) << '"' << c.text << '"';
     EXPECT_TRUE(isDigits(QString()));
+    EXPECT_TRUE(isDigits(QStringLiteral("250000")));
+    EXPECT_FALSE(isDigits(QStringLiteral("250,000")));
     EXPECT_FALSE(isDigits(QStringLiteral("１２")));  // full-width digits are not "0" to "9"
-}
-
-TEST(PremiumSettingsText, RatesAreExactDecimalsWithTheirDefault)
-{
-    EXPECT_EQ(rateValue(QStringLiteral("0.65"), QStringLiteral("4.5")).toString(),
-              QStringLiteral("0.65"));
-    EXPECT_EQ(rateValue(QStringLiteral("abc"), QStringLiteral("2.995")).toString(),
-              QStringLiteral("2.995"));
-    // 1,000,000 x 0.65% is exactly 6,500, never 6,499.99.
-    EXPECT_EQ(won(1000000).percent(rateValue(QStringLiteral("0.65"), {})), won(6500));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "insurance/PremiumSource.h"
 
+#include "data/IniFile.h"
+#include "payroll/PayrollLoader.h"
 #include "support/Workplace.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +132,24 @@ TEST_F(PremiumSourceTest, SettingsFromTheWorkplaceFileWithDefaults)
     EXPECT_EQ(s.lawGo.toString(), "0.9");
     EXPECT_EQ(s.minWonKuk, won(400000));
     EXPECT_TRUE(s.maxWonKuk.isZero());
+}
+
+// The premium window and the payroll read one text alike: a malformed rate is refused by both
+// with the same message, never replaced by the default in one of them.
+TEST_F(PremiumSourceTest, MalformedRateIsRefusedAsThePayrollRefusesIt)
+{
+    for (const char *text : {"3,545", "-4.5", "101", "abc"}) {
+        w.dm->iniWriteStr("SetCompany", "LawGun", QString::fromLatin1(text));
+        QString runError;
+        EXPECT_FALSE(readPaySettings(IniFile(w.dm->settingsPath()), &runError).has_value()) << text;
+        try {
+            source.settings();
+            ADD_FAILURE() << "the premium window took " << text;
+        } catch (const DataValueError &e) {
+            EXPECT_EQ(e.message(), runError) << text;
+            EXPECT_TRUE(e.message().contains(QStringLiteral("LawGun '%1'").arg(QLatin1String(text))));
+        }
+    }
 }
 
 TEST(PremiumMonthBound, AnEmptyMaskedMonthSetsNoBound)

@@ -24,6 +24,25 @@ protected:
         return run.run(entries, w.settings(), notices, hooks);
     }
 
+    // On a fresh sample workplace whose month was run once: changes its data, raises every
+    // base pay (so a rewritten month differs), runs the month again and checks that this run
+    // left the month's rows and the connection as they were. Returns that run's result.
+    static RunResult rerunKeepingTheMonth(const std::function<void(SampleRunWorkplace &)> &change)
+    {
+        SampleRunWorkplace fresh;
+        PayrollRun freshRun(*fresh.dm);
+        BonusNoticeState freshNotices;
+        EXPECT_EQ(freshRun.run(fresh.entries(), fresh.settings(), freshNotices).outcome,
+                  RunOutcome::Done);
+        const QStringList kept = fresh.payRows();
+        fresh.exec("update SaWon set Gibon = Gibon + 100000");
+        change(fresh);
+        const RunResult r = freshRun.run(fresh.entries(), fresh.settings(), freshNotices);
+        EXPECT_EQ(fresh.payRows(), kept);
+        EXPECT_FALSE(fresh.dm->inTransaction());
+        return r;
+    }
+
     // A first run whose rows the later runs must keep or replace.
     QStringList firstRun()
     {
@@ -117,22 +136,66 @@ TEST_F(PayrollRunTest, FailedRunLeavesTheMonthAsItWas)
     const QStringList before = firstRun();
     for (const Failure &f : failures) {
         SCOPED_TRACE(f.name);
-        SampleRunWorkplace fresh;
-        PayrollRun freshRun(*fresh.dm);
-        BonusNoticeState freshNotices;
-        ASSERT_EQ(freshRun.run(fresh.entries(), fresh.settings(), freshNotices).outcome,
-                  RunOutcome::Done);
-        const QStringList kept = fresh.payRows();
-        fresh.exec("update SaWon set Gibon = Gibon + 100000");
-        fresh.exec(f.sql);
-
-        const RunResult r = freshRun.run(fresh.entries(), fresh.settings(), freshNotices);
+        const RunResult r = rerunKeepingTheMonth([&](SampleRunWorkplace &fresh) { fresh.exec(f.sql); });
         EXPECT_EQ(r.outcome, RunOutcome::Failed);
         EXPECT_EQ(r.message, kFailed);
-        EXPECT_EQ(fresh.payRows(), kept);
-        EXPECT_FALSE(fresh.dm->inTransaction());
     }
     EXPECT_EQ(w.payRows(), before);
+}
+
+// A stored value the run cannot use stops it before anything is written, naming the employee
+// (or row), the column and the value; no one is skipped or paid from a 0 read in its place.
+TEST_F(PayrollRunTest, UnusableStoredValueStopsTheRunAndNamesIt)
+{
+    struct Bad {
+        const char *sql;
+        const char *message;
+    };
+    const Bad bads[] = {
+        {"update SaWon set Gibon = 'abc' where EmpNo = '0003'",
+         "사원 0003 최수빈: 기본급 'abc'은(는) 숫자가 아닙니다."},
+        {"update SaWon set Gibon = 1000000000000000 where EmpNo = '0003'",
+         "사원 0003 최수빈: 기본급 '1000000000000000'은(는) 금액으로 다룰 수 있는 범위를 넘습니다."},
+        {"update SaWon set FamNo = 'many' where EmpNo = '0003'",
+         "사원 0003 최수빈: 가족수 'many'은(는) 숫자가 아닙니다."},
+        {"update SaWon set FamNo = 21 where EmpNo = '0003'",
+         "사원 0003 최수빈: 가족수 '21'은(는) 0에서 20 사이여야 합니다."},
+        {"update SaWon set InDate = 'yesterday' where EmpNo = '0003'",
+         "사원 0003 최수빈: 입사일 'yesterday'은(는) 올바른 날짜가 아닙니다."},
+        {"update SaWon set InDate = '2026-11-31' where EmpNo = '0003'",
+         "사원 0003 최수빈: 입사일 '2026-11-31'은(는) 올바른 날짜가 아닙니다."},
+        {"update SaWon set OutDate = '2026-11-3x' where EmpNo = '0003'",
+         "사원 0003 최수빈: 퇴사일 '2026-11-3x'은(는) 올바른 날짜가 아닙니다."},
+        {"update SaWon set OutDate = '2026-1 -  ' where EmpNo = '0003'",
+         "사원 0003 최수빈: 퇴사일 '2026-1 -  '은(는) 올바른 날짜가 아닙니다."},
+        {"insert into GaBul (EmpNo, GabulDate, GabulKeum) values "
+         "('0003', '2026-11-10', 'three hundred')",
+         "사원 0003 최수빈: 가불금 'three hundred'은(는) 숫자가 아닙니다."},
+        {"insert into Force (EmpNo, Code, Keum) values ('0003', 'N01', 'x')",
+         "사원 0003 최수빈: N01 지정금액 'x'은(는) 숫자가 아닙니다."},
+        {"update Posi set N02 = 'x' where PosiNo = '01'",
+         "직급 01 %1: N02 금액 'x'은(는) 숫자가 아닙니다."},
+        // A rate that multiplies an amount past what the type holds.
+        {"update SuDang set SuGongName = '시험수당', GuType = '6', Tong = '0', Rate1 = 900000000, "
+         "WorkDay = 0, ExtTime = 0, NigTime = 0, HolTime = 0, HETime = 0, HNTime = 0 "
+         "where SuGongNo = 'N20'; "
+         "update SaWon set N20 = '1', Gibon = 10000000000 where EmpNo = '0003'",
+         "사원 0003 최수빈: 금액이 계산할 수 있는 범위를 넘었습니다."},
+    };
+    for (const Bad &b : bads) {
+        SCOPED_TRACE(b.sql);
+        QString expected = QString::fromUtf8(b.message);
+        const RunResult r = rerunKeepingTheMonth([&](SampleRunWorkplace &fresh) {
+            for (const QString &sql : QString::fromUtf8(b.sql).split(QStringLiteral("; ")))
+                fresh.exec(sql);
+            fresh.dm->ReGetSuGong();
+            QSqlQuery posi = fresh.dm->qryOpen("select PosiName from Posi where PosiNo = '01'");
+            if (posi.next() && expected.contains(QStringLiteral("%1")))
+                expected = expected.arg(posi.value(0).toString());
+        });
+        EXPECT_EQ(r.outcome, RunOutcome::Failed);
+        EXPECT_EQ(r.message, expected);
+    }
 }
 
 TEST_F(PayrollRunTest, ClosedMonthIsRefusedBeforeAnythingIsDeleted)
@@ -224,20 +287,17 @@ TEST_F(PayrollRunTest, EntryChecksInTheirOrder)
 
 TEST_F(PayrollRunTest, EmployeesPassedOverWithTheirNotices)
 {
-    // No joining date; a leaving date that is not a date within the period; a joiner whose
-    // days in the period are all Sundays; one who joins after the period.
+    // No joining date; a joiner whose days in the period are all Sundays; one who joins after
+    // the period. (A date that is not a date stops the run: see above.)
     w.exec("update SaWon set InDate = '' where EmpNo = '0001'");
-    w.exec("update SaWon set OutDate = '2026-11-1x' where EmpNo = '0002'");
     w.exec("update SaWon set InDate = '2026-11-29', OutDate = '2026-11-29' where EmpNo = '0003'");
     w.exec("update SaWon set InDate = '2026-12-01' where EmpNo = '0004'");
 
     const RunResult r = runMonth(w.entries());
     ASSERT_EQ(r.outcome, RunOutcome::Done);
-    EXPECT_EQ(told, QStringList({"입사일이 기록되어 있지 않습니다.\r입사일 기록후 다시 계산하여 주십시요.",
-                                 "박지훈사원의 퇴사일(2026-11-1x)이 올바르지 않습니다.\r"
-                                 "계산하지 않고 통과합니다."}));
+    EXPECT_EQ(told, QStringList({"입사일이 기록되어 있지 않습니다.\r입사일 기록후 다시 계산하여 주십시요."}));
     QStringList expected = kSampleMonthEmployees;
-    for (const char *gone : {"0001", "0002", "0003", "0004"})
+    for (const char *gone : {"0001", "0003", "0004"})
         expected.removeAll(QString::fromLatin1(gone));
     EXPECT_EQ(w.empNos(), expected);
 }

@@ -1,6 +1,7 @@
 #include "attendance/forms/TfrmGunTae.h"
 
 #include "attendance/AbsenceItemFlags.h"
+#include "data/DataValueError.h"
 #include "data/DbError.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
@@ -200,7 +201,15 @@ void TfrmGunTae::readSection()
     const QString code = jikNo();
     if (code.isEmpty())
         return;
-    const GunTaeSettings s = GunTaeSettings::read(IniFile(ctx_.dm.settingsPath()), code);
+    GunTaeSettings s;
+    try {
+        s = GunTaeSettings::read(IniFile(ctx_.dm.settingsPath()), code);
+    } catch (const DataValueError &e) {
+        // The stored value is named; the fields keep what they showed until it is corrected
+        // here and saved.
+        ctx_.prompter.inform(this, e.message());
+        return;
+    }
     // A count of 0 unticks its box and leaves the field as it was.
     cbJiKak->setChecked(s.JiKak != 0);
     if (s.JiKak != 0)

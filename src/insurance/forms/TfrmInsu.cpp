@@ -1,5 +1,7 @@
 #include "insurance/forms/TfrmInsu.h"
 
+#include "data/DataValueError.h"
+#include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "insurance/PremiumTexts.h"
 #include "insurance/forms/ScrollingNotice.h"
@@ -166,7 +168,13 @@ void TfrmInsu::showEvent(QShowEvent *event)
 
 void TfrmInsu::FormShow()
 {
-    rates_ = source_.settings();
+    try {
+        rates_ = source_.settings();
+    } catch (const DataValueError &e) {
+        // Said now; the calculation reads the settings again and offers nothing while they
+        // stay unusable.
+        ctx_.prompter.inform(this, e.message());
+    }
     spl1_->setLines(noticeLines(kind_));
     QList<InsuItem> list;
     // Without the employee's items there is nothing to average or calculate.
@@ -254,7 +262,13 @@ void TfrmInsu::btnCalcClick()
     if (QWidget *focused = focusWidget(); focused && focused != grid_ && grid_->isAncestorOf(focused))
         grid_->setFocus();
     // The bounds are read now, so a change of the settings meanwhile counts.
-    PremiumSettings settings = source_.settings();
+    PremiumSettings settings;
+    try {
+        settings = source_.settings();
+    } catch (const DataValueError &e) {
+        ctx_.prompter.inform(this, e.message());
+        return;
+    }
     settings.lawKuk = rates_.lawKuk;
     settings.lawGo = rates_.lawGo;
     settings.lawGun = rates_.lawGun;
