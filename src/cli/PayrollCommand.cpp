@@ -3,6 +3,7 @@
 #include "data/DateRoutines.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
+#include "payroll/PayrollLoader.h"
 #include "payroll/PayrollRun.h"
 #include "payroll/PeriodDefaults.h"
 
