@@ -16,6 +16,7 @@
 #include "ui/GridHelpers.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
+#include "ui/DateGuard.h"
 #include "ui/KeyNavigator.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
@@ -95,6 +96,7 @@ TfrmCalcPay::TfrmCalcPay(WindowContext &ctx, QWidget *parent)
     });
     keys().onEnter(cbMonth, [] {});
     keys().onEnter(cedBonus, [this] { btnCalcClick(); });
+    DateGuard::watch(ctx_.prompter, this);
 }
 
 TfrmCalcPay::~TfrmCalcPay() = default;
@@ -409,6 +411,8 @@ void TfrmCalcPay::btnCalcClick()
         return;
     if (!settings_ && !readSettings())
         return;
+    if (!DateGuard::check(ctx_.prompter, this, {dedMoneyDay, ded1, ded2}))
+        return;
 
     PayrollRun::Hooks hooks;
     hooks.notice = [this](const QString &text) { ctx_.prompter.inform(this, text); };
@@ -624,7 +628,7 @@ void TfrmCalcPay::showReviewColumns()
             dbGrid1->setItemDelegateForColumn(c, nullptr);
         else
             dbGrid1->setItemDelegateForColumn(
-                c, new MoneyDelegate(QStringLiteral("#,###,##0"), dbGrid1));
+                c, new MoneyDelegate(QStringLiteral("#,###,##0"), ctx_.prompter, dbGrid1));
         // Widths as the captions need them: a Hangul syllable takes two character cells.
         const QString title = reviewLabel(name, *items_);
         int cells = 0;
