@@ -1,6 +1,7 @@
 #include "ui/CurrencyEdit.h"
 
 #include "data/DisplayFormat.h"
+#include "ui/PlainAmount.h"
 
 #include <QFocusEvent>
 #include <QRegularExpression>
@@ -85,7 +86,7 @@ std::optional<Money> CurrencyEdit::typedValue(const QString &text) const
     t.remove(QLatin1Char(','));
     if (t.isEmpty() || t == QLatin1String("-"))
         return Money();
-    const auto parsed = Money::parse(t);
+    const auto parsed = parsePlainAmount(t);
     if (!parsed || (maximum_ && parsed->wholeWon() > *maximum_))
         return std::nullopt;
     return parsed;

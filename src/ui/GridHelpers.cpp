@@ -1,6 +1,7 @@
 #include "ui/GridHelpers.h"
 
 #include "data/DisplayFormat.h"
+#include "ui/PlainAmount.h"
 #include "ui/Prompter.h"
 
 #include <QAbstractItemModel>
@@ -54,7 +55,7 @@ std::optional<Money> MoneyDelegate::typedAmount(const QString &text) const
         return Money();
     if (!(fraction_ ? decimal : whole).match(t).hasMatch() || t == QLatin1String("."))
         return std::nullopt;
-    return Money::parse(t);  // nullopt past what the money type holds
+    return parsePlainAmount(t);  // nullopt past what the money type holds
 }
 
 QWidget *MoneyDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

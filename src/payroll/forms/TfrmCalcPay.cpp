@@ -411,8 +411,6 @@ void TfrmCalcPay::btnCalcClick()
         return;
     if (!settings_ && !readSettings())
         return;
-    if (!DateGuard::check(ctx_.prompter, this, {dedMoneyDay, ded1, ded2}))
-        return;
 
     PayrollRun::Hooks hooks;
     hooks.notice = [this](const QString &text) { ctx_.prompter.inform(this, text); };

@@ -187,6 +187,7 @@ TEST_F(TEmployeeFMTest, PayStepLineAndCodeBothWays)
         ASSERT_TRUE(combo("cbHobong")->isEnabled());
         ASSERT_EQ(combo("cbHobong")->count(), 31);
         choose("cbHobong", c.line);
+        amount("cedGibon")->setValue(won(1500000));  // these steps have no base pay set
         prompter.answer(true);
         window->btnSaveClick();
         EXPECT_EQ(stored("0030", "HobongNo").toString(), c.code);
@@ -207,6 +208,7 @@ TEST_F(TEmployeeFMTest, PayStepLineAndCodeBothWays)
 
     // A job type not paid by step disables the list; the step chosen before is still saved.
     choose("cbHobong", 5);
+    amount("cedGibon")->setValue(won(1500000));
     choose("cbJik", 0);
     EXPECT_FALSE(combo("cbHobong")->isEnabled());
     prompter.answer(true);
@@ -259,6 +261,7 @@ TEST_F(TEmployeeFMTest, ImpossibleOrHalfTypedDatesAreRefusedAtSaveInBothDateFiel
     prompter.clear();
     fillNew("0041", "날짜");
     child<DateEdit>("dedIndate")->setText("2024-02-29");
+    child<DateEdit>("dedOutdate")->clear();
     window->btnSaveClick();
     EXPECT_TRUE(prompter.all().isEmpty());
     EXPECT_EQ(stored("0041", "InDate").toString(), "2024-02-29");
