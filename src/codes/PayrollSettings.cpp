@@ -22,8 +22,10 @@ constexpr int kDayLines = 32;   // 말일, 1일 .. 31일
 
 std::optional<QString> rateText(const QString &typed)
 {
-    // Up to three whole digits (a percent), up to three decimals.
-    static const QRegularExpression number(QStringLiteral("^([0-9]{0,3})(?:\\.([0-9]{0,3}))?$"));
+    // Up to three whole digits (a percent). A file written by hand may hold more decimals than
+    // the field types ("4.5000"): trailing zeros are dropped, and up to nine significant
+    // decimals (what the rate arithmetic takes exactly) are kept.
+    static const QRegularExpression number(QStringLiteral("^([0-9]{0,3})(?:\\.([0-9]*))?$"));
     const auto m = number.match(typed.trimmed());
     if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
         return std::nullopt;
@@ -31,6 +33,8 @@ std::optional<QString> rateText(const QString &typed)
     QString fraction = m.captured(2).leftJustified(3, QLatin1Char('0'));
     while (fraction.size() > 1 && fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
+    if (fraction.size() > 9)
+        return std::nullopt;
     return QString::number(whole) + QLatin1Char('.') + fraction;
 }
 

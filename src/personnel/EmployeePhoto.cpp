@@ -1,6 +1,7 @@
 #include "personnel/EmployeePhoto.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -18,8 +19,22 @@ bool isFullPath(const QString &path)
 
 namespace EmployeePhoto {
 
+bool isSafeEmpNo(const QString &empNo)
+{
+    if (empNo.trimmed().isEmpty() || empNo.contains(QLatin1Char('/'))
+        || empNo.contains(QLatin1Char('\\')) || empNo.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : empNo) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return false;
+    }
+    return true;
+}
+
 QString storedPath(const QString &empNo)
 {
+    if (!isSafeEmpNo(empNo))
+        return {};
     return kFolder + QLatin1Char('/') + empNo + QStringLiteral(".jpg");
 }
 
@@ -31,6 +46,19 @@ QString resolve(const QString &programFolder, const QString &picture)
     if (isFullPath(path))
         return path;
     return QDir(programFolder).filePath(path);
+}
+
+QString photoFile(const QString &programFolder, const QString &empNo)
+{
+    const QString stored = storedPath(empNo);
+    if (stored.isEmpty())
+        return {};
+    const QString folder = QDir::cleanPath(QDir(programFolder).absoluteFilePath(kFolder));
+    const QString file = QDir::cleanPath(QDir(programFolder).absoluteFilePath(stored));
+    // Checked on the cleaned path as well, so no later change of the rules can lead outside.
+    if (QFileInfo(file).path() != folder)
+        return {};
+    return file;
 }
 
 bool ensureFolder(const QString &programFolder)

@@ -8,8 +8,16 @@
 // resolved against it when read; a full path stored earlier is still read as it stands.
 namespace EmployeePhoto {
 
-// "pic/0012.jpg": what SaWon.Picture holds for a photo saved by this program.
+// An employee number that can name a file in pic/: no '/', '\\', ".." and no control
+// characters, not blank. Anything else is refused where it is typed and again at a save.
+bool isSafeEmpNo(const QString &empNo);
+// "pic/0012.jpg": what SaWon.Picture holds for a photo saved by this program; "" for a number
+// that is not safe.
 QString storedPath(const QString &empNo);
+// The file a photo of empNo is written to: the only way such a path is built. It lies inside
+// the pic folder of the program folder, or is "" (an unsafe number, or one that would resolve
+// elsewhere).
+QString photoFile(const QString &programFolder, const QString &empNo);
 // The file a stored Picture names, resolved against the program folder; "" for an empty one.
 QString resolve(const QString &programFolder, const QString &picture);
 // Makes sure the folder "pic" exists in the program folder; false when it cannot be made.

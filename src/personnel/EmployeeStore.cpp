@@ -199,8 +199,9 @@ EmployeeStore::SaveResult EmployeeStore::save(
             QString picture = QStringLiteral("");
             if (entry.writePhoto) {
                 picture = EmployeePhoto::storedPath(empNo);
-                const QString file = EmployeePhoto::resolve(programFolder_, picture);
-                if (!EmployeePhoto::ensureFolder(programFolder_) || !entry.writePhoto(file))
+                const QString file = EmployeePhoto::photoFile(programFolder_, empNo);
+                if (file.isEmpty() || !EmployeePhoto::ensureFolder(programFolder_)
+                    || !entry.writePhoto(file))
                     throw DbError(QStringLiteral("photo not written"), file);
             }
             columns << QStringLiteral("Picture");

@@ -1,10 +1,29 @@
 #include "ui/CurrencyEdit.h"
 
 #include "data/DisplayFormat.h"
+#include "ui/PlainAmount.h"
 
 #include <QFocusEvent>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <QValidator>
+
+namespace {
+
+// Lets through only what the field's typedValue takes, so nothing past the money type's
+// range or the field's maximum is typed or pasted.
+class AmountValidator : public QValidator {
+public:
+    explicit AmountValidator(CurrencyEdit *field) : QValidator(field), field_(field) {}
+    State validate(QString &input, int &) const override
+    {
+        return field_->typedValue(input) ? Acceptable : Invalid;
+    }
+
+private:
+    const CurrencyEdit *field_;
+};
+
+}  // namespace
 
 CurrencyEdit::CurrencyEdit(QWidget *parent) : CurrencyEdit(QStringLiteral("#,##0"), parent)
 {
@@ -53,14 +72,33 @@ QString CurrencyEdit::editingText() const
     return value_.toString();
 }
 
+void CurrencyEdit::setMaximum(qint64 won)
+{
+    maximum_ = won;
+}
+
+std::optional<Money> CurrencyEdit::typedValue(const QString &text) const
+{
+    static const QRegularExpression shape(QStringLiteral("^-?[0-9,]*$"));
+    QString t = text.trimmed();
+    if (!shape.match(t).hasMatch() || (!allowNegative_ && t.startsWith(QLatin1Char('-'))))
+        return std::nullopt;
+    t.remove(QLatin1Char(','));
+    if (t.isEmpty() || t == QLatin1String("-"))
+        return Money();
+    const auto parsed = parsePlainAmount(t);
+    if (!parsed || (maximum_ && parsed->wholeWon() > *maximum_))
+        return std::nullopt;
+    return parsed;
+}
+
 void CurrencyEdit::takeTyped(const QString &text)
 {
-    QString t = text;
-    t.remove(QLatin1Char(','));
-    const auto parsed = Money::parse(t);
-    Money typed = parsed ? *parsed : Money();
-    if (!allowNegative_ && typed < Money())
-        typed = -typed;
+    const auto parsed = typedValue(text);
+    // The validator lets only what typedValue takes reach here; anything else keeps the value.
+    if (!parsed)
+        return;
+    const Money typed = *parsed;
     if (typed != value_) {
         value_ = typed;
         emit valueChanged(value_);
@@ -74,12 +112,10 @@ void CurrencyEdit::refresh()
 
 void CurrencyEdit::updateValidator()
 {
-    const QString pattern = allowNegative_ ? QStringLiteral("-?[0-9,]*") : QStringLiteral("[0-9,]*");
     if (!validator_) {
-        validator_ = new QRegularExpressionValidator(this);
+        validator_ = new AmountValidator(this);
         setValidator(validator_);
     }
-    validator_->setRegularExpression(QRegularExpression(pattern));
 }
 
 void CurrencyEdit::focusInEvent(QFocusEvent *event)

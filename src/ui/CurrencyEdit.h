@@ -5,13 +5,17 @@
 #include <QLineEdit>
 #include <QString>
 
-class QRegularExpressionValidator;
+#include <optional>
+
+class QValidator;
 
 // An amount field. It holds a Money and shows it in its display format ("#,###" shows 0 as an
 // empty field, "###,##0" as "0", "#,###,##0" groups by thousands); while it has the focus it
 // shows the plain digits for typing. Only digits (and a leading "-" when negatives are allowed)
-// can be typed; thousands separators that are pasted in are ignored. Counts and rates shown as
-// whole numbers ("##", "##0") use the same field.
+// can be typed; thousands separators that are pasted in are ignored. A number past what the
+// money type holds, or past the field's maximum, is not taken: the keystroke or paste is
+// refused and the field keeps what it had. Counts and rates shown as whole numbers ("##",
+// "##0") use the same field.
 class CurrencyEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -27,6 +31,11 @@ public:
     const QString &displayFormat() const { return format_; }
     void setAllowNegative(bool on);
     bool allowNegative() const { return allowNegative_; }
+    // The largest whole number that can be typed (counts: 20 dependants); none by default.
+    void setMaximum(qint64 won);
+    std::optional<qint64> maximum() const { return maximum_; }
+    // The value a typed text stands for, nullopt when the field refuses it. "" and "-" are 0.
+    std::optional<Money> typedValue(const QString &text) const;
 
     // What the field shows when it does not have the focus.
     QString displayedText() const;
@@ -45,7 +54,8 @@ private:
     QString editingText() const;
     void updateValidator();
 
-    QRegularExpressionValidator *validator_ = nullptr;
+    QValidator *validator_ = nullptr;
+    std::optional<qint64> maximum_;
     Money value_;
     QString format_ = QStringLiteral("#,##0");
     bool allowNegative_ = false;

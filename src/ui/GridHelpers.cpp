@@ -1,7 +1,8 @@
 #include "ui/GridHelpers.h"
 
-#include "data/Money.h"
 #include "data/DisplayFormat.h"
+#include "ui/PlainAmount.h"
+#include "ui/Prompter.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>
@@ -40,13 +41,32 @@ QString MoneyDelegate::displayText(const QVariant &value, const QLocale &) const
     return formatMoney(Money::fromSql(value), displayFormat());
 }
 
+MoneyDelegate::MoneyDelegate(QString displayFormat, Prompter &prompter, QObject *parent)
+    : NumberColumnDelegate(std::move(displayFormat), parent), prompter_(prompter)
+{
+}
+
+std::optional<Money> MoneyDelegate::typedAmount(const QString &text) const
+{
+    static const QRegularExpression whole(QStringLiteral("^[0-9]*$"));
+    static const QRegularExpression decimal(QStringLiteral("^[0-9]*(\\.[0-9]{0,4})?$"));
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return Money();
+    if (!(fraction_ ? decimal : whole).match(t).hasMatch() || t == QLatin1String("."))
+        return std::nullopt;
+    return parsePlainAmount(t);  // nullopt past what the money type holds
+}
+
 QWidget *MoneyDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                      const QModelIndex &) const
 {
     auto *editor = new QLineEdit(parent);
     editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     editor->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9,]*")), editor));
+        QRegularExpression(fraction_ ? QStringLiteral("[0-9]*(\\.[0-9]{0,4})?")
+                                     : QStringLiteral("[0-9]*")),
+        editor));
     return editor;
 }
 
@@ -60,10 +80,19 @@ void MoneyDelegate::setEditorData(QWidget *editor, const QModelIndex &index) con
 void MoneyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                  const QModelIndex &index) const
 {
-    QString text = static_cast<QLineEdit *>(editor)->text();
-    text.remove(QLatin1Char(','));
-    const auto parsed = Money::parse(text);
-    model->setData(index, (parsed ? *parsed : Money()).toSql(), Qt::EditRole);
+    // The message box takes the focus from the editor, which commits it once more.
+    if (telling_)
+        return;
+    const auto amount = typedAmount(static_cast<QLineEdit *>(editor)->text());
+    if (!amount) {
+        telling_ = true;
+        prompter_.inform(editor->window(),
+                         fraction_ ? QStringLiteral("숫자를 바르게 입력하세요. (소수점 이하 4자리까지)")
+                                   : QStringLiteral("금액을 숫자로만 바르게 입력하세요."));
+        telling_ = false;
+        return;
+    }
+    model->setData(index, amount->toSql(), Qt::EditRole);
 }
 
 QString NumberDelegate::displayText(const QVariant &value, const QLocale &) const

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "data/Money.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <optional>
 
+class Prompter;
 class QAbstractItemModel;
 class QTableView;
 class QTableWidget;
@@ -25,11 +29,18 @@ private:
 
 // An amount column ("#,###", "###,##0", "#,###,##0"). The value in the model is what the
 // database holds (an integer, a decimal text or a double); an edited cell takes plain digits
-// and stores the exact amount (Money::toSql).
+// (and a decimal point in a percent column) and stores the exact amount (Money::toSql). Any
+// other text ("-", "1,000", more digits than the money type holds) is refused with a message
+// and the cell keeps its value; an emptied cell is 0.
 class MoneyDelegate : public NumberColumnDelegate {
     Q_OBJECT
 public:
-    using NumberColumnDelegate::NumberColumnDelegate;
+    MoneyDelegate(QString displayFormat, Prompter &prompter, QObject *parent = nullptr);
+
+    // A percent column ("상 여 금(%)"): up to four decimals.
+    void setFraction(bool on) { fraction_ = on; }
+    // The amount a cell's text stands for; nullopt when it is refused.
+    std::optional<Money> typedAmount(const QString &text) const;
 
     QString displayText(const QVariant &value, const QLocale &locale) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -37,6 +48,11 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+
+private:
+    Prompter &prompter_;
+    bool fraction_ = false;
+    mutable bool telling_ = false;
 };
 
 // A column of fractional numbers (days shown "0.0").

@@ -92,7 +92,7 @@ TEST_F(PayrollSettingsTest, ARefusedSaveWritesNothing)
         {"empty rate", [](PayrollSettings &s) { s.LawGun = ""; }},
         {"point alone", [](PayrollSettings &s) { s.LawGo = "."; }},
         {"letters", [](PayrollSettings &s) { s.LawJangKi = "3.2a"; }},
-        {"four decimals", [](PayrollSettings &s) { s.LawKuk = "4.5001"; }},
+        {"ten decimals", [](PayrollSettings &s) { s.LawKuk = "4.5000000001"; }},
         {"negative", [](PayrollSettings &s) { s.LawKuk = "-4.5"; }},
     };
     for (const Case &c : cases) {
@@ -123,7 +123,7 @@ TEST_F(PayrollSettingsTest, StoredValuesOutsideTheListsAreReadSafely)
     EXPECT_TRUE(s.bonusMonths.isEmpty());  // an empty value is no month, not the default
 }
 
-TEST(RateText, TakesDecimalsUpToThreeAndShowsAtLeastOne)
+TEST(RateText, TakesWhatAFileHoldsAndShowsAtLeastOneDecimal)
 {
     const struct {
         const char *typed;
@@ -132,7 +132,8 @@ TEST(RateText, TakesDecimalsUpToThreeAndShowsAtLeastOne)
         {"4.5", "4.5"},   {"4.50", "4.5"},  {"2.995", "2.995"}, {"0.65", "0.65"},
         {"3", "3.0"},     {"3.", "3.0"},    {".5", "0.5"},      {" 1.250 ", "1.25"},
         {"0", "0.0"},     {"100", "100.0"}, {"", nullptr},      {".", nullptr},
-        {"1.2345", nullptr}, {"1,5", nullptr}, {"abc", nullptr}, {"1000", nullptr},
+        {"4.5000", "4.5"}, {"1.2345", "1.2345"}, {"4.500000000", "4.5"},
+        {"1.0000000001", nullptr}, {"1,5", nullptr}, {"abc", nullptr}, {"1000", nullptr},
     };
     for (const auto &c : cases) {
         const auto shown = rateText(QString::fromUtf8(c.typed));

@@ -36,6 +36,33 @@ TEST(EmployeePhoto, TheStoredPathFitsTheColumnWhateverTheFolder)
               deep + "pic/0012.jpg");
 }
 
+TEST(EmployeePhoto, ANumberThatWouldLeadOutOfPicNamesNoFile)
+{
+    const struct {
+        const char *empNo;
+        bool safe;
+    } cases[] = {
+        {"0012", true}, {"A-01", true}, {"a.b", true}, {"홍1", true},
+        {"../x", false}, {"..", false}, {"a/b", false}, {"a\\b", false}, {"/tmp", false},
+        {"a\tb", false}, {"a\x01", false}, {"", false}, {"   ", false},
+    };
+    for (const auto &c : cases) {
+        const QString empNo = QString::fromUtf8(c.empNo);
+        EXPECT_EQ(EmployeePhoto::isSafeEmpNo(empNo), c.safe) << c.empNo;
+        const QString file = EmployeePhoto::photoFile("/opt/zeze", empNo);
+        if (c.safe) {
+            EXPECT_EQ(file, "/opt/zeze/pic/" + empNo + ".jpg") << c.empNo;
+            EXPECT_EQ(EmployeePhoto::storedPath(empNo), "pic/" + empNo + ".jpg") << c.empNo;
+        } else {
+            EXPECT_EQ(file, "") << c.empNo;
+            EXPECT_EQ(EmployeePhoto::storedPath(empNo), "") << c.empNo;
+        }
+    }
+    // A relative program folder still resolves inside its own pic folder.
+    EXPECT_EQ(EmployeePhoto::photoFile("work/../zeze", "0012"),
+              QDir::cleanPath(QDir().absoluteFilePath("zeze/pic/0012.jpg")));
+}
+
 TEST(EmployeePhoto, EnsureFolderMakesPicOnce)
 {
     QTemporaryDir dir;

@@ -2,9 +2,12 @@
 #include "ui/CurrencyEdit.h"
 #include "data/DisplayFormat.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -121,6 +124,41 @@ TEST(CurrencyEdit, TypingSetsTheValueAndOnlyDigitsAreTaken)
     EXPECT_EQ(w.first->value(), Money());
     w.focus(w.second);
     EXPECT_EQ(w.first->text(), QString());
+}
+
+TEST(CurrencyEdit, NothingPastTheMaximumOrWhatTheMoneyTypeHoldsIsTaken)
+{
+    const struct {
+        const char *typed;
+        std::optional<qint64> maximum;
+        const char *kept;  // what the field holds after the typing
+    } cases[] = {
+        {"99", 20, "9"},
+        {"205", 20, "20"},
+        {"0", 20, "0"},
+        {"922337203685477", std::nullopt, "922337203685477"},
+        {"922337203685478", std::nullopt, "92233720368547"},
+        {"12345678901234567890", std::nullopt, "123456789012345"},
+    };
+    for (const auto &c : cases) {
+        AmountWindow w;
+        if (c.maximum)
+            w.first->setMaximum(*c.maximum);
+        w.focus(w.first);
+        typeText(w.first, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w.first->text(), QString::fromLatin1(c.kept)) << c.typed;
+        EXPECT_EQ(w.first->value(), *Money::parse(QString::fromLatin1(c.kept))) << c.typed;
+    }
+    // Pasted text past the limit is refused whole: the field keeps its value, never 0.
+    AmountWindow w;
+    w.first->setValue(Money::won(2000000));
+    w.focus(w.first);
+    w.first->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("99999999999999999999"));
+    w.first->paste();
+    EXPECT_EQ(w.first->value(), Money::won(2000000));
+    EXPECT_FALSE(w.first->typedValue(QStringLiteral("1-2")));
+    EXPECT_FALSE(w.first->typedValue(QStringLiteral("-5")));
 }
 
 TEST(CurrencyEdit, ALeadingMinusOnlyWhereAllowed)

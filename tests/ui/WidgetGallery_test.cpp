@@ -4,6 +4,7 @@
 #include "ui/GridHelpers.h"
 #include "ui/KoreanFont.h"
 #include "ui/MaskedEdit.h"
+#include "ui/Prompter.h"
 #include "ui/ZezeDialog.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ public:
         setupGrid(grid, {QStringLiteral("사원 이름"), QStringLiteral("지급총액"),
                          QStringLiteral("근무일수")},
                   {90, 110, 80});
-        grid->setItemDelegateForColumn(1, new MoneyDelegate(QStringLiteral("#,###"), grid));
+        grid->setItemDelegateForColumn(1, new MoneyDelegate(QStringLiteral("#,###"), prompter, grid));
         grid->setItemDelegateForColumn(2, new NumberDelegate(QStringLiteral("0.0"), grid));
         grid->setRowCount(2);
         const QList<std::tuple<QString, qint64, double>> rows = {
@@ -79,6 +80,7 @@ public:
     MaskedEdit *medMonth = new MaskedEdit(QStringLiteral("9999-99"));
     DateEdit *dedIndate = new DateEdit;
     DateEdit *dedOutdate = new DateEdit;
+    ScriptedPrompter prompter;
     CurrencyEdit *cedGibon = new CurrencyEdit(QStringLiteral("###,##0"));
     CurrencyEdit *cedBonus = new CurrencyEdit(QStringLiteral("#,###"));
     QComboBox *cbDept = new QComboBox;

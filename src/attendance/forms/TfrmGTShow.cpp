@@ -4,6 +4,7 @@
 #include "attendance/forms/TfrmGunTaeIn.h"
 #include "data/DbError.h"
 #include "ui/DateEdit.h"
+#include "ui/DateGuard.h"
 #include "ui/EntryWindowParts.h"
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
@@ -78,6 +79,7 @@ TfrmGTShow::TfrmGTShow(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
     EntryWindowParts::bindButton(this, btnSearch, Qt::Key_F2, [this] { btnSearchClick(); });
     EntryWindowParts::bindButton(this, btnClose, Qt::Key_F9, [this] { btnCloseClick(); });
     keys().onEnter(edEmpName, [this] { edEmpNameEnter(); });
+    DateGuard::watch(ctx_.prompter, this);
 }
 
 void TfrmGTShow::showEvent(QShowEvent *event)
@@ -115,6 +117,8 @@ void TfrmGTShow::edEmpNameEnter()
 
 void TfrmGTShow::btnSearchClick()
 {
+    if (!DateGuard::check(ctx_.prompter, this, {ded1, ded2}))
+        return;
     const auto query = buildInquiry({ded1->text(), ded2->text(), edEmpNo->text()});
     if (!query)
         return;

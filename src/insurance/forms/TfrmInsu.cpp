@@ -63,7 +63,7 @@ TfrmInsu::TfrmInsu(WindowContext &ctx, QWidget *parent)
 
     grid_ = named(new QTableWidget(this), QStringLiteral("DBGridEh1"));
     setupGrid(grid_, {QStringLiteral("수 당 명"), QStringLiteral("월 평균 금액")}, {150, 130});
-    grid_->setItemDelegateForColumn(1, new MoneyDelegate(QStringLiteral("#,##0"), grid_));
+    grid_->setItemDelegateForColumn(1, new MoneyDelegate(QStringLiteral("#,##0"), ctx_.prompter, grid_));
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::AnyKeyPressed);
     grid_->horizontalHeader()->setStretchLastSection(true);

@@ -17,6 +17,7 @@
 #include "ui/GridHelpers.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
+#include "ui/DateGuard.h"
 #include "ui/KeyNavigator.h"
 #include "ui/LoadOrReport.h"
 #include "ui/ModalRunner.h"
@@ -104,6 +105,7 @@ TfrmCalcPay::TfrmCalcPay(WindowContext &ctx, QWidget *parent)
     });
     keys().onEnter(cbMonth, [] {});
     keys().onEnter(cedBonus, [this] { btnCalcClick(); });
+    DateGuard::watch(ctx_.prompter, this);
 }
 
 TfrmCalcPay::~TfrmCalcPay() = default;
@@ -650,7 +652,7 @@ void TfrmCalcPay::showReviewColumns()
             dbGrid1->setItemDelegateForColumn(c, nullptr);
         else
             dbGrid1->setItemDelegateForColumn(
-                c, new MoneyDelegate(QStringLiteral("#,###,##0"), dbGrid1));
+                c, new MoneyDelegate(QStringLiteral("#,###,##0"), ctx_.prompter, dbGrid1));
         // Widths as the captions need them: a Hangul syllable takes two character cells.
         const QString title = reviewLabel(name, *items_);
         int cells = 0;

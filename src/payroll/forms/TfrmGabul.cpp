@@ -4,6 +4,7 @@
 #include "data/DisplayFormat.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
+#include "ui/DateGuard.h"
 #include "ui/EntryWindowParts.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
@@ -97,6 +98,7 @@ TfrmGabul::TfrmGabul(WindowContext &ctx, QWidget *parent)
     keys().onEnter(edEmpName, [this] { edEmpNameEnter(); });
     keys().onEnter(edBigo, [this] { btnSaveClick(); });
     keys().onEnter(DBGrid1, [this] { DBGrid1DblClick(); });
+    DateGuard::watch(ctx_.prompter, this);
 }
 
 void TfrmGabul::showEvent(QShowEvent *event)
@@ -202,7 +204,7 @@ void TfrmGabul::DBGrid1DblClick()
 void TfrmGabul::btnSaveClick()
 {
     if (!dedGabulDate->isValidDate()) {
-        ctx_.prompter.inform(this, QStringLiteral("올바른 날짜를 입력하세요."));
+        ctx_.prompter.inform(this, DateGuard::badDateMessage());
         dedGabulDate->setFocus();
         return;
     }

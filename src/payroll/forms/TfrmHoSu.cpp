@@ -76,7 +76,7 @@ void TfrmHoSu::FormShow()
                  [this] { model_->load(); });
     grid_->setModel(model_);
     grid_->setItemDelegateForColumn(kAmountColumn,
-                                    new MoneyDelegate(QStringLiteral("#,###,##0"), grid_));
+                                    new MoneyDelegate(QStringLiteral("#,###,##0"), ctx_.prompter, grid_));
     grid_->setColumnWidth(0, 70);
     grid_->setColumnWidth(1, 100);
     for (int c = kAmountColumn; c < model_->columnCount(); ++c)

@@ -41,9 +41,13 @@ TfrmHobong::TfrmHobong(WindowContext &ctx, Setup setup, QWidget *parent)
     grid_ = buildAmountGrid(this, &btnClose_);
     grid_->setModel(model_);
     for (int c = 0; c < model_->columnCount(); ++c) {
-        if (model_->batch().column(c).kind == AmountColumn::Amount)
-            grid_->setItemDelegateForColumn(c,
-                                            new MoneyDelegate(QStringLiteral("#,###,##0"), grid_));
+        const AmountColumn &column = model_->batch().column(c);
+        if (column.kind == AmountColumn::Amount) {
+            auto *money = new MoneyDelegate(QStringLiteral("#,###,##0"), ctx_.prompter, grid_);
+            // The pay steps' bonus is a percent of the base pay, where decimals mean something.
+            money->setFraction(column.title.endsWith(QLatin1String("(%)")));
+            grid_->setItemDelegateForColumn(c, money);
+        }
     }
     const int widths[] = {80, 110, 120, 100};
     for (int c = 0; c < model_->columnCount() && c < 4; ++c)

@@ -6,8 +6,10 @@
 #include "personnel/EmployeePhoto.h"
 #include "personnel/forms/Search.h"
 #include "ui/CheckList.h"
+#include "ui/ColumnLimit.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
+#include "ui/DateGuard.h"
 #include "ui/KeyNavigator.h"
 #include "ui/LoadOrReport.h"
 #include "ui/ListFillers.h"
@@ -31,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,6 +48,22 @@ const QString kJobFlagsUnread =
     QStringLiteral("직종의 급여항목 선택을 읽을 수 없습니다. 저장할 수 없습니다.");
 const QString kStepPayUnread = QStringLiteral("호봉의 금액을 읽을 수 없습니다.");
 const QString kDeleteFailed = QStringLiteral("사원 기록을 삭제하지 못했습니다.");
+// The tax table counts dependants and children up to twenty.
+constexpr int kMaxFamily = 20;
+const QString kBadEmpNo =
+    QStringLiteral("사원번호에는 / \\ .. 와 제어문자를 쓸 수 없습니다.");
+const QString kBadFamily = QStringLiteral("가족수는 0 ~ 20 명까지 입력할 수 있습니다.");
+
+class SafeEmpNoValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        if (input.trimmed().isEmpty())
+            return Intermediate;
+        return EmployeePhoto::isSafeEmpNo(input) ? Acceptable : Invalid;
+    }
+};
 
 template <typename W>
 W *named(W *w, const QString &name)
@@ -103,6 +122,7 @@ TEmployeeFM::TEmployeeFM(WindowContext &ctx, QWidget *parent)
     setWindowTitle(QStringLiteral("인사 기록"));
     buildFields();
     connectHandlers();
+    DateGuard::watch(ctx_.prompter, this);
 }
 
 void TEmployeeFM::buildFields()
@@ -114,6 +134,8 @@ void TEmployeeFM::buildFields()
     btnEmpName_->setFixedWidth(30);
     edEmpNo_ = lineEdit(QStringLiteral("edEmpNo"), 4, this);
     edEmpNo_->setFixedWidth(60);
+    // The number names the photo file: nothing that would lead out of the pictures folder.
+    edEmpNo_->setValidator(new SafeEmpNoValidator(edEmpNo_));
     btnSear_ = button(QStringLiteral("btnSear"), QStringLiteral("불러오기(F1)"), this);
     medJumin_ = named(new MaskedEdit(QStringLiteral("999999-9999999;1; "), this),
                       QStringLiteral("medJumin"));
@@ -137,6 +159,12 @@ void TEmployeeFM::buildFields()
     edLastEdu_ = lineEdit(QStringLiteral("edLastEdu"), 20, this);
     edBankName_ = lineEdit(QStringLiteral("edBankName"), 20, this);
     edBankNo_ = lineEdit(QStringLiteral("edBankNo"), 20, this);
+    const QList<QPair<QLineEdit *, const char *>> stored = {
+        {edEmpName_, "EmpName"}, {edEmpNo_, "EmpNo"},       {edAddr1_, "Addr1"},
+        {edAddr2_, "Addr2"},     {edTel_, "TelNo"},         {edHandNo_, "HandNo"},
+        {edLastEdu_, "LastEdu"}, {edBankName_, "BankName"}, {edBankNo_, "BankNo"}};
+    for (const auto &[field, column] : stored)
+        limitToColumn(field, QStringLiteral("SaWon"), QLatin1String(column));
 
     cedmYearGub_ = amountEdit(QStringLiteral("cedmYearGub"), QStringLiteral("###,##0"), this);
     cedGibon_ = amountEdit(QStringLiteral("cedGibon"), QStringLiteral("###,##0"), this);
@@ -149,6 +177,8 @@ void TEmployeeFM::buildFields()
         c->setFixedWidth(40);
         c->setMaxLength(2);
     }
+    for (CurrencyEdit *c : {cedGoFamNo_, cedChildFamNo_})
+        c->setMaximum(kMaxFamily);
     cedFamNo_->setReadOnly(true);
     cedFamNo_->setFocusPolicy(Qt::NoFocus);
     cedKuk_ = amountEdit(QStringLiteral("cedKuk"), QStringLiteral("###,##0"), this);
@@ -563,15 +593,32 @@ void TEmployeeFM::btnSaveClick()
     if (!btnSave_->isEnabled())
         return;
     const EmployeeSaveEntry e = entry();
-    // The dependants field shows 0 as nothing; the count is what is checked.
+    // The dependants field shows 0 as nothing and the base pay shows it as "0": the values are
+    // what is checked.
     const QString famText = cedGoFamNo_->intValue() == 0 ? QString()
                                                           : QString::number(cedGoFamNo_->intValue());
-    const EntryCheck check = checkEntry(e, cedGibon_->displayedText(), famText);
+    const QString gibonText = cedGibon_->value().isZero() ? QString() : cedGibon_->displayedText();
+    const EntryCheck check = checkEntry(e, gibonText, famText);
     if (check != EntryCheck::Ok) {
         ctx_.prompter.inform(this, checkMessage(check));
         fieldOf(check)->setFocus();
         return;
     }
+    // A function key saves without leaving the field: what the fields refuse is checked again.
+    if (!EmployeePhoto::isSafeEmpNo(e.fields.EmpNo)) {
+        ctx_.prompter.inform(this, kBadEmpNo);
+        edEmpNo_->setFocus();
+        return;
+    }
+    for (CurrencyEdit *count : {cedGoFamNo_, cedChildFamNo_}) {
+        if (count->intValue() < 0 || count->intValue() > kMaxFamily) {
+            ctx_.prompter.inform(this, kBadFamily);
+            count->setFocus();
+            return;
+        }
+    }
+    if (!DateGuard::check(ctx_.prompter, this, {dedIndate_, dedOutdate_}))
+        return;
     try {
         const auto result = store_.save(e, [this, &e](const QString &storedName) {
             return ctx_.prompter.ask(this, kOverwriteCaption,

@@ -9,7 +9,9 @@
 #include "personnel/forms/LookupGrid.h"
 #include "personnel/forms/Search.h"
 #include "ui/CurrencyEdit.h"
+#include "ui/ColumnLimit.h"
 #include "ui/DateEdit.h"
+#include "ui/DateGuard.h"
 #include "ui/KeyNavigator.h"
 #include "ui/ListFillers.h"
 #include "ui/MaskedEdit.h"
@@ -172,6 +174,13 @@ TfrmSaInfo::TfrmSaInfo(WindowContext &ctx, QWidget *parent)
     keys().onEnter(guarantee_.parts[2].medPost, [this] { postNoEnter(2); });
     personal_.cbArmy->installEventFilter(this);
     personal_.cbCom->installEventFilter(this);
+    for (Tab t : {License, Family, School, PreWork, Bal, Sang}) {
+        for (const SaInfoField &f : gridTabs_[t].fields) {
+            if (f.kind == SaInfoField::Text)
+                limitToColumn(static_cast<QLineEdit *>(f.widget), gridTabs_[t].kind->table, f.column);
+        }
+    }
+    DateGuard::watch(ctx_.prompter, this);
 }
 
 void TfrmSaInfo::showEvent(QShowEvent *event)
@@ -467,6 +476,8 @@ void TfrmSaInfo::btnSaveClick()
     if (curEmpNo_.isEmpty() || empNos_.isEmpty())
         return;
     const Tab tab = currentTab();
+    if (!DateGuard::checkAll(ctx_.prompter, this, pages_->currentWidget()))
+        return;
     if (tab == Personal)
         savePersonal();
     else if (tab == Guarantee)

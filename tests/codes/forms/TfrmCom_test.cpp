@@ -176,6 +176,23 @@ TEST_F(TfrmComTest, SaveWritesExactlyTheSettingKeysInTheirStoredForms)
     EXPECT_EQ(window->focusWidget()->parentWidget(), child<QGroupBox>("rgCom"));
 }
 
+TEST_F(TfrmComTest, RatesWrittenByHandWithMoreDecimalsAreShownAndSavedWithoutRetyping)
+{
+    telva.write("[SetCompany]\r\nCompany=0\r\nLawKuk=4.5000\r\nLawGun=3.5450\r\n"
+                "LawJangKi=12.95001\r\n");
+    open();
+    EXPECT_EQ(shown("cedKuk"), "4.5");
+    EXPECT_EQ(shown("cedGun"), "3.545");
+    EXPECT_EQ(shown("cedJangKi"), "12.95001");
+    prompter.answer(false);
+    window->btnSaveClick();
+    EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join('|').toStdString();
+    const auto e = telva.entries();
+    EXPECT_EQ(e.value("SetCompany/LawKuk"), "4.5");
+    EXPECT_EQ(e.value("SetCompany/LawGun"), "3.545");
+    EXPECT_EQ(e.value("SetCompany/LawJangKi"), "12.95001");
+}
+
 TEST_F(TfrmComTest, UntouchedDefaultsAreWrittenInTheirForms)
 {
     open();

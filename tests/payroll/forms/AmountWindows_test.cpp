@@ -8,7 +8,9 @@
 #include "ui/GridHelpers.h"
 #include "support/ui/ReportedFailure.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -161,6 +163,42 @@ TEST_P(BasePayWindowTest, AnAmountTypedIntoTheGridIsHeldUntilTheQuestion)
     prompter.answer(true);
     window->btnCloseClick();
     EXPECT_EQ(stored(1, "Gibon"), "2500000");
+}
+
+// Typed into a cell editor and committed with Enter, as the operator does.
+void typeIntoCell(TfrmHobong &window, const QModelIndex &cell, const QString &text)
+{
+    QTableView *grid = window.grid();
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QApplication::processEvents();
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+TEST_P(BasePayWindowTest, AnAmountPastWhatMoneyHoldsIsRefusedAndTheCellKeepsItsAmount)
+{
+    const QModelIndex gibon = model()->index(0, 2);
+    edit(0, 2, QStringLiteral("2000000"));
+    typeIntoCell(*window, gibon, QStringLiteral("-1,234") + QString(20, QLatin1Char('9')));
+    EXPECT_EQ(prompter.messages().size(), 1);
+    EXPECT_EQ(model()->data(gibon).toString(), "2000000");
+
+    // The bonus is a percent in the pay steps, where a decimal point is taken; a position's
+    // bonus is an amount, where it is not.
+    prompter.clear();
+    const QModelIndex bonus = model()->index(0, 3);
+    typeIntoCell(*window, bonus, QStringLiteral("2.5"));
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_EQ(Money::fromSql(model()->data(bonus, Qt::EditRole)),
+              *Money::parse(kind.table == QStringLiteral("HoBong") ? "2.5" : "25"));
+    prompter.answer(false);
+    window->btnCloseClick();
+    EXPECT_EQ(rows(), before);
 }
 
 TEST_P(BasePayWindowTest, ClosingTheWindowOtherwiseAsksWhenEditsAreHeld)

@@ -99,8 +99,8 @@ TEST_F(TfrmGabulTest, SaveChecksDateEmployeeAndAmountInTurn)
         qint64 won;
         const char *message, *focus;
     } cases[] = {
-        {"2026-02-30", "김민수", 1000, "올바른 날짜를 입력하세요.", "dedGabulDate"},
-        {"2026-11-", "김민수", 1000, "올바른 날짜를 입력하세요.", "dedGabulDate"},
+        {"2026-02-30", "김민수", 1000, "올바른 날짜를 입력해 주세요.", "dedGabulDate"},
+        {"2026-11-", "김민수", 1000, "올바른 날짜를 입력해 주세요.", "dedGabulDate"},
         {"2026-11-05", "", 1000, "사원을 선택하세요 .", "edEmpName"},
         {"2026-11-05", "김민수", 0, "가불 금액을 입력하세요.", "cedGabulKeum"},
     };

@@ -8,9 +8,11 @@
 #include "ui/KeyPress.h"
 #include "ui/MaskedEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -185,6 +187,7 @@ TEST_F(TEmployeeFMTest, PayStepLineAndCodeBothWays)
         ASSERT_TRUE(combo("cbHobong")->isEnabled());
         ASSERT_EQ(combo("cbHobong")->count(), 31);
         choose("cbHobong", c.line);
+        amount("cedGibon")->setValue(won(1500000));  // these steps have no base pay set
         prompter.answer(true);
         window->btnSaveClick();
         EXPECT_EQ(stored("0030", "HobongNo").toString(), c.code);
@@ -205,6 +208,7 @@ TEST_F(TEmployeeFMTest, PayStepLineAndCodeBothWays)
 
     // A job type not paid by step disables the list; the step chosen before is still saved.
     choose("cbHobong", 5);
+    amount("cedGibon")->setValue(won(1500000));
     choose("cbJik", 0);
     EXPECT_FALSE(combo("cbHobong")->isEnabled());
     prompter.answer(true);
@@ -221,6 +225,8 @@ TEST_F(TEmployeeFMTest, ChecksInOrderWithTheirFields)
         {[this] { edit("edEmpNo")->clear(); }, "사원번호를 입력해 주세요.", "edEmpNo"},
         {[this] { child<DateEdit>("dedIndate")->clear(); }, "입사일을 입력해 주세요.", "dedIndate"},
         {[this] { combo("cbJik")->setCurrentIndex(-1); }, "직종을 선택해 주세요.", "cbJik"},
+        // The field shows "0" for no base pay: the value is what is checked.
+        {[this] { amount("cedGibon")->setValue({}); }, "기본급을 입력하세요.", "cedGibon"},
         {[this] { amount("cedGoFamNo")->setValue({}); },
          "본인을 포함한 공제대상 가족수를 입력하세요.", "cedGoFamNo"},
     };
@@ -233,6 +239,134 @@ TEST_F(TEmployeeFMTest, ChecksInOrderWithTheirFields)
         EXPECT_EQ(window->focusWidget()->objectName(), c.field);
         EXPECT_EQ(w.count("select count(*) from SaWon where EmpNo = '0040'"), 0);
     }
+}
+
+TEST_F(TEmployeeFMTest, ImpossibleOrHalfTypedDatesAreRefusedAtSaveInBothDateFields)
+{
+    const char *const bad[] = {"2026-13-45", "2026-1 -  ", "2026-02-29", "2026-00-10",
+                               "2026-11-3 ", "    -11-03"};
+    for (const char *field : {"dedIndate", "dedOutdate"}) {
+        for (const char *date : bad) {
+            prompter.clear();
+            fillNew("0041", "날짜");
+            child<DateEdit>(field)->setText(QString::fromLatin1(date));
+            window->btnSaveClick();  // as F3 does, without leaving the field
+            EXPECT_EQ(prompter.messages(), QStringList{"올바른 날짜를 입력해 주세요."})
+                << field << " " << date;
+            EXPECT_EQ(window->focusWidget()->objectName(), field) << date;
+            EXPECT_EQ(w.count("select count(*) from SaWon where EmpNo = '0041'"), 0) << date;
+        }
+    }
+    // A leap day that exists, and the leaving date left empty, are saved.
+    prompter.clear();
+    fillNew("0041", "날짜");
+    child<DateEdit>("dedIndate")->setText("2024-02-29");
+    child<DateEdit>("dedOutdate")->clear();
+    window->btnSaveClick();
+    EXPECT_TRUE(prompter.all().isEmpty());
+    EXPECT_EQ(stored("0041", "InDate").toString(), "2024-02-29");
+    EXPECT_EQ(stored("0041", "OutDate").toString(), "    -  -  ");
+}
+
+TEST_F(TEmployeeFMTest, LeavingADateFieldWithABadDateSaysSoAndKeepsTheFocusThere)
+{
+    auto *out = child<DateEdit>("dedOutdate");
+    out->setFocus();
+    out->setText("2026-1 -  ");
+    pressKey(out, Qt::Key_Return);  // Enter moves on, as everywhere
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.messages(), QStringList{"올바른 날짜를 입력해 주세요."});
+    EXPECT_EQ(window->focusWidget(), out);
+
+    // The empty mask may be left.
+    prompter.clear();
+    out->clear();
+    pressKey(out, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompter.all().isEmpty());
+    EXPECT_NE(window->focusWidget(), out);
+}
+
+TEST_F(TEmployeeFMTest, AnEmployeeNumberWithPathCharactersIsRefusedAndNoFileLandsOutsidePic)
+{
+    // Typed: the characters that would lead out of the folder are not taken.
+    auto *empNo = edit("edEmpNo");
+    empNo->setFocus();
+    typeText(empNo, "../x");
+    EXPECT_EQ(empNo->text(), ".x");
+    empNo->clear();
+    typeText(empNo, "a\\b");
+    EXPECT_EQ(empNo->text(), "ab");
+
+    // Put in some other way (a paste past the field, an old record): refused at the save, with
+    // a photo waiting to be written.
+    const QString outside = QDir(w.dir.path()).filePath("x.jpg");
+    for (const QString &bad : {QStringLiteral("../x"), QStringLiteral("a/b"),
+                               QStringLiteral("..\\x"), QStringLiteral(".."),
+                               QStringLiteral("a\tb"), QStringLiteral("a\x01")}) {
+        prompter.clear();
+        fillNew(bad, "경로");
+        QImage image(40, 50, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QGuiApplication::clipboard()->setImage(image);
+        window->PicFromClipboardClick();
+        ASSERT_TRUE(window->picChanged()) << bad.toStdString();
+        window->btnSaveClick();
+        EXPECT_EQ(prompter.messages(),
+                  QStringList{"사원번호에는 / \\ .. 와 제어문자를 쓸 수 없습니다."})
+            << bad.toStdString();
+        EXPECT_EQ(window->focusWidget(), empNo);
+        EXPECT_EQ(w.count("select count(*) from SaWon"), 0) << bad.toStdString();
+        EXPECT_FALSE(QFile::exists(outside));
+        EXPECT_TRUE(QDir(w.dir.path()).entryList({"*.jpg"}, QDir::Files).isEmpty());
+    }
+}
+
+TEST_F(TEmployeeFMTest, CountsStopAtTwentyAndAmountsAtWhatTheMoneyTypeHolds)
+{
+    for (const char *name : {"cedGoFamNo", "cedChildFamNo"}) {
+        CurrencyEdit *count = amount(name);
+        count->setFocus();
+        count->selectAll();
+        typeText(count, "99");
+        EXPECT_EQ(count->intValue(), 9) << name;
+        count->selectAll();
+        typeText(count, "21");
+        EXPECT_EQ(count->intValue(), 2) << name;
+        count->selectAll();
+        typeText(count, "20");
+        EXPECT_EQ(count->intValue(), 20) << name;
+    }
+    CurrencyEdit *gibon = amount("cedGibon");
+    gibon->setFocus();
+    gibon->selectAll();
+    typeText(gibon, "12345678901234567890");
+    EXPECT_EQ(gibon->value(), Money::won(123456789012345));  // the sixteenth digit is refused
+
+    // A count stored past the limit before (FamNo 197) is not saved again as it is.
+    fillNew("0042", "가족");
+    amount("cedGoFamNo")->setValue(won(99));
+    prompter.clear();
+    window->btnSaveClick();
+    EXPECT_EQ(prompter.messages(), QStringList{"가족수는 0 ~ 20 명까지 입력할 수 있습니다."});
+    EXPECT_EQ(window->focusWidget(), amount("cedGoFamNo"));
+    EXPECT_EQ(w.count("select count(*) from SaWon where EmpNo = '0042'"), 0);
+}
+
+TEST_F(TEmployeeFMTest, TextsAreCutAtEntryToTheWidthOfTheirColumns)
+{
+    auto *addr = edit("edAddr1");
+    addr->setFocus();
+    typeText(addr, QString(60, QChar(0xC11C)));  // "서" sixty times
+    EXPECT_EQ(addr->text().size(), 50);
+    fillNew("0043", "주소");
+    window->btnSaveClick();
+    EXPECT_EQ(stored("0043", "Addr1").toString().size(), 50);
+    const QList<QPair<const char *, int>> widths = {
+        {"edEmpName", 20}, {"edEmpNo", 4},    {"edAddr2", 50},    {"edTel", 14},
+        {"edHandNo", 14},  {"edLastEdu", 20}, {"edBankName", 20}, {"edBankNo", 20}};
+    for (const auto &[name, width] : widths)
+        EXPECT_EQ(edit(name)->maxLength(), width) << name;
 }
 
 TEST_F(TEmployeeFMTest, APhotoReadFor0012IsSavedAsPic0012AndLeftAloneWhenNotChanged)

@@ -202,6 +202,39 @@ TEST_F(TfrmSaInfoTest, ChecksStopTheSaveWithTheirMessage)
     }
 }
 
+// Every date field of the detail records refuses an impossible or half-typed date at the save,
+// before any other check and with nothing written.
+TEST_F(TfrmSaInfoTest, BadDatesAreRefusedInEveryDetailRecordsDateFields)
+{
+    open();
+    const struct {
+        TfrmSaInfo::Tab tab;
+        const char *field;
+        const char *table;
+    } fields[] = {
+        {TfrmSaInfo::License, "dedLicStr", "LICENSE"},  {TfrmSaInfo::License, "dedLicEnd", "LICENSE"},
+        {TfrmSaInfo::School, "dedSchStr", "SCHOOL"},    {TfrmSaInfo::School, "dedSchEnd", "SCHOOL"},
+        {TfrmSaInfo::PreWork, "dedWorkStr", "PreWork"}, {TfrmSaInfo::PreWork, "dedWorkEnd", "PreWork"},
+        {TfrmSaInfo::Bal, "dedBalDate", "Bal"},         {TfrmSaInfo::Sang, "dedSangDate", "Sang"},
+        {TfrmSaInfo::Guarantee, "dedBoStr1", "BoJeung"}, {TfrmSaInfo::Guarantee, "dedBoEnd2", "BoJeung"},
+    };
+    const char *const bad[] = {"2026-13-45", "2026-1 -  ", "2025-02-29", "2026-04-31"};
+    for (const auto &f : fields) {
+        for (const char *date : bad) {
+            prompter.clear();
+            window->showTab(f.tab);
+            field<DateEdit>(f.field)->setText(QString::fromLatin1(date));
+            window->btnSaveClick();
+            EXPECT_EQ(prompter.messages(), QStringList{"올바른 날짜를 입력해 주세요."})
+                << f.field << " " << date;
+            EXPECT_EQ(window->focusWidget(), field(f.field)) << f.field << " " << date;
+            EXPECT_EQ(w.count(QStringLiteral("select count(*) from %1").arg(f.table)), 0)
+                << f.field;
+            field<DateEdit>(f.field)->clear();
+        }
+    }
+}
+
 TEST_F(TfrmSaInfoTest, FamilyAndSchoolRowsKeepCodesAndShowNames)
 {
     open();
