@@ -4,6 +4,7 @@
 #include "cli/OffscreenGui.h"
 #include "cli/Options.h"
 #include "cli/OutputTarget.h"
+#include "data/DataValueError.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "reports/LedgerData.h"
@@ -81,7 +82,10 @@ int runLedger(char *programName, const QStringList &args)
     try {
         read = readLedger(dm, s);
     } catch (const DbError &e) {
-        printErr(e.driverText());
+        printErr(QStringLiteral("급여 자료를 읽을 수 없습니다.\r") + dbFailureCause(e));
+        return 1;
+    } catch (const DataValueError &e) {
+        printErr(e.message());
         return 1;
     }
     if (!read.ok()) {

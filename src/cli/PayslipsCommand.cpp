@@ -4,6 +4,7 @@
 #include "cli/OffscreenGui.h"
 #include "cli/Options.h"
 #include "cli/OutputTarget.h"
+#include "data/DataValueError.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "reports/PayslipData.h"
@@ -74,7 +75,10 @@ int runPayslips(char *programName, const QStringList &args)
     try {
         rows = readPayslips(dm, s);
     } catch (const DbError &e) {
-        printErr(e.driverText());
+        printErr(QStringLiteral("급여 자료를 읽을 수 없습니다.\r") + dbFailureCause(e));
+        return 1;
+    } catch (const DataValueError &e) {
+        printErr(e.message());
         return 1;
     }
     if (rows.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "reports/PayslipData.h"
 
+#include "data/CheckedValues.h"
 #include "data/CodeCaches.h"
 #include "data/TdmZeze.h"
 
@@ -116,13 +117,18 @@ PayslipRow readPayRow(const QSqlQuery &q, qsizetype allowances, qsizetype deduct
 {
     PayslipRow r;
     const auto text = [&](int i) { return q.value(i).toString(); };
-    const auto money = [&](int i) { return Money::fromSql(q.value(i)); };
     r.EmpNo = text(0);
     r.EmpName = text(1);
+    // A stored amount that is not a number stops the report, naming the row, never prints 0.
+    const QString row = employeeRow(r.EmpNo, r.EmpName);
+    const auto money = [&](int i) {
+        const QString column = q.record().fieldName(i);
+        return checkedMoney(q.value(i), row, column.isEmpty() ? QString::number(i) : column);
+    };
     r.DeptName = text(2);
     r.PosiName = text(3);
     r.Hobong = text(4);
-    r.WorkDay = q.value(5).toInt();
+    r.WorkDay = checkedCount(q.value(5), row, QStringLiteral("WorkDay"), 0, 31);
     r.Gibon = money(6);
     r.Bonus = money(7);
     r.TaxSo = money(8);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -209,6 +211,36 @@ TEST_F(CommandLine, WritesThePdfAndReplacesOnlyItsOwnWithoutForce)
     EXPECT_TRUE(bytesOf(other).startsWith("%PDF-"));
     // Nothing is left beside the file from writing it.
     EXPECT_EQ(QDir(tmp->path()).entryList({"payslips.pdf*", "other.txt*"}, QDir::Files).size(), 2);
+}
+
+// A stored amount that is not a number stops a report with the row named; it never aborts
+// the program nor prints a payslip with 0 in its place.
+TEST_F(CommandLine, AReportOfAPayRowWithTextForAnAmountNamesTheRow)
+{
+    QTemporaryDir own;
+    const QString work = own.filePath("work");
+    ASSERT_EQ(runZezectl({"init", work, "--sample"}).code, 0);
+    ASSERT_EQ(runZezectl({"payroll", work, "--month", "2026-11"}).code, 0);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "textAmount");
+        db.setDatabaseName(work + "/DATA/ZEZE.MDB");
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("update Pay set Gibon = 'abc' where EmpNo = '0001'"));
+        ASSERT_EQ(q.numRowsAffected(), 1);
+    }
+    QSqlDatabase::removeDatabase("textAmount");
+    const QByteArray before = bytesOf(work + "/DATA/ZEZE.MDB");
+    for (const char *command : {"payslips", "ledger"}) {
+        SCOPED_TRACE(command);
+        const CtlRun run = runZezectl({command, work, "--month", "2026-11", "--pdf",
+                                       own.filePath("out.pdf")});
+        EXPECT_EQ(run.code, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("사원 0001 "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("'abc'"))) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(own.filePath("out.pdf")));
+    }
+    EXPECT_EQ(bytesOf(work + "/DATA/ZEZE.MDB"), before);
 }
 
 }  // namespace

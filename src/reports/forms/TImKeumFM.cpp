@@ -9,6 +9,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/ListFillers.h"
 #include "ui/MaskedEdit.h"
+#include "ui/LoadOrReport.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
@@ -155,12 +156,9 @@ void TImKeumFM::PrintLedger()
         return;
     }
     LedgerResult read;
-    try {
-        read = readLedger(ctx_.dm, s);
-    } catch (const DbError &e) {
-        ctx_.prompter.inform(this, e.driverText());
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여 자료를 읽을 수 없습니다."),
+                      [&] { read = readLedger(ctx_.dm, s); }))
         return;
-    }
     if (!read.ok()) {
         ctx_.prompter.inform(this, read.message);
         return;

@@ -8,6 +8,7 @@
 #include "reports/forms/TReportPreview.h"
 #include "ui/KeyNavigator.h"
 #include "ui/MaskedEdit.h"
+#include "ui/LoadOrReport.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
@@ -156,12 +157,9 @@ void TKeubYeoFM::PrintBtnClick()
         return;
     }
     QList<PayslipRow> rows;
-    try {
-        rows = readPayslips(ctx_.dm, s);
-    } catch (const DbError &e) {
-        ctx_.prompter.inform(this, e.driverText());
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여 자료를 읽을 수 없습니다."),
+                      [&] { rows = readPayslips(ctx_.dm, s); }))
         return;
-    }
     if (rows.isEmpty()) {
         ctx_.prompter.inform(this, kPayslipNoRows);
         return;
