@@ -3,7 +3,6 @@
 #include "data/CheckedValues.h"
 #include "data/DateRoutines.h"
 #include "data/DbError.h"
-#include "data/FailureCause.h"
 #include "data/TdmZeze.h"
 #include "payroll/PayCalculator.h"
 #include "payroll/PayRow.h"
@@ -161,7 +160,7 @@ RunResult PayrollRun::run(const RunEntries &entries, const PaySettings &settings
     try {
         closedMonths = PayrollLoader::loadClosedMonths(dm_);
     } catch (const DbError &e) {
-        return ended(RunOutcome::Refused, kClosedMonthsUnreadable + QLatin1Char('\r') + failureCause(e));
+        return ended(RunOutcome::Refused, kClosedMonthsUnreadable + QLatin1Char('\r') + dbFailureCause(e));
     }
     const RunCheck check = checkRunEntries(entries, settings, closedMonths);
     if (!check.ok())

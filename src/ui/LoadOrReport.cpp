@@ -2,14 +2,13 @@
 
 #include "data/DataValueError.h"
 #include "data/DbError.h"
-#include "data/FailureCause.h"
 #include "ui/Prompter.h"
 
 #include <QWidget>
 
 QString failureMessage(const QString &what, const DbError &e)
 {
-    return what + QLatin1Char('\r') + failureCause(e);
+    return what + QLatin1Char('\r') + dbFailureCause(e);
 }
 
 void reportFailure(Prompter &prompter, QWidget *window, const QString &what, const DbError &e)
