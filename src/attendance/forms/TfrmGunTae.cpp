@@ -203,7 +203,7 @@ void TfrmGunTae::readSection()
         return;
     GunTaeSettings s;
     try {
-        s = GunTaeSettings::read(IniFile(ctx_.dm.settingsPath()), code);
+        s = GunTaeSettings::read(ctx_.dm.telva(), code);
     } catch (const DataValueError &e) {
         // The stored value is named; the fields keep what they showed until it is corrected
         // here and saved.

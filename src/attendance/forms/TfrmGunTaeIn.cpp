@@ -3,6 +3,7 @@
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "ui/DateEdit.h"
+#include "ui/DateGuard.h"
 #include "ui/EntryWindowParts.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
@@ -30,7 +31,7 @@ namespace {
 const QString kListUnread = QStringLiteral("근태 자료를 읽을 수 없습니다.");
 const QString kDayUnread = QStringLiteral("이 사원의 이날 근태를 읽을 수 없습니다.");
 
-const QString kBadDate = QStringLiteral("올바른 날짜를 입력해 주세요.");
+const QString kBadDate = DateGuard::badDateMessage();
 const QString kNoEmployee = QStringLiteral("근태기록할 사원을 선택해 주세요.");
 const QString kSaveFailed = QStringLiteral("근태사항을 저장하는중 오류가 발생하였습니다.");
 const QString kDeleteFailed = QStringLiteral("근태사항을 삭제하는중 오류가 발생하였습니다.");

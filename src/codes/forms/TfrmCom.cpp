@@ -282,7 +282,7 @@ void TfrmCom::FormShow()
     const auto &items = ctx_.dm.caches().AllowanceCache;
     for (int i = 0; i < items.size(); ++i)
         clbTong->setChecked(i, items.at(i).Tong == QLatin1String("1"));
-    setSettings(PayrollSettings::read(IniFile(ctx_.dm.settingsPath())));
+    setSettings(PayrollSettings::read(ctx_.dm.telva()));
     rgComItems->checkedButton()->setFocus();
 }
 

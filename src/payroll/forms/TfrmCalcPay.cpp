@@ -374,7 +374,7 @@ bool TfrmCalcPay::readSettings()
 {
     QString error;
     const std::optional<PaySettings> read =
-        readPaySettings(IniFile(ctx_.dm.settingsPath()), &error);
+        readPaySettings(ctx_.dm.telva(), &error);
     if (!read) {
         settings_.reset();
         ctx_.prompter.inform(this, error);
@@ -392,7 +392,7 @@ void TfrmCalcPay::cbMonthChange()
         return;
     const PeriodDefaults d =
         SetPeriodDefaults(kFirstYear + cbYear->currentIndex(), cbMonth->currentIndex() + 1,
-                          PeriodSettings::read(IniFile(ctx_.dm.settingsPath())));
+                          PeriodSettings::read(ctx_.dm.telva()));
     dedMoneyDay->setText(d.payDate);
     ded1->setText(d.periodStart);
     ded2->setText(d.periodEnd);
