@@ -3,9 +3,9 @@
 //
 //   payroll_bench [N ...]        (default: 1000 10000)
 
-#include "app/DataFolderCreator.h"
-#include "app/RowWriter.h"
-#include "app/SampleWorkplace.h"
+#include "workplace/DataFolderCreator.h"
+#include "workplace/RowWriter.h"
+#include "workplace/SampleWorkplace.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
 #include "payroll/PayRow.h"

@@ -4,12 +4,12 @@
 //
 //   payslips_bench [N ...] [--keep FILE]     (default: 1000; --keep saves the last PDF)
 
-#include "app/DataFolderCreator.h"
+#include "workplace/DataFolderCreator.h"
 #include "data/TdmZeze.h"
 #include "payroll/PayRow.h"
 #include "reports/PayslipData.h"
-#include "reports/forms/PayslipReport.h"
-#include "reports/forms/ReportPainter.h"
+#include "reports/PayslipReport.h"
+#include "reports/ReportPainter.h"
 
 #include <QElapsedTimer>
 #include <QFile>

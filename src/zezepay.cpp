@@ -1,15 +1,17 @@
 // 인사/급여: the program. One copy runs; it opens the workplace named by davol.ini beside the
 // executable, shows the main window and asks for a login when users are registered.
 
-#include "app/Session.h"
+#include "ui/Session.h"
 #include "app/Startup.h"
 #include "app/forms/PasswordCommands.h"
 #include "app/forms/TZeze_PayFM.h"
+#include "data/DisplayFormat.h"
 #include "data/TdmZeze.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/KoreanFont.h"
+#include "app/forms/ProgramWindows.h"
 
 #include <QApplication>
 
@@ -22,7 +24,7 @@ int main(int argc, char **argv)
     // The lock records the program's name, which tells a live holder from a reused process id.
     Startup::InstanceLock instance;
     const bool single = instance.acquire();
-    Startup::setKoreanLocale();
+    setKoreanLocale();
     applyKoreanFont(app);
 
     MessageBoxPrompter prompter;
@@ -39,7 +41,8 @@ int main(int argc, char **argv)
 
     ExecModalRunner modal;
     Session session;
-    WindowContext ctx{dm, prompter, modal, session, programFolder};
+    const OtherWindows windows = programWindows();
+    WindowContext ctx{dm, prompter, modal, session, programFolder, windows};
     TZeze_PayFM main(ctx);
     if (Startup::hasUsers(dm)) {
         if (!runLogin(ctx, &main))

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
@@ -55,11 +54,6 @@ QString InstanceLock::problem() const
         break;
     }
     return QStringLiteral("실행 잠금 화일 %1을(를) 만들 수 없습니다.\r프로그램을 종료합니다.").arg(path_);
-}
-
-void setKoreanLocale()
-{
-    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
 }
 
 bool openWorkplace(TdmZeze &dm, const Inform &inform)

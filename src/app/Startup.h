@@ -34,9 +34,6 @@ private:
     QLockFile lock_;
 };
 
-// Dates, numbers and currency as in Korea, for every window.
-void setKoreanLocale();
-
 using Inform = std::function<void(const QString &text)>;
 
 // Opens the database named by davol.ini beside the program and loads the caches. A refusal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/Terminal.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,11 +9,6 @@
 // code: 0 done, 1 refused or failed, 2 bad usage.
 int runInit(const QStringList &args);
 int runPayroll(const QStringList &args);
-
-// Writes a line to standard output or standard error in UTF-8; the program's "\r" line breaks
-// become line ends.
-void printOut(const QString &line);
-void printErr(const QString &line);
 
 // Said when a report's selection refuses the month without a message of its own, so no
 // refusal ends in silence.

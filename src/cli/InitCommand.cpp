@@ -1,5 +1,5 @@
-#include "app/DataFolderCreator.h"
-#include "app/SampleWorkplace.h"
+#include "workplace/DataFolderCreator.h"
+#include "workplace/SampleWorkplace.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
 

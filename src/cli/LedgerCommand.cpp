@@ -8,8 +8,8 @@
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "reports/LedgerData.h"
-#include "reports/forms/LedgerReport.h"
-#include "reports/forms/ReportPainter.h"
+#include "reports/LedgerReport.h"
+#include "reports/ReportPainter.h"
 
 
 namespace {

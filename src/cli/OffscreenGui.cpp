@@ -1,13 +1,13 @@
 #include "cli/OffscreenGui.h"
 
-#include "app/Startup.h"
+#include "data/DisplayFormat.h"
 #include "cli/Commands.h"
 #include "data/TdmZeze.h"
 
 OffscreenGui::OffscreenGui(char *programName)
     : argv_{programName, platformOption_, platform_, nullptr}, app_(argc_, argv_)
 {
-    Startup::setKoreanLocale();
+    setKoreanLocale();
 }
 
 bool openWorkplace(TdmZeze &dm)

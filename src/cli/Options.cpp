@@ -1,6 +1,6 @@
 #include "cli/Options.h"
 
-#include "cli/Commands.h"
+#include "cli/Terminal.h"
 
 #include <QDate>
 #include <QRegularExpression>

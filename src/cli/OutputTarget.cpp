@@ -1,7 +1,7 @@
 #include "cli/OutputTarget.h"
 
 #include "data/TdmZeze.h"
-#include "reports/forms/ReportPainter.h"
+#include "reports/ReportPainter.h"
 
 #include <QDir>
 #include <QFile>

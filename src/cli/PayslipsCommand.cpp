@@ -8,8 +8,8 @@
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "reports/PayslipData.h"
-#include "reports/forms/PayslipReport.h"
-#include "reports/forms/ReportPainter.h"
+#include "reports/PayslipReport.h"
+#include "reports/ReportPainter.h"
 
 #include <QFont>
 

@@ -1,10 +1,8 @@
 #include "cli/Commands.h"
-#include "cli/GalleryCommand.h"
 #include "cli/LedgerCommand.h"
 #include "cli/PayslipsCommand.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 
 namespace {
 
@@ -19,7 +17,6 @@ struct Command {
 
 const Command kCommands[] = {
     {"init", "zezectl init DIR [--sample]", runInit, nullptr},
-    {"gallery", "zezectl gallery OUTDIR", nullptr, runGallery},
     {"payroll",
      "zezectl payroll DIR --month yyyy-mm [--workdays N] [--bonus PCT] [--pay-date yyyy-mm-dd] "
      "[--from yyyy-mm-dd --to yyyy-mm-dd] [--average-bonus]",
@@ -40,43 +37,9 @@ int usage()
 
 }  // namespace
 
-namespace {
-
-// The program's messages break lines with "\r", which a terminal would use to overwrite the
-// line; here they become line ends.
-QByteArray terminalLines(const QString &text)
-{
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return (lines + QLatin1Char('\n')).toUtf8();
-}
-
-// Qt's own debug output and warnings (a painter that could not begin, a missing runtime
-// folder) are for developers: they would stand before the Korean message that says what went
-// wrong. ZEZECTL_QT_MESSAGES=1 lets them through; critical and fatal ones always pass.
-void keepQtQuiet(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fputs(terminalLines(text).constData(), stderr);
-}
-
-}  // namespace
-
-void printOut(const QString &line)
-{
-    std::fputs(terminalLines(line).constData(), stdout);
-    std::fflush(stdout);
-}
-
-void printErr(const QString &line)
-{
-    std::fputs(terminalLines(line).constData(), stderr);
-}
-
 int main(int argc, char **argv)
 {
-    if (qgetenv("ZEZECTL_QT_MESSAGES") != "1")
-        qInstallMessageHandler(keepQtQuiet);
+    keepQtQuietUnlessAsked();
     if (argc < 2)
         return usage();
     const QString name = QString::fromLocal8Bit(argv[1]);

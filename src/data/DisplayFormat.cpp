@@ -1,5 +1,7 @@
 #include "data/DisplayFormat.h"
 
+#include <QLocale>
+
 #include <QtGlobal>
 #include <cmath>
 #include <cstdint>
@@ -97,4 +99,9 @@ QString formatNumber(double value, const QString &format)
     const Pattern p = parsePattern(format);
     const double scaled = std::round(value * double(power10(p.decimals)));  // half away from zero
     return render(std::int64_t(scaled), p);
+}
+
+void setKoreanLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
 }

@@ -12,3 +12,6 @@
 QString formatMoney(Money value, const QString &format);
 QString formatNumber(double value, const QString &format);
 
+
+// Dates, numbers and currency as in Korea, for every window and every printed page.
+void setKoreanLocale();

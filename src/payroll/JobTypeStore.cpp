@@ -1,7 +1,7 @@
 #include "payroll/JobTypeStore.h"
 
 #include "data/TdmZeze.h"
-#include "payroll/ItemFlags.h"
+#include "data/ItemFlags.h"
 #include "payroll/PayTypes.h"
 
 #include <QSqlQuery>

@@ -3,7 +3,7 @@
 #include "data/CheckedValues.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
-#include "payroll/ItemFlags.h"
+#include "data/ItemFlags.h"
 #include "personnel/EmployeePhoto.h"
 
 #include <QSqlQuery>

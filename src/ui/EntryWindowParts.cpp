@@ -1,6 +1,7 @@
 #include "ui/EntryWindowParts.h"
 
-#include "personnel/forms/Search.h"
+#include "ui/OtherWindows.h"
+#include "ui/WindowContext.h"
 #include "ui/KeyNavigator.h"
 #include "ui/ZezeDialog.h"
 
@@ -56,7 +57,7 @@ bool leftByOperator(const QEvent *event)
 bool pickEmployee(WindowContext &ctx, QWidget *window, QLineEdit *edEmpName,
                   const std::function<void(const QString &empNo)> &setEmpNo)
 {
-    const EmployeeSearchResult found = SearchSawon(ctx, window, edEmpName->text());
+    const EmployeeSearchResult found = ctx.windows.pickEmployee(ctx, window, edEmpName->text());
     if (!found.chosen())
         return false;
     setEmpNo(found.FindEmpNo);

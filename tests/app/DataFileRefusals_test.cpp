@@ -1,4 +1,5 @@
-#include "app/DataFolderCreator.h"
+#include "support/Zezectl.h"
+#include "workplace/DataFolderCreator.h"
 #include "data/PathKind.h"
 #include "data/ZezeFixture.h"
 
@@ -6,7 +7,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -56,24 +56,18 @@ public:
     };
     Outcome run(const QStringList &args, bool asOtherUser = false)
     {
-        QProcess p;
+        ChildSetup otherUser;
         if (asOtherUser) {
-            p.setChildProcessModifier([] {
+            otherUser = [] {
                 // A user that owns none of the files; exits at once when it cannot become one.
                 if (::setgid(65534) != 0 || ::setuid(65534) != 0)
                     ::_exit(99);
-            });
+            };
         }
-        p.start(QStringLiteral(ZEZECTL_PATH), args);
+        const CtlRun r = runZezectl(args, otherUser);
         Outcome o;
-        if (!p.waitForFinished(40000)) {
-            p.kill();
-            p.waitForFinished();
-            o.err = QStringLiteral("<still running after 40 s>");
-            return o;
-        }
-        o.exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        o.err = QString::fromUtf8(p.readAllStandardError());
+        o.exit = r.code;
+        o.err = r.err;
         return o;
     }
 

@@ -129,10 +129,7 @@ TEST_F(CommandLine, RefusalsSayWhyInOneLineAndLeaveTheFilesAsTheyWere)
         {"unknown option", pay + QStringList{"--month", "2026-11", "--x"}, 2, "알 수 없는 옵션: --x"},
         {"unknown option last", QStringList{"payslips", "{dir}", "--x"}, 2, "알 수 없는 옵션: --x"},
         {"unknown option of init", QStringList{"init", "{tmp}/new", "--x"}, 2, "알 수 없는 옵션: --x"},
-        {"unknown option of gallery", QStringList{"gallery", "{tmp}/shots", "--x"}, 2,
-         "알 수 없는 옵션: --x"},
         {"option for a value", slips + QStringList{"--pdf", "--force"}, 2, "값이 없는 옵션입니다: --pdf"},
-        {"gallery into a workplace", QStringList{"gallery", "{dir}"}, 1, "그림을 저장하지 않습니다"},
         {"workplace without data", QStringList{"payroll", "{tmp}/empty", "--month", "2026-11"}, 1,
          "ZEZE.MDB"},
     };
@@ -171,7 +168,7 @@ TEST_F(CommandLine, RefusalsSayWhyInOneLineAndLeaveTheFilesAsTheyWere)
 TEST_F(CommandLine, MissingArgumentsShowTheUsage)
 {
     for (const QStringList &args : {QStringList{"payroll", dir()}, QStringList{"payslips", dir(), "--month", "2026-11"},
-                                    QStringList{"init"}, QStringList{"gallery"}, QStringList{"nosuch"},
+                                    QStringList{"init"}, QStringList{"nosuch"},
                                     QStringList{}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const CtlRun run = runZezectl(args);
@@ -179,6 +176,38 @@ TEST_F(CommandLine, MissingArgumentsShowTheUsage)
         EXPECT_TRUE(run.err.contains(QStringLiteral("사용법:"))) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains('\r'));
     }
+}
+
+// The window gallery is a program of its own, with the same refusals: never into a
+// workplace's folder, nothing written on bad usage.
+TEST_F(CommandLine, GalleryRefusesWorkplaceFoldersAndBadUsage)
+{
+    const struct {
+        const char *name;
+        QStringList args;
+        int code;
+        const char *says;
+    } cases[] = {
+        {"no folder", {}, 2, "그림을 저장할 폴더가 필요합니다."},
+        {"unknown option", {path("shots"), "--x"}, 2, "알 수 없는 옵션: --x"},
+        {"a workplace's folder", {dir()}, 1, "그림을 저장하지 않습니다"},
+        {"its data folder", {data()}, 1, "그림을 저장하지 않습니다"},
+    };
+    const QByteArray before = bytesOf(db());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CtlRun run = runZezegallery(c.args);
+        EXPECT_EQ(run.code, c.code) << run.err.toStdString();
+        const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.first().contains(QString::fromUtf8(c.says))) << run.err.toStdString();
+        if (c.code == 2)
+            EXPECT_TRUE(lines.last().startsWith(QStringLiteral("사용법: zezegallery "))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+    EXPECT_EQ(bytesOf(db()), before);
+    EXPECT_FALSE(QFileInfo::exists(path("shots")));
+    EXPECT_TRUE(QDir(data()).entryList({"*.png"}).isEmpty());
 }
 
 // The main path: a new PDF, our own earlier PDF replaced without --force, another file only

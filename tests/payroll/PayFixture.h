@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DeliveredRows.h"
+#include "workplace/DeliveredRows.h"
 #include "data/Schema.h"
 #include "payroll/PayCalculator.h"
 #include "payroll/TaxTable.h"

@@ -1,8 +1,8 @@
+#include "support/Zezectl.h"
 #include "payroll/PayrollRun.h"
 
 #include "payroll/SampleRunWorkplace.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -341,12 +341,10 @@ protected:
 
     int zezectl(const QStringList &args)
     {
-        QProcess p;
-        p.start(QStringLiteral(ZEZECTL_PATH), args);
-        p.waitForFinished(120000);
-        out = QString::fromUtf8(p.readAllStandardOutput());
-        err = QString::fromUtf8(p.readAllStandardError());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        const CtlRun r = runZezectl(args);
+        out = r.out;
+        err = r.err;
+        return r.code;
     }
 
     // "label: amount" lines of the summary.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DataFolderCreator.h"
+#include "workplace/DataFolderCreator.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
 #include "payroll/PayrollLoader.h"

@@ -2,12 +2,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
-// One run of the command-line companion: its exit code (-1 when it crashed or hung) and what
-// it wrote, as it wrote it.
+// One run of a program of this project: its exit code (-1 when it crashed or hung) and what it
+// wrote, as it wrote it.
 struct CtlRun {
     int code = -1;
     QString out, err;
 };
 
-CtlRun runZezectl(const QStringList &args);
+// Runs in the child between fork and exec (to become another user, say).
+using ChildSetup = std::function<void()>;
+
+// The command-line companion, and the picture gallery of the windows.
+CtlRun runZezectl(const QStringList &args, const ChildSetup &childSetup = {});
+CtlRun runZezegallery(const QStringList &args);

@@ -1,6 +1,6 @@
 #include "app/forms/PasswordCommands.h"
 
-#include "app/Session.h"
+#include "ui/Session.h"
 #include "app/UserStore.h"
 #include "app/forms/TAdmiFM.h"
 #include "app/forms/TDelUserFM.h"

@@ -1,7 +1,7 @@
 #include "app/forms/TAdmiFM.h"
 
 #include "app/PasswordHash.h"
-#include "app/Session.h"
+#include "ui/Session.h"
 #include "app/UserStore.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"

@@ -1,6 +1,6 @@
 #include "app/forms/TLogInFM.h"
 
-#include "app/Session.h"
+#include "ui/Session.h"
 #include "app/UserStore.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Session.h"
+#include "ui/Session.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
 #include "payroll/forms/TfrmCalcPay.h"
 
-#include "app/Session.h"
+#include "ui/Session.h"
 #include "data/DataValueError.h"
 #include "data/DbError.h"
 #include "data/IniFile.h"
@@ -12,8 +12,6 @@
 #include "payroll/PeriodDefaults.h"
 #include "payroll/TaxTable.h"
 #include "payroll/forms/TfrmPayClose.h"
-#include "personnel/forms/Search.h"
-#include "reports/forms/TImKeumFM.h"
 #include "ui/GridHelpers.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
@@ -21,6 +19,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/LoadOrReport.h"
 #include "ui/ModalRunner.h"
+#include "ui/OtherWindows.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 
@@ -548,7 +547,7 @@ void TfrmCalcPay::chooseReviewMonth(int year, int month)
 
 void TfrmCalcPay::edNameEnter()
 {
-    const EmployeeSearchResult found = SearchSawon(ctx_, this, edName->text());
+    const EmployeeSearchResult found = ctx_.windows.pickEmployee(ctx_, this, edName->text());
     if (!found.chosen())
         return;
     edNo->setText(found.FindEmpNo);
@@ -826,12 +825,10 @@ void TfrmCalcPay::btnPreviewClick()
         return;
     DBGrid1ColExit(dbGrid1->currentIndex().row());
     // The ledger reads what is stored, the corrections of this review included.
-    TImKeumFM ledger(ctx_, this);
-    ledger.setPayMonth(cbYear2->currentText().left(4) + QLatin1Char('-') +
-                       QStringLiteral("%1").arg(cbMonth2->currentIndex() + 1, 2, 10,
-                                                QLatin1Char('0')));
-    ledger.PrintLedger();
-    ledger.close();
+    ctx_.windows.printLedger(ctx_, this,
+                             cbYear2->currentText().left(4) + QLatin1Char('-') +
+                                 QStringLiteral("%1").arg(cbMonth2->currentIndex() + 1, 2, 10,
+                                                          QLatin1Char('0')));
 }
 
 void TfrmCalcPay::closeReview()

@@ -2,7 +2,6 @@
 
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
-#include "insurance/forms/TfrmInsu.h"
 #include "personnel/EmployeePhoto.h"
 #include "personnel/forms/Search.h"
 #include "ui/CheckList.h"
@@ -15,6 +14,7 @@
 #include "ui/ListFillers.h"
 #include "ui/MaskedEdit.h"
 #include "ui/ModalRunner.h"
+#include "ui/OtherWindows.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 
@@ -718,10 +718,7 @@ void TEmployeeFM::btnChKukClick(InsuKind kind)
         edEmpName_->setFocus();
         return;
     }
-    TfrmInsu window(ctx_, this);
-    window.setEmployee(edEmpNo_->text(), kind);
-    window.setPremiumBoxes(cedKuk_, cedGo_, cedGun_);
-    ctx_.modal.run(window);
+    ctx_.windows.showPremiums(ctx_, this, edEmpNo_->text(), kind, cedKuk_, cedGo_, cedGun_);
 }
 
 void TEmployeeFM::btnCloseClick()

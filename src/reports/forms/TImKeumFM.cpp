@@ -4,7 +4,7 @@
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "reports/LedgerData.h"
-#include "reports/forms/LedgerReport.h"
+#include "reports/LedgerReport.h"
 #include "reports/forms/TReportPreview.h"
 #include "ui/KeyNavigator.h"
 #include "ui/ListFillers.h"

@@ -2,14 +2,14 @@
 
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
-#include "personnel/forms/Search.h"
 #include "reports/PayslipData.h"
-#include "reports/forms/PayslipReport.h"
+#include "reports/PayslipReport.h"
 #include "reports/forms/TReportPreview.h"
 #include "ui/KeyNavigator.h"
 #include "ui/MaskedEdit.h"
 #include "ui/LoadOrReport.h"
 #include "ui/ModalRunner.h"
+#include "ui/OtherWindows.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 
@@ -134,7 +134,7 @@ void TKeubYeoFM::FormShow()
 void TKeubYeoFM::StartBtnClick(bool end)
 {
     QLineEdit *name = end ? Name2Edit : Name1Edit;
-    const EmployeeSearchResult found = SearchSawon(ctx_, this, name->text());
+    const EmployeeSearchResult found = ctx_.windows.pickEmployee(ctx_, this, name->text());
     if (!found.chosen())
         return;
     name->setText(found.FindEmpName);

@@ -1,6 +1,6 @@
 #include "reports/forms/TReportPreview.h"
 
-#include "reports/forms/ReportPainter.h"
+#include "reports/ReportPainter.h"
 #include "ui/KeyNavigator.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"

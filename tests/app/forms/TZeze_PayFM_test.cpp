@@ -1,12 +1,13 @@
 #include "app/forms/TZeze_PayFM.h"
 
-#include "app/Session.h"
+#include "ui/Session.h"
 #include "app/forms/TAdmiFM.h"
 #include "data/TdmZeze.h"
 #include "support/Workplace.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "app/forms/ProgramWindows.h"
 
 #include <QAction>
 #include <QDialog>
@@ -31,7 +32,7 @@ protected:
     {
         ASSERT_TRUE(work.dm);
         ctx = std::make_unique<WindowContext>(WindowContext{
-            *work.dm, prompter, modal, session, work.dir.path() + QStringLiteral("/")});
+            *work.dm, prompter, modal, session, work.dir.path() + QStringLiteral("/"), windows});
         window = std::make_unique<TZeze_PayFM>(*ctx);
     }
 
@@ -42,6 +43,7 @@ protected:
     ScriptedPrompter prompter;
     ScriptedModalRunner modal;
     Session session;
+    const OtherWindows windows = programWindows();
     std::unique_ptr<WindowContext> ctx;
     std::unique_ptr<TZeze_PayFM> window;
 };

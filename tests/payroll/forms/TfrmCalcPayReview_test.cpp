@@ -1,12 +1,13 @@
 #include "payroll/forms/TfrmCalcPay.h"
 
-#include "app/Session.h"
+#include "ui/Session.h"
 #include "payroll/SampleRunWorkplace.h"
 #include "payroll/forms/TfrmPayClose.h"
 #include "ui/KoreanFont.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "app/forms/ProgramWindows.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -30,7 +31,8 @@ protected:
     ScriptedPrompter prompter;
     ScriptedModalRunner modal;
     Session session;
-    WindowContext ctx{*w.dm, prompter, modal, session, w.folder()};
+    const OtherWindows windows = programWindows();
+    WindowContext ctx{*w.dm, prompter, modal, session, w.folder(), windows};
     std::unique_ptr<TfrmCalcPay> window;
 
     static void SetUpTestSuite() { applyKoreanFont(*qApp); }

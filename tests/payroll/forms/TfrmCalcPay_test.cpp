@@ -1,6 +1,6 @@
 #include "payroll/forms/TfrmCalcPay.h"
 
-#include "app/Session.h"
+#include "ui/Session.h"
 #include "payroll/SampleRunWorkplace.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
@@ -8,6 +8,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "app/forms/ProgramWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +34,8 @@ protected:
     ScriptedPrompter prompter;
     ScriptedModalRunner modal;
     Session session;
-    WindowContext ctx{*w.dm, prompter, modal, session, w.folder()};
+    const OtherWindows windows = programWindows();
+    WindowContext ctx{*w.dm, prompter, modal, session, w.folder(), windows};
     std::unique_ptr<TfrmCalcPay> window;
 
     static void SetUpTestSuite() { applyKoreanFont(*qApp); }

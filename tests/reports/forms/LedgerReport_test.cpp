@@ -1,5 +1,5 @@
-#include "reports/forms/LedgerReport.h"
-#include "reports/forms/ReportPainter.h"
+#include "reports/LedgerReport.h"
+#include "reports/ReportPainter.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

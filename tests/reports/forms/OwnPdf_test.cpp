@@ -1,4 +1,4 @@
-#include "reports/forms/ReportPainter.h"
+#include "reports/ReportPainter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "reports/forms/PayslipReport.h"
-#include "reports/forms/ReportPainter.h"
+#include "reports/PayslipReport.h"
+#include "reports/ReportPainter.h"
 
 #include "data/CodeCaches.h"
 

@@ -1,8 +1,8 @@
 #include "reports/forms/TImKeumFM.h"
 
-#include "app/Session.h"
+#include "ui/Session.h"
 #include "reports/LedgerWorkplace.h"
-#include "reports/forms/ReportPainter.h"
+#include "reports/ReportPainter.h"
 #include "reports/forms/TReportPreview.h"
 #include "ui/KeyPress.h"
 #include "ui/KoreanFont.h"
@@ -10,6 +10,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "app/forms/ProgramWindows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +34,8 @@ protected:
     ScriptedPrompter prompter;
     ScriptedModalRunner modal;
     Session session;
-    WindowContext ctx{*w.dm, prompter, modal, session, w.folder.program()};
+    const OtherWindows windows = programWindows();
+    WindowContext ctx{*w.dm, prompter, modal, session, w.folder.program(), windows};
     std::unique_ptr<TImKeumFM> win;
     QList<Shown> previews;
     bool printEnabledDuringPreview = true;

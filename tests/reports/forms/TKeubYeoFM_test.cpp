@@ -1,6 +1,6 @@
 #include "reports/forms/TKeubYeoFM.h"
 
-#include "app/Session.h"
+#include "ui/Session.h"
 #include "reports/PayslipWorkplace.h"
 #include "reports/forms/TReportPreview.h"
 #include "ui/KeyPress.h"
@@ -9,6 +9,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "app/forms/ProgramWindows.h"
 
 #include <QLabel>
 #include <QPrintDialog>
@@ -24,7 +25,8 @@ protected:
     ScriptedPrompter prompter;
     ScriptedModalRunner modal;
     Session session;
-    WindowContext ctx{*w.dm, prompter, modal, session, w.folder.program()};
+    const OtherWindows windows = programWindows();
+    WindowContext ctx{*w.dm, prompter, modal, session, w.folder.program(), windows};
     std::unique_ptr<TKeubYeoFM> win;
     // What each preview showed: the employee numbers of its pages and the first title.
     QList<QStringList> previews;

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/Session.h"
+#include "ui/Session.h"
 #include "support/Workplace.h"
 #include "ui/KoreanFont.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "app/forms/ProgramWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,8 @@ protected:
     ScriptedPrompter prompter;
     ScriptedModalRunner modal;
     Session session;
-    WindowContext ctx{*w.dm, prompter, modal, session, w.programFolder()};
+    const OtherWindows windows = programWindows();
+    WindowContext ctx{*w.dm, prompter, modal, session, w.programFolder(), windows};
 
     static void SetUpTestSuite() { applyKoreanFont(*qApp); }
 

@@ -1,4 +1,4 @@
-#include "reports/forms/ReportPage.h"
+#include "reports/ReportPage.h"
 
 const ReportElement *ReportPage::find(const QString &name) const
 {

@@ -1,9 +1,9 @@
-#include "app/DataFolderCreator.h"
+#include "workplace/DataFolderCreator.h"
 
-#include "app/DeliveredRows.h"
-#include "app/PostalCodes.h"
-#include "app/RowWriter.h"
-#include "app/SampleWorkplace.h"
+#include "workplace/DeliveredRows.h"
+#include "workplace/PostalCodes.h"
+#include "workplace/RowWriter.h"
+#include "workplace/SampleWorkplace.h"
 #include "data/IniFile.h"
 #include "data/Schema.h"
 

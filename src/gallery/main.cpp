@@ -1,25 +1,30 @@
-#include "cli/GalleryCommand.h"
-
-#include "app/DataFolderCreator.h"
-#include "app/Session.h"
-#include "app/Startup.h"
-#include "cli/Commands.h"
+#include "workplace/DataFolderCreator.h"
+#include "ui/Session.h"
 #include "cli/Options.h"
+#include "cli/Terminal.h"
 #include "data/DataFolder.h"
+#include "data/DisplayFormat.h"
 #include "data/TdmZeze.h"
 #include "ui/KoreanFont.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
-#include "ui/WindowGallery.h"
+#include "gallery/WindowGallery.h"
+#include "app/forms/ProgramWindows.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
-int runGallery(char *programName, const QStringList &args)
+// zezegallery OUTDIR: a picture of each window, drawn offscreen on a fresh sample workplace,
+// saved as OUTDIR/<class name>.png. Exit 0 when every picture was written.
+int main(int argc, char **argv)
 {
-    Options options(QStringLiteral("사용법: zezectl gallery OUTDIR"));
+    keepQtQuietUnlessAsked();
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    Options options(QStringLiteral("사용법: zezegallery OUTDIR"));
     if (!options.read(args))
         return 2;
     if (options.dir().isEmpty()) {
@@ -44,11 +49,11 @@ int runGallery(char *programName, const QStringList &args)
     // The windows are drawn without a display.
     char platformOption[] = "-platform";
     char platform[] = "offscreen";
-    char *qtArgv[] = {programName, platformOption, platform, nullptr};
+    char *qtArgv[] = {argv[0], platformOption, platform, nullptr};
     int qtArgc = 3;
     QApplication app(qtArgc, qtArgv);
     applyKoreanFont(app);
-    Startup::setKoreanLocale();
+    setKoreanLocale();
 
     QTemporaryDir work;
     DataFolderCreator creator(work.path());
@@ -66,7 +71,9 @@ int runGallery(char *programName, const QStringList &args)
     ScriptedPrompter prompter;
     ScriptedModalRunner modal;
     Session session;
-    WindowContext ctx{dm, prompter, modal, session, creator.programDir() + QStringLiteral("/")};
+    const OtherWindows windows = programWindows();
+    WindowContext ctx{dm, prompter, modal, session, creator.programDir() + QStringLiteral("/"),
+                      windows};
     QStringList failed;
     const QStringList written = saveGallery(ctx, outDir, &failed);
     for (const QString &file : written)

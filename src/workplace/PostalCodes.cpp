@@ -1,6 +1,6 @@
-#include "app/PostalCodes.h"
+#include "workplace/PostalCodes.h"
 
-#include "app/RowWriter.h"
+#include "workplace/RowWriter.h"
 
 namespace PostalCodes {
 

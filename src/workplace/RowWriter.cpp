@@ -1,4 +1,4 @@
-#include "app/RowWriter.h"
+#include "workplace/RowWriter.h"
 
 #include <QSqlError>
 

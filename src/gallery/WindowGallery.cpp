@@ -1,4 +1,4 @@
-#include "ui/WindowGallery.h"
+#include "gallery/WindowGallery.h"
 
 #include "app/forms/TAdmiFM.h"
 #include "app/forms/TDelUserFM.h"

@@ -1,4 +1,4 @@
-#include "reports/forms/PayslipReport.h"
+#include "reports/PayslipReport.h"
 
 #include "data/CodeCaches.h"
 

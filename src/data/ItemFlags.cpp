@@ -1,4 +1,4 @@
-#include "payroll/ItemFlags.h"
+#include "data/ItemFlags.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
-#include "app/DataFolderCreator.h"
-#include "app/SampleWorkplace.h"
+#include "support/Zezectl.h"
+#include "workplace/DataFolderCreator.h"
+#include "workplace/SampleWorkplace.h"
 #include "data/IniFile.h"
 #include "data/Schema.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -392,12 +392,10 @@ TEST_F(SampleTest, SettingsLetTheMonthRun)
 TEST_F(DataFolderTest, CommandLineInitAndRefusal)
 {
     const auto run = [](const QStringList &args, QString *err = nullptr) {
-        QProcess p;
-        p.start(QStringLiteral(ZEZECTL_PATH), args);
-        p.waitForFinished(60000);
+        const CtlRun r = runZezectl(args);
         if (err)
-            *err = QString::fromUtf8(p.readAllStandardError());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+            *err = r.err;
+        return r.code;
     };
     QString err;
     EXPECT_EQ(run({"init", dir()}), 0);

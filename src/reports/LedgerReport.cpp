@@ -1,4 +1,4 @@
-#include "reports/forms/LedgerReport.h"
+#include "reports/LedgerReport.h"
 
 #include <functional>
 

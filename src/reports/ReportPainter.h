@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/forms/ReportPage.h"
+#include "reports/ReportPage.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/PayslipData.h"
-#include "reports/forms/ReportPage.h"
+#include "reports/ReportPage.h"
 
 struct CodeCaches;
 

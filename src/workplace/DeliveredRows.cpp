@@ -1,6 +1,6 @@
-#include "app/DeliveredRows.h"
+#include "workplace/DeliveredRows.h"
 
-#include "app/RowWriter.h"
+#include "workplace/RowWriter.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/LedgerData.h"
-#include "reports/forms/ReportPage.h"
+#include "reports/ReportPage.h"
 
 // The payroll ledger on A4 landscape: a title band (title, trade name to the right), the
 // column header on every page, one detail band per row and the column totals at the end.

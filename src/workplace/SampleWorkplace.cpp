@@ -1,7 +1,7 @@
-#include "app/SampleWorkplace.h"
+#include "workplace/SampleWorkplace.h"
 
-#include "app/PostalCodes.h"
-#include "app/RowWriter.h"
+#include "workplace/PostalCodes.h"
+#include "workplace/RowWriter.h"
 #include "data/IniFile.h"
 #include "insurance/PremiumCalculator.h"
 

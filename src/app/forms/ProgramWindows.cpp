@@ -1,0 +1,29 @@
+#include "app/forms/ProgramWindows.h"
+
+#include "insurance/forms/TfrmInsu.h"
+#include "personnel/forms/Search.h"
+#include "reports/forms/TImKeumFM.h"
+#include "ui/ModalRunner.h"
+#include "ui/WindowContext.h"
+
+OtherWindows programWindows()
+{
+    return {
+        [](WindowContext &ctx, QWidget *parent, const QString &name) {
+            return SearchSawon(ctx, parent, name);
+        },
+        [](WindowContext &ctx, QWidget *parent, const QString &empNo, InsuKind kind,
+           CurrencyEdit *kuk, CurrencyEdit *go, CurrencyEdit *gun) {
+            TfrmInsu window(ctx, parent);
+            window.setEmployee(empNo, kind);
+            window.setPremiumBoxes(kuk, go, gun);
+            ctx.modal.run(window);
+        },
+        [](WindowContext &ctx, QWidget *parent, const QString &month) {
+            TImKeumFM ledger(ctx, parent);
+            ledger.setPayMonth(month);
+            ledger.PrintLedger();
+            ledger.close();
+        },
+    };
+}
