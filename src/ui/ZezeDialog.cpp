@@ -3,6 +3,7 @@
 #include "ui/KeyNavigator.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
 
 ZezeDialog::ZezeDialog(QWidget *parent) : QDialog(parent), keys_(new KeyNavigator(this))
 {
@@ -22,5 +23,14 @@ void ZezeDialog::keyPressEvent(QKeyEvent *event)
         return;
     default:
         QWidget::keyPressEvent(event);
+    }
+}
+
+void ZezeDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        firstShow();
     }
 }

@@ -23,7 +23,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // Runs once, the first time the window is shown: windows load what they show here, not in
+    // their constructor, so that a message about a failed load has a visible window to stand on.
+    virtual void firstShow() {}
 
 private:
     KeyNavigator *keys_;
+    bool shown_ = false;
 };

@@ -82,14 +82,6 @@ TfrmGTShow::TfrmGTShow(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
     DateGuard::watch(ctx_.prompter, this);
 }
 
-void TfrmGTShow::showEvent(QShowEvent *event)
-{
-    ZezeDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TfrmGTShow::showRows(const QList<GunTaeDay> &rows)
 {

@@ -29,14 +29,13 @@ public:
     const QList<GunTaeDay> &listed() const { return listed_; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
 
 private:
     void showRows(const QList<GunTaeDay> &rows);
 
     WindowContext &ctx_;
     QList<GunTaeDay> listed_;
-    bool shown_ = false;
 
     DateEdit *ded1, *ded2;
     QLineEdit *edEmpName, *edEmpNo;

@@ -148,14 +148,6 @@ CurrencyEdit *TfrmGunTae::numberEdit(const QString &name, const QString &format,
     return edit;
 }
 
-void TfrmGunTae::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TfrmGunTae::FormShow()
 {

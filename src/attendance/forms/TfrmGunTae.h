@@ -37,7 +37,7 @@ public:
     GunTaeEntry entry() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
 
 private:
     CurrencyEdit *numberEdit(const QString &name, const QString &format, int maxLength);
@@ -45,7 +45,6 @@ private:
     QWidget *fieldOf(const GunTaeCheck &check) const;
 
     WindowContext &ctx_;
-    bool shown_ = false;
 
     QComboBox *cbJikCode;
     QCheckBox *cbJiKak, *cbJoTe, *cbMinDay;

@@ -207,14 +207,6 @@ QLineEdit *TfrmGunTaeIn::timeField(const QString &name, int max)
     return field;
 }
 
-void TfrmGunTaeIn::showEvent(QShowEvent *event)
-{
-    ZezeDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 bool TfrmGunTaeIn::eventFilter(QObject *watched, QEvent *event)
 {

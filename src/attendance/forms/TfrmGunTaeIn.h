@@ -48,7 +48,7 @@ public:
     const QList<GunTaeDay> &listed() const { return listed_; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -61,7 +61,6 @@ private:
     WindowContext &ctx_;
     AttendanceStore store_;
     QList<GunTaeDay> listed_;
-    bool shown_ = false;
 
     DateEdit *dedGunTae;
     QCheckBox *cbDate;

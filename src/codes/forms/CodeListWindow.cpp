@@ -98,14 +98,6 @@ CodeListWindow::CodeListWindow(WindowContext &ctx, Layout layout, QWidget *paren
     keys().onEnter(nameEdit_, [this] { btnSaveClick(); });
 }
 
-void CodeListWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void CodeListWindow::FormShow()
 {

@@ -49,7 +49,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
 
 private:
     // Fills the grid again; the row of selectCode becomes current, else the row at keepRow.
@@ -59,7 +59,6 @@ private:
     WindowContext &ctx_;
     Layout layout_;
     CodeListStore store_;
-    bool shown_ = false;
     bool closed_ = false;
 
     QTableWidget *grid_;

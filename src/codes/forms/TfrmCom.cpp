@@ -267,14 +267,6 @@ QCheckBox *TfrmCom::check(const char *name, const QString &caption)
     return box;
 }
 
-void TfrmCom::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TfrmCom::FormShow()
 {

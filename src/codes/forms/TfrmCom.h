@@ -28,7 +28,7 @@ public:
     PayrollSettings settings() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
 
 private:
     QGroupBox *radioGroup(const char *name, const QString &caption, const QStringList &items,
@@ -40,7 +40,6 @@ private:
     void setSettings(const PayrollSettings &s);
 
     WindowContext &ctx_;
-    bool shown_ = false;
 
     QGroupBox *rgCom, *rgGunTae;
     QButtonGroup *rgComItems, *rgGunTaeItems;

@@ -138,14 +138,6 @@ TfrmSaCode::Tab &TfrmSaCode::current()
     return tabs_[qBound(0, pages_->currentIndex(), InsaCodeStore::groupCount - 1)];
 }
 
-void TfrmSaCode::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TfrmSaCode::FormShow()
 {

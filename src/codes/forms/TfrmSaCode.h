@@ -34,7 +34,7 @@ public:
     const QString &currentGroup() const { return group_; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
 
 private:
     struct Tab {
@@ -57,7 +57,6 @@ private:
     WindowContext &ctx_;
     InsaCodeStore store_;
     QString group_ = QStringLiteral("01");
-    bool shown_ = false;
 
     QTabWidget *pages_;
     std::array<Tab, InsaCodeStore::groupCount> tabs_;

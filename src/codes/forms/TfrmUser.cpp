@@ -148,14 +148,6 @@ bool TfrmUser::eventFilter(QObject *watched, QEvent *event)
     return ZezeDialog::eventFilter(watched, event);
 }
 
-void TfrmUser::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TfrmUser::FormShow()
 {

@@ -27,7 +27,7 @@ public:
     ComRecord record() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -36,7 +36,6 @@ private:
 
     WindowContext &ctx_;
     ComStore store_;
-    bool shown_ = false;
 
     QTabWidget *pages_;
     QLineEdit *SangHoEdit, *NumEdit, *BeobInEdit, *NameEdit, *TelEdit, *faxED;

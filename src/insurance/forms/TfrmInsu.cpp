@@ -157,14 +157,6 @@ void TfrmInsu::setPremiumBoxes(CurrencyEdit *cedKuk, CurrencyEdit *cedGo, Curren
     cedGun_ = cedGun;
 }
 
-void TfrmInsu::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TfrmInsu::FormShow()
 {

@@ -44,7 +44,7 @@ public:
     ScrollingNotice *notice() const { return spl1_; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
 
 private:
     void fillGrid(const QList<InsuItem> &items);
@@ -56,7 +56,6 @@ private:
     PremiumSettings rates_;
     InsuKind kind_ = InsuKind::Kuk;
     int payCount_ = 0;
-    bool shown_ = false;
     QPointer<CurrencyEdit> cedKuk_, cedGo_, cedGun_;
 
     QLabel *lblEmpNo_;

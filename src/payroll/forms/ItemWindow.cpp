@@ -130,14 +130,6 @@ void ItemWindow::setEnterOrder(const QList<QWidget *> &order)
         setTabOrder(order[i - 1], order[i]);
 }
 
-void ItemWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void ItemWindow::FormShow()
 {

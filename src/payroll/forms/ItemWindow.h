@@ -60,7 +60,7 @@ public:
 protected:
     ItemWindow(WindowContext &ctx, Setup setup, QWidget *parent);
 
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
 
     // Fills the grid again and stands on the row of selectCode, else on the first.
     void loadGrid(const QString &selectCode = {});
@@ -98,6 +98,5 @@ protected:
 private:
     Setup setup_;
     QList<ItemSlot> items_;
-    bool shown_ = false;
     bool closed_ = false;
 };

@@ -111,14 +111,6 @@ TfrmForceSudang::TfrmForceSudang(WindowContext &ctx, QWidget *parent)
     keys().onEnter(DBGrid1, [this] { ShowForce(); });
 }
 
-void TfrmForceSudang::showEvent(QShowEvent *event)
-{
-    ZezeDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TfrmForceSudang::FormShow()
 {

@@ -34,7 +34,7 @@ public:
     const QList<ForcedRow> &listed() const { return listed_; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
 
 private:
     void loadGrid(const QString &empNo = {}, const QString &code = {});
@@ -42,7 +42,6 @@ private:
     WindowContext &ctx_;
     ForcedAmountStore store_;
     QList<ForcedRow> listed_;
-    bool shown_ = false;
 
     QLineEdit *edEmpName;
     QPushButton *btnSawonSear;

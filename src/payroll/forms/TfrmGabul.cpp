@@ -101,14 +101,6 @@ TfrmGabul::TfrmGabul(WindowContext &ctx, QWidget *parent)
     DateGuard::watch(ctx_.prompter, this);
 }
 
-void TfrmGabul::showEvent(QShowEvent *event)
-{
-    ZezeDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 bool TfrmGabul::eventFilter(QObject *watched, QEvent *event)
 {

@@ -38,7 +38,7 @@ public:
     const QList<AdvanceRow> &listed() const { return listed_; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -48,7 +48,6 @@ private:
     WindowContext &ctx_;
     AdvanceStore store_;
     QList<AdvanceRow> listed_;
-    bool shown_ = false;
 
     DateEdit *dedGabulDate;
     QLineEdit *edEmpName, *edEmpNo;

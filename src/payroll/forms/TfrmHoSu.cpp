@@ -54,14 +54,6 @@ void TfrmHoSu::setItem(const QString &kindName, const QString &code, const QStri
     lblSuName_->setText(name);
 }
 
-void TfrmHoSu::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TfrmHoSu::FormShow()
 {

@@ -37,14 +37,13 @@ public:
     AmountTableModel *model() const { return model_; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
     void closeEvent(QCloseEvent *event) override;
 
 private:
     // Asks whether to write the held edits and does so; false when the window must stay open.
     bool closeQuestion();
     WindowContext &ctx_;
-    bool shown_ = false;
     bool answered_ = false;
 
     AmountTableModel *model_ = nullptr;

@@ -60,14 +60,6 @@ TfrmHobong::TfrmHobong(WindowContext &ctx, Setup setup, QWidget *parent)
     keys().onEnter(grid_, [this] { gridEnter(); });
 }
 
-void TfrmHobong::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TfrmHobong::FormShow()
 {

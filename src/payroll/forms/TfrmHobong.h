@@ -38,7 +38,7 @@ protected:
     };
     TfrmHobong(WindowContext &ctx, Setup setup, QWidget *parent);
 
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
     // Closing otherwise than through the button asks the same question when edits are held.
     void closeEvent(QCloseEvent *event) override;
 
@@ -49,7 +49,6 @@ private:
     bool closeQuestion();
     WindowContext &ctx_;
     std::function<void(TdmZeze &)> reloadCache_;
-    bool shown_ = false;
     bool answered_ = false;
 
     AmountTableModel *model_;

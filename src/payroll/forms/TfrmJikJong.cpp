@@ -183,14 +183,6 @@ TfrmJikJong::TfrmJikJong(WindowContext &ctx, QWidget *parent)
     keys().onEnter(clbGong_, [this] { btnSaveClick(); });
 }
 
-void TfrmJikJong::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TfrmJikJong::FormShow()
 {

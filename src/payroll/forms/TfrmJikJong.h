@@ -34,7 +34,7 @@ public:
     void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
 
 private:
     // Fills the grid again and stands on the row of selectCode (else on the row at keepRow).
@@ -48,7 +48,6 @@ private:
     WindowContext &ctx_;
     JobTypeStore store_;
     QList<JobTypeRow> rows_;
-    bool shown_ = false;
     bool closed_ = false;
     bool scrolling_ = false;
 

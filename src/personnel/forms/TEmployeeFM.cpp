@@ -377,14 +377,6 @@ void TEmployeeFM::connectHandlers()
         keys().onEnter(b, [this] { keys().focusNext(); });
 }
 
-void TEmployeeFM::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TEmployeeFM::FormShow()
 {

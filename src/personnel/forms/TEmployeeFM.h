@@ -53,7 +53,7 @@ public:
     const QImage &picture() const { return photo_; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -70,7 +70,6 @@ private:
 
     WindowContext &ctx_;
     EmployeeStore store_;
-    bool shown_ = false;
     bool picChanged_ = false;
     QImage photo_;
     QString picFileName_;

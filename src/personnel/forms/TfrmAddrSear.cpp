@@ -82,14 +82,6 @@ TfrmAddrSear::Start TfrmAddrSear::start(const QString &postNo)
     return Start::Show;
 }
 
-void TfrmAddrSear::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TfrmAddrSear::FormShow()
 {

@@ -34,7 +34,7 @@ public:
     const QList<PostalEntry> &rows() const { return rows_; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -45,7 +45,6 @@ private:
     QString postNo_;
     AddressSearchResult choice_;
     QList<PostalEntry> rows_;
-    bool shown_ = false;
     bool told_ = false;
 
     QLineEdit *edName_;

@@ -118,14 +118,6 @@ bool TfrmEmp::start(const QString &name)
     return true;
 }
 
-void TfrmEmp::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TfrmEmp::FormShow()
 {

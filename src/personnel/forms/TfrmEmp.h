@@ -37,7 +37,7 @@ public:
     void setToday(const QString &day) { today_ = day; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
 
 private:
     WindowContext &ctx_;
@@ -45,7 +45,6 @@ private:
     QString today_;
     EmployeeSearchResult choice_;
     QList<EmployeeEntry> rows_;
-    bool shown_ = false;
 
     QLabel *lblEmp_;
     QLineEdit *edEmp_;

@@ -183,14 +183,6 @@ TfrmSaInfo::TfrmSaInfo(WindowContext &ctx, QWidget *parent)
     DateGuard::watch(ctx_.prompter, this);
 }
 
-void TfrmSaInfo::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 bool TfrmSaInfo::eventFilter(QObject *watched, QEvent *event)
 {

@@ -45,7 +45,7 @@ public:
     void setToday(const QString &day) { today_ = day; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -75,7 +75,6 @@ private:
     QString today_;
     QString curEmpNo_;
     QStringList empNos_;
-    bool shown_ = false;
 
     QRadioButton *rbWork_;
     QRadioButton *rbAll_;

@@ -95,14 +95,6 @@ TImKeumFM::TImKeumFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), 
     keys().onKey(MonthEdit, Qt::Key_Down, [this] { keys().focusNext(); });
 }
 
-void TImKeumFM::showEvent(QShowEvent *event)
-{
-    ZezeDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TImKeumFM::FormShow()
 {

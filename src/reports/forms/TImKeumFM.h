@@ -35,9 +35,8 @@ public:
     QPushButton *PrintBtn, *CloseBtn;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
 
 private:
     WindowContext &ctx_;
-    bool shown_ = false;
 };

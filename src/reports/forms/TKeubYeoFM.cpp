@@ -116,14 +116,6 @@ TKeubYeoFM::TKeubYeoFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
                            CloseBtn});
 }
 
-void TKeubYeoFM::showEvent(QShowEvent *event)
-{
-    ZezeDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 void TKeubYeoFM::FormShow()
 {

@@ -29,9 +29,8 @@ public:
     QProgressBar *ProgressBar1;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
 
 private:
     WindowContext &ctx_;
-    bool shown_ = false;
 };
