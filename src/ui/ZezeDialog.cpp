@@ -1,11 +1,13 @@
 #include "ui/ZezeDialog.h"
 
+#include "ui/FocusRing.h"
 #include "ui/KeyNavigator.h"
 
 #include <QKeyEvent>
 
 ZezeDialog::ZezeDialog(QWidget *parent) : QDialog(parent), keys_(new KeyNavigator(this))
 {
+    new FocusRing(this);  // every window shows where its focus is the same way
 }
 
 ZezeDialog::~ZezeDialog() = default;
