@@ -42,6 +42,8 @@ public:
     MaskedEdit *firstMonth() const { return medDate1_; }
     MaskedEdit *lastMonth() const { return medDate2_; }
     ScrollingNotice *notice() const { return spl1_; }
+    // What the window says below the list about why it cannot calculate; "" when nothing.
+    QString stateText() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -50,12 +52,14 @@ private:
     void fillGrid(const QList<InsuItem> &items);
     void deleteCurrentRow();
     Money callerAmount(const QPointer<CurrencyEdit> &box) const;
+    void showState(const QString &text);
 
     WindowContext &ctx_;
     PremiumSource source_;
     PremiumSettings rates_;
     InsuKind kind_ = InsuKind::Kuk;
     int payCount_ = 0;
+    bool averagesTried_ = false;  // an average load has run and read the Pay rows
     bool shown_ = false;
     QPointer<CurrencyEdit> cedKuk_, cedGo_, cedGun_;
 
@@ -63,6 +67,7 @@ private:
     QLabel *lbl1_;
     ScrollingNotice *spl1_;
     QTableWidget *grid_;
+    QLabel *lblState_;
     CurrencyEdit *cedBonus_;
     MaskedEdit *medDate1_;
     MaskedEdit *medDate2_;
