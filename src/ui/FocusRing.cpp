@@ -70,8 +70,13 @@ void FocusRing::place()
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window_) {
-        if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+        if (event->type() == QEvent::WindowActivate)
             follow(window_->focusWidget());
+        else if (event->type() == QEvent::Show)
+            // After the window's own show handler, which usually places the focus; a window
+            // not (yet) active reports no focus change for it.
+            QMetaObject::invokeMethod(
+                this, [this] { follow(window_->focusWidget()); }, Qt::QueuedConnection);
         else if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
             // After the layout has moved the controls, which tells the controls it moved
             // inside a group box nothing.

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSqlRecord>
+#include <QStatusBar>
 
 namespace {
 
@@ -137,6 +138,9 @@ TEST_F(TEmployeeFMTest, ASaveSaysSavedInTheStatusLineWithoutABox)
     EXPECT_EQ(stored("0012", "EmpName").toString(), "홍길동");
     EXPECT_EQ(window->statusText(), "저장되었습니다.");
     EXPECT_TRUE(prompter.all().isEmpty()) << "no box to dismiss";
+    auto *line = child<QStatusBar>("StatusBar1");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_GE(line->height(), line->fontMetrics().height()) << "the line has room for its text";
 
     // A save that is refused does not leave the last success standing.
     edit("edEmpName")->setText("홍길동");
