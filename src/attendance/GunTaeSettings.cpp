@@ -40,6 +40,9 @@ GunTaeCheck checkGunTae(const QString &JikNo, const GunTaeEntry &e)
 {
     if (JikNo.isEmpty())
         return {QStringLiteral("직종을 선택해 주세요."), GunTaeField::JobType};
+    // The absence-count rule comes before this window's own checks of the fields.
+    if (e.minDayOn && e.minDay <= e.minDayMin)
+        return {QStringLiteral("결근일수 공제사항의 설정이 잘못되었습니다."), GunTaeField::MinDayMin};
     if (e.jiKakOn && e.jiKak <= 0)
         return {QStringLiteral("지각 횟수를 입력해 주세요."), GunTaeField::JiKak};
     if (e.joTeOn && e.joTe <= 0)
@@ -68,8 +71,6 @@ GunTaeCheck checkGunTae(const QString &JikNo, const GunTaeEntry &e)
                 GunTaeField::JoTe};
     if (e.minDayOn && e.minDay > 30)
         return {QStringLiteral("결근 일수는 30일까지 입력할 수 있습니다."), GunTaeField::MinDay};
-    if (e.minDayOn && e.minDay <= e.minDayMin)
-        return {QStringLiteral("결근일수 공제사항의 설정이 잘못되었습니다."), GunTaeField::MinDayMin};
     return {};
 }
 

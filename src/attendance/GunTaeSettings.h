@@ -59,8 +59,9 @@ struct GunTaeCheck {
     bool ok() const { return message.isEmpty(); }
 };
 
-// The checks of a save, in order: a job type is chosen; no number field of a ticked box and
-// no rate is empty; the absence days are at most 30 and greater than the option's line.
+// The checks of a save, in order: a job type is chosen; a ticked "결근" counts more days than
+// the option's line; no number field of a ticked box and no rate is empty; the counts and
+// rates are within what the settings reader accepts (absence days at most 30).
 GunTaeCheck checkGunTae(const QString &JikNo, const GunTaeEntry &entry);
 
 // Writes the entry into the job type's section: JiKak, JoTe (0 when unticked), MinDay and,

@@ -37,7 +37,8 @@ void TdmZeze::initTblSuGong(const QString &SuGongNo)
         {"vMoney", 0},     {"WorkDay", 0}, {"MinDay1", 0}, {"MinDay2", 0}, {"MinDay3", 0},
         {"MinTime", 0},    {"ExtTime", 0}, {"NigTime", 0}, {"HolTime", 0}, {"HETime", 0},
         {"HNTime", 0},     {"Rate1", 100}, {"Money1", 0},  {"GuTax", QStringLiteral("1")},
-        {"TaxHando", 0},   {"Gubun", deduction ? QStringLiteral("2") : QStringLiteral("1")},
+        {"TaxHando", 0},   {"ynGoYong", 0}, {"ynHour", 0},
+        {"Gubun", deduction ? QStringLiteral("2") : QStringLiteral("1")},
     };
     QStringList sets;
     QVariantList binds;

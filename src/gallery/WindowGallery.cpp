@@ -104,6 +104,7 @@ QStringList saveGallery(WindowContext &ctx, const QString &outDir, QStringList *
     for (const GalleryWindow &entry : galleryWindows()) {
         const QPointer<QWidget> window = entry.create(ctx);
         window->show();
+        window->activateWindow();  // as the operator has it: the focus shows
         QApplication::processEvents();
         if (entry.prepare) {
             entry.prepare(*window);

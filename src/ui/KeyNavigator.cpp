@@ -4,9 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTextEdit>
-#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -75,6 +74,12 @@ void KeyNavigator::passThrough(QWidget *field, bool on)
     }
     else
         passThrough_.remove(field);
+}
+
+void KeyNavigator::pressOnEnter(const QList<QAbstractButton *> &buttons)
+{
+    for (QAbstractButton *b : buttons)
+        onEnter(b, [b] { b->click(); });
 }
 
 void KeyNavigator::setArrowFields(const QList<QWidget *> &fields)
@@ -170,10 +175,6 @@ bool KeyNavigator::handleKey(QWidget *target, QKeyEvent *event)
     case Qt::Key_Return:
         if (inCellEditor(target) || isMultiLine(target) || isMultiLine(target->parentWidget()))
             return false;
-        if (qobject_cast<QPushButton *>(target) || qobject_cast<QToolButton *>(target)) {
-            static_cast<QAbstractButton *>(target)->click();
-            return true;
-        }
         moveFocus(true);
         return true;
     case Qt::Key_Escape:

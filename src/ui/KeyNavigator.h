@@ -10,12 +10,14 @@
 #include <map>
 #include <utility>
 
+class QAbstractButton;
 class QKeyEvent;
 class QWidget;
 
 // The keys every window shares. The window sees each key before the focused control does:
-//   Enter      moves the focus to the next control in tab order (a focused push button is
-//              pressed instead); the Enter character never reaches the control;
+//   Enter      moves the focus to the next control in tab order, from a focused button too
+//              (it is not pressed: pressOnEnter names the buttons a window lets Enter press);
+//              the Enter character never reaches the control;
 //   Esc        moves the focus to the previous control;
 //   Up/Down    move between the controls named by setArrowFields, if any;
 //   F-keys     and any other key run what the window registered with onKey.
@@ -46,6 +48,8 @@ public:
     void onEscape(QWidget *field, Action action);
     // Every key in field goes to the field itself, window keys included.
     void passThrough(QWidget *field, bool on = true);
+    // Enter on these buttons presses them instead of moving on.
+    void pressOnEnter(const QList<QAbstractButton *> &buttons);
     // Up and Down in one of these fields move to the previous and next of them; not beyond
     // the first and the last.
     void setArrowFields(const QList<QWidget *> &fields);

@@ -1,5 +1,6 @@
 #include "ui/ZezeDialog.h"
 
+#include "ui/FocusRing.h"
 #include "ui/KeyNavigator.h"
 
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 
 ZezeDialog::ZezeDialog(QWidget *parent) : QDialog(parent), keys_(new KeyNavigator(this))
 {
+    new FocusRing(this);  // every window shows where its focus is the same way
 }
 
 ZezeDialog::~ZezeDialog() = default;

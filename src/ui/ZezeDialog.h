@@ -6,7 +6,8 @@ class KeyNavigator;
 
 // The base of the program's windows. Unlike a plain QDialog, Enter does not press a default
 // button and Esc does not close the window: the window's KeyNavigator (keys()) moves the focus
-// with them instead, and the window maps its function keys there.
+// with them instead, and the window maps its function keys there. A FocusRing marks the
+// focused control of every window alike.
 //
 // Ownership: the opener owns the window (on its stack or in a unique_ptr) and runs it through
 // ctx.modal.run(window); when run returns the window is closed, and it is freed when the

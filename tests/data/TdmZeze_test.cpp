@@ -208,6 +208,25 @@ TEST_F(TdmZezeTest, InitTblSuGongResetsTheSlotAndChoosesGubun)
     EXPECT_TRUE(dm->caches().AllowanceCache.isEmpty());
 }
 
+TEST_F(TdmZezeTest, InitTblSuGongSetsEveryYesNoColumnToNo)
+{
+    // Taken from the table itself, so a yes/no column added later is covered as well.
+    QStringList yesNo;
+    QSqlQuery info = dm->qryOpen(QStringLiteral("select name from pragma_table_info('SuDang')"
+                                                " where type = 'INTEGER'"));
+    while (info.next())
+        yesNo << info.value(0).toString();
+    ASSERT_TRUE(yesNo.contains(QStringLiteral("ynGoYong")));
+    ASSERT_TRUE(yesNo.contains(QStringLiteral("ynHour")));
+    for (const QString &column : yesNo)
+        dm->qryExec(QStringLiteral("update SuDang set %1 = 1 where SuGongNo = 'N07'").arg(column));
+
+    dm->initTblSuGong(QStringLiteral("N07"));
+    for (const QString &column : yesNo)
+        EXPECT_EQ(count(QStringLiteral("select %1 from SuDang where SuGongNo = 'N07'").arg(column)), 0)
+            << column.toStdString();
+}
+
 TEST_F(TdmZezeTest, UpdateBooleanAndInitField0)
 {
     dm->qryExec(QStringLiteral("update SuDang set MinDay1 = 0, MinDay2 = 0, MinDay3 = 0"));

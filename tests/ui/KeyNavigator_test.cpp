@@ -98,16 +98,33 @@ TEST(KeyNavigator, EnterIsNeverTypedAndEscDoesNotCloseTheWindow)
     EXPECT_EQ(w.result(), 0);
 }
 
-TEST(KeyNavigator, EnterOnAFocusedButtonPressesIt)
+TEST(KeyNavigator, EnterOnAFocusedButtonMovesOnWithoutPressingIt)
 {
     EntryWindow w;
+    w.focusOn(w.btnSave);
+    pressKeyIn(&w, Qt::Key_Return);
+    EXPECT_EQ(w.saveClicks, 0);
+    EXPECT_EQ(w.focused(), w.btnClose);
+    pressKeyIn(&w, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(w.isVisible()) << "Enter on close must not close";
+    EXPECT_NE(w.focused(), w.btnClose);
+    // Space still presses a button: Enter is navigation, not the button's key.
+    w.focusOn(w.btnSave);
+    pressKeyIn(&w, Qt::Key_Space);
+    EXPECT_EQ(w.saveClicks, 1);
+}
+
+TEST(KeyNavigator, EnterPressesOnlyTheButtonsAWindowNames)
+{
+    EntryWindow w;
+    w.keys().pressOnEnter({w.btnSave});
     w.focusOn(w.btnSave);
     pressKeyIn(&w, Qt::Key_Return);
     EXPECT_EQ(w.saveClicks, 1);
     EXPECT_EQ(w.focused(), w.btnSave);
     w.focusOn(w.btnClose);
     pressKeyIn(&w, Qt::Key_Return);
-    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST(KeyNavigator, FunctionKeysRunWhatTheWindowRegisteredFromAnyField)

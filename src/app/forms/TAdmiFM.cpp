@@ -94,7 +94,9 @@ TAdmiFM::TAdmiFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ctx_
         edit->installEventFilter(this);
     keys().setArrowFields({AdmiEdit, PassEdit, PassEdit2, UserEdit});
     keys().onEnter(PassEdit2, [this] { PassEdit2Enter(); });
+    // Enter in the last field goes to "저장", where Enter then saves.
     keys().onEnter(UserEdit, [this] { SaveBtn->setFocus(); });
+    keys().pressOnEnter({SaveBtn});
 
     connect(OkBtn, &QPushButton::clicked, this, &TAdmiFM::OkBtnClick);
     connect(SaveBtn, &QPushButton::clicked, this, &TAdmiFM::SaveBtnClick);

@@ -78,6 +78,8 @@ TLogInFM::TLogInFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ct
         nav.onKey(field, Qt::Key_Up, [&nav] { nav.focusPrevious(); });
     }
     nav.onEnter(PassEdit, [this] { PassEditEnter(); });
+    // A dialog of two answers: Enter on either gives it.
+    nav.pressOnEnter({OkBtn, CacelBtn});
     nav.onKey(Qt::CTRL | Qt::Key_End, [this] { CacelBtnClick(); });
 
     connect(OkBtn, &QPushButton::clicked, this, &TLogInFM::OkBtnClick);

@@ -96,6 +96,8 @@ CodeListWindow::CodeListWindow(WindowContext &ctx, Layout layout, QWidget *paren
     keys().onKey(Qt::Key_F5, [this] { btnDelClick(); });
     keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
     keys().onEnter(nameEdit_, [this] { btnSaveClick(); });
+    // Delete and close act as buttons; Enter moves on from the others.
+    keys().pressOnEnter({btnDel_, btnClose_});
 }
 
 

@@ -127,7 +127,9 @@ TfrmSaCode::Tab TfrmSaCode::makeTab(int index, const QString &codeCaption,
     connect(t.grid, &QTableWidget::cellDoubleClicked, this, [this] { dbGridDblClick(); });
 
     keys().onEnter(t.edNo, [this] { edNoKeyEnter(); });
+    // Enter in the name goes to the save button, where Enter then saves.
     keys().onEnter(t.edName, [save = t.btnSave] { save->setFocus(); });
+    keys().pressOnEnter({t.btnSave});
     keys().onEscape(t.edName, [no = t.edNo] { no->setFocus(); });
     keys().onEnter(t.grid, [this] { dbGridDblClick(); });
     return t;

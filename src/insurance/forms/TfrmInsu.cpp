@@ -29,6 +29,19 @@ const QString kAveragesUnread = QStringLiteral("평균금액을 읽을 수 없�
 const QString kItemTaxesUnread =
     QStringLiteral("급여항목의 비과세 한도를 읽을 수 없어 보험료를 계산하지 않습니다.");
 
+// Why nothing can be calculated yet, and what to do about it.
+const QString kNotSaved = QStringLiteral(
+    "이 사원은 아직 저장되지 않아 보험료를 계산할 급여 항목이 없습니다.\r"
+    "인사 기록 화면에서 사원을 먼저 저장(F3)한 뒤 보험료 갱신 버튼을 다시 누르세요.");
+const QString kNoPay = QStringLiteral(
+    "선택한 기간에 이 사원에게 지급된 급여가 없어 평균금액을 불러오지 못했습니다.\r"
+    "보험료는 급여의 월 평균금액에 급여관련 사업장설정의 소득월액(보수월액) 하한과 상한을 "
+    "적용해 계산합니다.\r"
+    "급여를 계산한 뒤 다시 불러오거나 기간을 바꾸어 보세요. 급여가 아직 없으면 인사 기록 "
+    "화면에서 보험료를 직접 입력할 수 있습니다.");
+const QString kLoadFirst = QStringLiteral(
+    "먼저 평균금액을 불러오세요(F1).\r보험료는 불러온 급여의 월 평균금액으로 계산합니다.");
+
 constexpr int kCodeRole = Qt::UserRole;
 
 template <typename W>
@@ -114,9 +127,15 @@ TfrmInsu::TfrmInsu(WindowContext &ctx, QWidget *parent)
     buttons->addStretch();
     buttons->addWidget(btnClose_);
 
+    lblState_ = named(new QLabel(this), QStringLiteral("lblState"));
+    lblState_->setWordWrap(true);
+    lblState_->setStyleSheet(QStringLiteral("color: #a00000;"));
+    lblState_->hide();
+
     auto *main = new QVBoxLayout(this);
     main->addWidget(spl1_);
     main->addLayout(middle, 1);
+    main->addWidget(lblState_);
     main->addLayout(bonusRow);
     main->addWidget(period);
     main->addLayout(buttons);
@@ -174,7 +193,20 @@ void TfrmInsu::FormShow()
                                    [&] { list = source_.items(lblEmpNo_->text(), kind_); });
     enableActions({btnGetAvg_, btnCalc_}, read);
     fillGrid(list);
+    if (read && list.isEmpty())
+        showState(kNotSaved);
     medDate1_->setFocus();
+}
+
+void TfrmInsu::showState(const QString &text)
+{
+    lblState_->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    lblState_->setVisible(!text.isEmpty());
+}
+
+QString TfrmInsu::stateText() const
+{
+    return lblState_->isVisible() ? lblState_->text() : QString();
 }
 
 void TfrmInsu::fillGrid(const QList<InsuItem> &items)
@@ -220,8 +252,12 @@ void TfrmInsu::btnGetAvgClick()
 {
     if (!btnGetAvg_->isEnabled())
         return;
-    const QString empNo = lblEmpNo_->text();
     QList<InsuItem> list = items();
+    if (list.isEmpty()) {
+        ctx_.prompter.inform(this, kNotSaved);
+        return;
+    }
+    const QString empNo = lblEmpNo_->text();
     QStringList codes;
     for (const InsuItem &item : list)
         codes << item.code;
@@ -240,8 +276,14 @@ void TfrmInsu::btnGetAvgClick()
     }
     cedBonus_->setValue(bonus);
     payCount_ = averages.payCount;
-    if (payCount_ == 0)
+    averagesTried_ = true;
+    if (payCount_ == 0) {
+        // The amounts stay as they were; the operator learns why and what else to do.
+        showState(kNoPay);
+        ctx_.prompter.inform(this, kNoPay);
         return;
+    }
+    showState(QString());
     applyAverages(list, averages, callerAmount(cedKuk_), callerAmount(cedGo_));
     fillGrid(list);
 }
@@ -250,6 +292,15 @@ void TfrmInsu::btnCalcClick()
 {
     if (!btnCalc_->isEnabled())
         return;
+    if (grid_->rowCount() == 0) {
+        ctx_.prompter.inform(this, kNotSaved);
+        return;
+    }
+    // Nothing to calculate from yet: said instead of doing nothing.
+    if (payCount_ == 0) {
+        ctx_.prompter.inform(this, averagesTried_ ? kNoPay : kLoadFirst);
+        return;
+    }
     // An amount still being typed in the grid counts: leaving its editor commits it.
     if (QWidget *focused = focusWidget(); focused && focused != grid_ && grid_->isAncestorOf(focused))
         grid_->setFocus();

@@ -42,6 +42,8 @@ public:
     MaskedEdit *firstMonth() const { return medDate1_; }
     MaskedEdit *lastMonth() const { return medDate2_; }
     ScrollingNotice *notice() const { return spl1_; }
+    // What the window says below the list about why it cannot calculate; "" when nothing.
+    QString stateText() const;
 
 protected:
     void firstShow() override { FormShow(); }
@@ -50,18 +52,21 @@ private:
     void fillGrid(const QList<InsuItem> &items);
     void deleteCurrentRow();
     Money callerAmount(const QPointer<CurrencyEdit> &box) const;
+    void showState(const QString &text);
 
     WindowContext &ctx_;
     PremiumSource source_;
     PremiumSettings rates_;
     InsuKind kind_ = InsuKind::Kuk;
     int payCount_ = 0;
+    bool averagesTried_ = false;  // an average load has run and read the Pay rows
     QPointer<CurrencyEdit> cedKuk_, cedGo_, cedGun_;
 
     QLabel *lblEmpNo_;
     QLabel *lbl1_;
     ScrollingNotice *spl1_;
     QTableWidget *grid_;
+    QLabel *lblState_;
     CurrencyEdit *cedBonus_;
     MaskedEdit *medDate1_;
     MaskedEdit *medDate2_;

@@ -38,6 +38,7 @@ TfrmHoSu::TfrmHoSu(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ct
     connect(btnClose_, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
     keys().onEnter(grid_, [this] { gridEnter(); });
+    keys().pressOnEnter({btnClose_});  // the only control besides the grid
 }
 
 TfrmHoSu::TfrmHoSu(WindowContext &ctx, const QString &kindName, const QString &code,

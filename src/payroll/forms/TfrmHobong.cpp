@@ -58,6 +58,7 @@ TfrmHobong::TfrmHobong(WindowContext &ctx, Setup setup, QWidget *parent)
     connect(btnClose_, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
     keys().onEnter(grid_, [this] { gridEnter(); });
+    keys().pressOnEnter({btnClose_});  // the only control besides the grid
 }
 
 

@@ -174,10 +174,7 @@ TfrmJikJong::TfrmJikJong(WindowContext &ctx, QWidget *parent)
     keys().onKey(Qt::Key_F3, [this] { btnSaveClick(); });
     keys().onKey(Qt::Key_F5, [this] { btnDelClick(); });
     keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
-    // Enter walks on over the buttons instead of pressing them; it rests on delete and close,
-    // and in the deduction list, the last field, it saves.
-    for (QPushButton *b : {btnSave_, btnHobong_, btnJikgub_})
-        keys().onEnter(b, [this] { keys().focusNext(); });
+    // Enter rests on delete and close, and in the deduction list, the last field, it saves.
     for (QPushButton *b : {btnDel_, btnClose_})
         keys().onEnter(b, [] {});
     keys().onEnter(clbGong_, [this] { btnSaveClick(); });

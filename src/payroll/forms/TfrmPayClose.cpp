@@ -82,6 +82,8 @@ TfrmPayClose::TfrmPayClose(WindowContext &, const QStringList &open, const QStri
             [this](QListWidgetItem *i) { moveToOpen({i->text()}); });
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // No fields to walk through: Enter presses the focused button.
+    keys().pressOnEnter({btnToClosed, btnAllToClosed, btnToOpen, btnAllToOpen, btnOk, btnCancel});
 }
 
 QStringList TfrmPayClose::items(const QListWidget *list)

@@ -16,6 +16,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/OtherWindows.h"
 #include "ui/Prompter.h"
+#include "ui/TypedPickList.h"
 #include "ui/WindowContext.h"
 
 #include <QCheckBox>
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -53,6 +55,8 @@ constexpr int kMaxFamily = 20;
 const QString kBadEmpNo =
     QStringLiteral("사원번호에는 / \\ .. 와 제어문자를 쓸 수 없습니다.");
 const QString kBadFamily = QStringLiteral("가족수는 0 ~ 20 명까지 입력할 수 있습니다.");
+const QString kUnknownPosition =
+    QStringLiteral("직급 목록에 없는 직급입니다. 목록에서 고르거나 직급 이름을 바르게 입력하세요.");
 
 class SafeEmpNoValidator : public QValidator {
 public:
@@ -319,6 +323,9 @@ void TEmployeeFM::buildFields()
     auto *main = new QVBoxLayout(this);
     main->addLayout(body, 1);
     main->addLayout(buttons);
+    StatusBar1_ = named(new QStatusBar(this), QStringLiteral("StatusBar1"));
+    StatusBar1_->setSizeGripEnabled(false);
+    main->addWidget(StatusBar1_);
     resize(1000, 600);
 
     const QList<QWidget *> order = {
@@ -383,6 +390,7 @@ void TEmployeeFM::FormShow()
     cbAdd(ctx_.dm, cbJik_);
     cbAddDept(ctx_.dm, cbDept_);
     cbAddPosi(ctx_.dm, cbPosi_);
+    makeTypedPickList(cbPosi_);
     for (QComboBox *c : {cbJik_, cbDept_, cbPosi_})
         c->setCurrentIndex(-1);
     picChanged_ = false;
@@ -402,6 +410,7 @@ bool TEmployeeFM::loadEmployee(const QString &empNo)
     }
     if (!record)
         return false;
+    StatusBar1_->clearMessage();
     setSavable(true);
     ShowSawon(*record);  // a part that does not load disables saving again
     return true;
@@ -536,7 +545,7 @@ EmployeeSaveEntry TEmployeeFM::entry() const
     r.OutDate = dedOutdate_->text();
     r.JikNo = jobCode();
     r.DeptNo = caches.DeptCache.codeAt(cbDept_->currentIndex());
-    r.PosiNo = caches.PosiCache.codeAt(cbPosi_->currentIndex());
+    r.PosiNo = caches.PosiCache.codeAt(typedPickLine(cbPosi_).value_or(-1));
     r.PostNo = edPost_->text();
     r.Addr1 = edAddr1_->text();
     r.Addr2 = edAddr2_->text();
@@ -584,6 +593,7 @@ void TEmployeeFM::btnSaveClick()
 {
     if (!btnSave_->isEnabled())
         return;
+    StatusBar1_->clearMessage();
     const EmployeeSaveEntry e = entry();
     // The dependants field shows 0 as nothing and the base pay shows it as "0": the values are
     // what is checked.
@@ -611,6 +621,13 @@ void TEmployeeFM::btnSaveClick()
     }
     if (!DateGuard::check(ctx_.prompter, this, {dedIndate_, dedOutdate_}))
         return;
+    // A typed position is stored as the code of its line; a name that is no line is not
+    // stored as "no position" in silence.
+    if (!typedPickLine(cbPosi_)) {
+        ctx_.prompter.inform(this, kUnknownPosition);
+        cbPosi_->setFocus();
+        return;
+    }
     try {
         const auto result = store_.save(e, [this, &e](const QString &storedName) {
             return ctx_.prompter.ask(this, kOverwriteCaption,
@@ -627,6 +644,13 @@ void TEmployeeFM::btnSaveClick()
     }
     ClearAll();
     edEmpName_->setFocus();
+    // Said where the operator looks next, without a box to dismiss.
+    StatusBar1_->showMessage(QStringLiteral("저장되었습니다."));
+}
+
+QString TEmployeeFM::statusText() const
+{
+    return StatusBar1_->currentMessage();
 }
 
 void TEmployeeFM::btnDelClick()

@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStatusBar;
 struct WindowContext;
 
 // "인사 기록": the employee master with pay basis, dependants, premiums, photo and the
@@ -50,6 +51,8 @@ public:
     void setPicture(const QImage &image);
 
     bool picChanged() const { return picChanged_; }
+    // The status line at the foot of the window ("저장되었습니다." after a save).
+    QString statusText() const;
     const QImage &picture() const { return photo_; }
 
 protected:
@@ -89,4 +92,5 @@ private:
     CheckList *clbSu_, *clbGong_;
     QCheckBox *cbBonus_;
     QPushButton *btnReadJikSuGong_, *btnInit_, *btnSave_, *btnDel_, *btnClose_;
+    QStatusBar *StatusBar1_;
 };

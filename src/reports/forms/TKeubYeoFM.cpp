@@ -109,9 +109,8 @@ TKeubYeoFM::TKeubYeoFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
     connect(EndBtn, &QPushButton::clicked, this, [this] { StartBtnClick(true); });
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
     connect(CloseBtn, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
-    // Enter in a name field is swallowed; the picker is opened with "...".
-    keys().onEnter(Name1Edit, [] {});
-    keys().onEnter(Name2Edit, [] {});
+    // Enter in a name field moves on like everywhere (the character is never typed); the
+    // picker is opened with "...".
     keys().setArrowFields({MonthEdit, Name1Edit, StartBtn, Name2Edit, EndBtn, PrintBtn,
                            CloseBtn});
 }

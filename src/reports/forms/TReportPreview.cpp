@@ -95,6 +95,8 @@ TReportPreview::TReportPreview(WindowContext &ctx, Report report, QWidget *paren
     keys().onKey(Qt::Key_End, [this] { lastPage(); });
     keys().onKey(Qt::Key_F8, [this] { btnPrintClick(); });
     keys().onKey(Qt::Key_F9, [this] { reject(); });
+    // No fields to walk through: Enter presses the focused button.
+    keys().pressOnEnter({btnFirst_, btnPrior_, btnNext_, btnLast_, btnPrint_, btnPdf_, btnClose_});
 
     cbZoom_->setCurrentIndex(int(kZoomPercents.indexOf(100)));
     redraw();

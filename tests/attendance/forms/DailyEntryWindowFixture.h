@@ -4,6 +4,7 @@
 #include "support/ui/WindowTest.h"
 #include "ui/KeyPress.h"
 
+#include <QPushButton>
 #include <QTableWidget>
 
 // A fresh workplace with the scripted prompter and modal runner the day-to-day entry windows
@@ -21,6 +22,21 @@ protected:
             out << cells.join(QLatin1Char('|'));
         }
         return out;
+    }
+
+    // Enter on each named button of window moves the focus on: the button neither asks (a
+    // delete) nor closes the window. A Yes is queued so that a question asked would act.
+    void expectEnterPassesOver(QWidget &window, std::initializer_list<const char *> buttons)
+    {
+        prompter.answer(true);
+        for (const char *name : buttons) {
+            auto *button = child<QPushButton>(window, QString::fromLatin1(name));
+            button->setFocus();
+            pressKey(button, Qt::Key_Return);
+            EXPECT_NE(window.focusWidget(), button) << name;
+            EXPECT_TRUE(prompter.questions().isEmpty()) << name;
+            EXPECT_TRUE(window.isVisible()) << name;
+        }
     }
 
     static QString pictureDir()

@@ -191,9 +191,17 @@ TEST_F(TfrmGunTaeTest, RefusedSavesWriteNothingAndPointAtTheField)
         {"empty late count",
          [](TfrmGunTaeTest &t) { t.setNumber("cedJiKak", 0); }, "지각 횟수를 입력해 주세요.",
          "cedJiKak"},
+        // An empty count is not more than the option's line: the absence rule speaks first.
         {"empty absence days",
-         [](TfrmGunTaeTest &t) { t.setNumber("cedMinDay", 0); }, "결근 일수를 입력해 주세요.",
-         "cedMinDay"},
+         [](TfrmGunTaeTest &t) { t.setNumber("cedMinDay", 0); },
+         "결근일수 공제사항의 설정이 잘못되었습니다.", "cBoxMinDay"},
+        {"empty late count and 1 day, one fewer",
+         [](TfrmGunTaeTest &t) {
+             t.setNumber("cedJiKak", 0);
+             t.setNumber("cedMinDay", 1);
+             t.option()->setCurrentIndex(1);
+         },
+         "결근일수 공제사항의 설정이 잘못되었습니다.", "cBoxMinDay"},
         {"empty rate", [](TfrmGunTaeTest &t) { t.setNumber("cedNigTime", 0); },
          "평일야간근로 비율을 입력해 주세요.", "cedNigTime"},
     };

@@ -104,13 +104,39 @@ TEST_F(TfrmInsuTest, AveragesOverThePeriodOrOverEveryMonth)
             << c.from << "~" << c.to;
     }
 
-    // A period without pay leaves the amounts and forgets the count: calculating does nothing.
+    EXPECT_TRUE(prompter.all().isEmpty());
+    EXPECT_EQ(window->stateText(), "");
+
+    // A period without pay leaves the amounts and forgets the count; the window says why and
+    // calculating says so again instead of doing nothing.
     period("2026-01", "2026-12");
     window->btnGetAvgClick();
     EXPECT_EQ(window->payCount(), 0);
     EXPECT_EQ(rows().first(), "Gibon:기본급:3000000");
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_TRUE(prompter.messages().first().startsWith("선택한 기간에 이 사원에게 지급된 급여가 없어"));
+    EXPECT_TRUE(prompter.messages().first().contains("소득월액"));
+    EXPECT_TRUE(window->stateText().contains("보험료를 직접 입력할 수 있습니다."));
     window->btnCalcClick();
-    EXPECT_TRUE(prompter.all().isEmpty());
+    EXPECT_EQ(prompter.messages().size(), 2);
+    EXPECT_EQ(prompter.messages().last(), prompter.messages().first());
+    EXPECT_TRUE(prompter.questions().isEmpty());
+
+    // Pay found again: the explanation goes.
+    period("2025-01", "2025-02");
+    window->btnGetAvgClick();
+    EXPECT_EQ(window->stateText(), "");
+}
+
+TEST_F(TfrmInsuTest, CalculatingBeforeLoadingAsksForTheLoadFirst)
+{
+    open(InsuKind::Kuk);
+    pressKeyIn(window.get(), Qt::Key_F4);
+    EXPECT_EQ(prompter.messages(),
+              QStringList{"먼저 평균금액을 불러오세요(F1).\r보험료는 불러온 급여의 월 평균금액으로 "
+                          "계산합니다."});
+    EXPECT_TRUE(prompter.questions().isEmpty());
+    EXPECT_EQ(cedKuk.value(), won(55000));
 }
 
 TEST_F(TfrmInsuTest, NoKeepsTheWindowOpenForAnotherTry)
@@ -178,10 +204,21 @@ TEST_F(TfrmInsuTest, BoundsNotWrittenAsPlainDigitsAreRefused)
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(TfrmInsuTest, AnEmployeeWithoutARowGetsAnEmptyList)
+TEST_F(TfrmInsuTest, AnEmployeeNotYetSavedGetsAnEmptyListThatSaysWhy)
 {
+    const QString notSaved = "이 사원은 아직 저장되지 않아 보험료를 계산할 급여 항목이 없습니다.\r"
+                             "인사 기록 화면에서 사원을 먼저 저장(F3)한 뒤 보험료 갱신 버튼을 다시 "
+                             "누르세요.";
     open(InsuKind::Gun, "0099");
     EXPECT_EQ(window->grid()->rowCount(), 0);
+    EXPECT_EQ(window->stateText(), QString(notSaved).replace('\r', '\n'));
+    EXPECT_TRUE(prompter.all().isEmpty()) << "said in the window, not in a box on opening";
+    // The keys say the same instead of doing nothing.
+    pressKeyIn(window.get(), Qt::Key_F1);
+    pressKeyIn(window.get(), Qt::Key_F4);
+    EXPECT_EQ(prompter.messages(), (QStringList{notSaved, notSaved}));
+    EXPECT_EQ(window->payCount(), 0);
+    EXPECT_EQ(cedGun.value(), won(1));
 }
 
 TEST_F(TfrmInsuTest, EnterInTheLastMonthLoadsTheAverages)

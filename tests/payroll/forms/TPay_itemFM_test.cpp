@@ -244,6 +244,29 @@ TEST_F(TPay_itemFMTest, TheAmountsButtonWantsANameThenOpensThePerPositionWindow)
     EXPECT_EQ(name, "직책수당");
 }
 
+TEST_F(TPay_itemFMTest, EnterOnAFocusedButtonNeverPressesIt)
+{
+    choose(combo("cbSuCode"), "N04");
+    ASSERT_TRUE(child("btnSuMoney")->isEnabled());
+    const QStringList before = gridCodes();
+    // The amounts button is passed over like a field; delete and close keep the focus.
+    const struct {
+        const char *button;
+        bool movesOn;
+    } cases[] = {{"btnSuMoney", true}, {"btnDel", false}, {"btnClose", false}};
+    for (const auto &c : cases) {
+        QWidget *button = child(c.button);
+        button->setFocus();
+        QApplication::processEvents();
+        press(Qt::Key_Return);
+        EXPECT_EQ(window->focusWidget() != button, c.movesOn) << c.button;
+        EXPECT_TRUE(modal.opened().isEmpty()) << c.button;
+        EXPECT_TRUE(prompter.all().isEmpty()) << c.button;
+        EXPECT_TRUE(window->isVisible()) << c.button;
+        EXPECT_EQ(gridCodes(), before) << c.button;
+    }
+}
+
 TEST_F(TPay_itemFMTest, TheItemListsAreCurrentAfterTheWindowCloses)
 {
     choose(combo("cbSuCode"), "N11");

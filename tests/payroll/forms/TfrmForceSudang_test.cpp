@@ -136,6 +136,15 @@ TEST_F(TfrmForceSudangTest, ShowClearAndDeleteWorkOnTheListedRow)
     EXPECT_EQ(stored(), QStringList({"0002|G03|45000|b"}));
 }
 
+TEST_F(TfrmForceSudangTest, EnterOnTheDeleteOrCloseButtonMovesOnInsteadOfActing)
+{
+    open();
+    enter("김민수", item()->itemText(0), 10000, "");
+    ASSERT_EQ(stored().size(), 1);
+    expectEnterPassesOver(*win, {"btnDel", "btnClose"});
+    EXPECT_EQ(stored().size(), 1);
+}
+
 TEST_F(TfrmForceSudangTest, Picture)
 {
     w.exec("insert into Force (EmpNo, Code, Keum, Bigo) values ('0001', 'N04', 1250000, "

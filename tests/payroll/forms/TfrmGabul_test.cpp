@@ -150,6 +150,15 @@ TEST_F(TfrmGabulTest, DeleteNamesTheListedRowNotTheEnteredFields)
     EXPECT_EQ(date()->text(), "2026-11-05");
 }
 
+TEST_F(TfrmGabulTest, EnterOnTheDeleteOrCloseButtonMovesOnInsteadOfActing)
+{
+    w.exec("insert into GaBul (GabulDate, EmpNo, EmpName, GabulKeum, Bigo) values "
+           "('2026-11-05', '0002', '이영희', 100000, '')");
+    open();
+    expectEnterPassesOver(*win, {"btnDel", "btnClose"});
+    EXPECT_EQ(stored().size(), 1);
+}
+
 TEST_F(TfrmGabulTest, Picture)
 {
     w.exec("insert into GaBul (GabulDate, EmpNo, EmpName, GabulKeum, Bigo) values "

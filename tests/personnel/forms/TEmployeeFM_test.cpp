@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSqlRecord>
+#include <QStatusBar>
 
 namespace {
 
@@ -127,6 +128,77 @@ TEST_F(TEmployeeFMTest, ANewNumberIsAppendedWithoutAQuestionAndTheScreenCleared)
     EXPECT_EQ(edit("edEmpNo")->text(), "");
     EXPECT_EQ(edit("edEmpName")->text(), "");
     EXPECT_EQ(window->focusWidget(), edit("edEmpName"));
+}
+
+TEST_F(TEmployeeFMTest, ASaveSaysSavedInTheStatusLineWithoutABox)
+{
+    EXPECT_EQ(window->statusText(), "");
+    fillNew("0012", "홍길동");
+    pressKeyIn(window.get(), Qt::Key_F3);
+    EXPECT_EQ(stored("0012", "EmpName").toString(), "홍길동");
+    EXPECT_EQ(window->statusText(), "저장되었습니다.");
+    EXPECT_TRUE(prompter.all().isEmpty()) << "no box to dismiss";
+    auto *line = child<QStatusBar>("StatusBar1");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_GE(line->height(), line->fontMetrics().height()) << "the line has room for its text";
+
+    // A save that is refused does not leave the last success standing.
+    edit("edEmpName")->setText("홍길동");
+    pressKeyIn(window.get(), Qt::Key_F3);
+    EXPECT_EQ(prompter.messages(), QStringList("사원번호를 입력해 주세요."));
+    EXPECT_EQ(window->statusText(), "");
+}
+
+TEST_F(TEmployeeFMTest, ThePositionIsChosenOrTypedAndStoredAsTheCodeOfItsLine)
+{
+    w.dm->qryExec("delete from Posi");
+    w.dm->qryExec("insert into Posi (PosiNo, PosiName) values ('01', '부장'), ('02', '과장'), "
+                  "('03', '대리')");
+    w.dm->ReGetPosi();
+    open();
+    ASSERT_TRUE(combo("cbPosi")->isEditable());
+    const struct {
+        const char *what;
+        int line;           // chosen from the list, or -1
+        const char *typed;  // then typed over, or nullptr
+        const char *stored; // nullptr: refused
+    } cases[] = {
+        {"chosen", 1, nullptr, "02"},
+        {"typed", -1, "대리", "03"},
+        {"typed with blanks", -1, " 과장 ", "02"},
+        {"chosen, then typed over", 0, "대리", "03"},
+        {"left empty", -1, "", ""},
+        {"a name that is no line", -1, "사장", nullptr},
+        {"a code instead of a name", -1, "01", nullptr},
+    };
+    int n = 20;
+    for (const auto &c : cases) {
+        prompter.clear();
+        const QString empNo = QString::number(++n).rightJustified(4, '0');
+        fillNew(empNo, "직급시험");
+        combo("cbPosi")->setCurrentIndex(c.line);
+        if (c.typed)
+            combo("cbPosi")->setEditText(QString::fromUtf8(c.typed));
+        window->btnSaveClick();
+        if (c.stored) {
+            EXPECT_TRUE(prompter.all().isEmpty()) << c.what;
+            EXPECT_EQ(stored(empNo, "PosiNo").toString(), c.stored) << c.what;
+            EXPECT_EQ(combo("cbPosi")->currentText(), "") << c.what << ": cleared after the save";
+        } else {
+            EXPECT_EQ(prompter.messages(),
+                      QStringList("직급 목록에 없는 직급입니다. 목록에서 고르거나 직급 이름을 "
+                                  "바르게 입력하세요."))
+                << c.what;
+            QWidget *focus = window->focusWidget();
+            EXPECT_TRUE(focus == combo("cbPosi") || combo("cbPosi")->isAncestorOf(focus)) << c.what;
+            EXPECT_FALSE(stored(empNo, "EmpNo").isValid()) << c.what << ": nothing stored";
+            EXPECT_EQ(combo("cbPosi")->count(), 3) << c.what << ": the list takes no new line";
+            window->ClearAll();
+        }
+    }
+    // A stored code shows its line's name in the typing field.
+    ASSERT_TRUE(window->loadEmployee("0021"));
+    EXPECT_EQ(combo("cbPosi")->currentText(), "과장");
 }
 
 TEST_F(TEmployeeFMTest, AStoredNumberIsAlwaysAskedAndNoChangesNothing)

@@ -125,13 +125,21 @@ TEST_F(TKeubYeoFMTest, PickedNumbersBoundTheRange)
     EXPECT_TRUE(modal.opened().count("TfrmEmp") == 0);
 }
 
-TEST_F(TKeubYeoFMTest, EnterInANameFieldIsSwallowed)
+TEST_F(TKeubYeoFMTest, EnterInANameFieldMovesOnWithoutTypingOrPicking)
 {
-    win->Name1Edit->setFocus();
-    win->Name1Edit->setText("이영희");
-    pressKey(win->Name1Edit, Qt::Key_Return);
-    EXPECT_EQ(win->focusWidget(), win->Name1Edit);
+    for (auto [name, button] : {std::pair{win->Name1Edit, win->StartBtn},
+                                std::pair{win->Name2Edit, win->EndBtn}}) {
+        name->setFocus();
+        name->setText("이영희");
+        pressKey(name, Qt::Key_Return);
+        EXPECT_EQ(win->focusWidget(), button) << name->objectName().toStdString();
+        EXPECT_EQ(name->text(), "이영희");
+        // Enter on the focused "..." moves on too; only a click opens the picker.
+        pressKey(button, Qt::Key_Return);
+        EXPECT_NE(win->focusWidget(), button) << name->objectName().toStdString();
+    }
     EXPECT_EQ(win->StartEdit->text(), "");
+    EXPECT_EQ(win->EndEdit->text(), "");
     EXPECT_TRUE(modal.opened().isEmpty());
 }
 
