@@ -144,12 +144,6 @@ int runPayroll(const QStringList &args)
     entries.divBonus = !a->averageBonus;
     entries.replace = a->replace;
 
-    printOut(QStringLiteral("대상 년월 %1, 지급일 %2, 지급 대상 기간 %3 ~ %4, 근무일수 %5, 상여금 %6%")
-                 .arg(entries.calcMonth(), entries.payDate, entries.periodStart,
-                      entries.periodEnd)
-                 .arg(entries.workDays)
-                 .arg(entries.bonusPercent.toString()));
-
     PayrollRun run(dm);
     BonusNoticeState notices;
     PayrollRun::Hooks hooks;
@@ -167,6 +161,12 @@ int runPayroll(const QStringList &args)
         printErr(result.message);
         return 1;
     }
+    // What was calculated, told only once it was: a refusal prints nothing on standard output.
+    printOut(QStringLiteral("대상 년월 %1, 지급일 %2, 지급 대상 기간 %3 ~ %4, 근무일수 %5, 상여금 %6%")
+                 .arg(entries.calcMonth(), entries.payDate, entries.periodStart,
+                      entries.periodEnd)
+                 .arg(entries.workDays)
+                 .arg(entries.bonusPercent.toString()));
     printOut(result.message);
     printTotals(result.totals);
     return 0;
