@@ -130,7 +130,12 @@ TfrmCalcPay::TfrmCalcPay(WindowContext &ctx, QWidget *parent)
     DateGuard::watch(ctx_.prompter, this);
 }
 
-TfrmCalcPay::~TfrmCalcPay() = default;
+TfrmCalcPay::~TfrmCalcPay()
+{
+    // The grid and its model read the review session, which goes before the dialog's children.
+    delete dbGrid1;
+    delete qryPay;
+}
 
 bool TfrmCalcPay::calculating() const
 {
@@ -516,10 +521,16 @@ void TfrmCalcPay::btnCalcClick()
         return;
     if (!settings_ && !readSettings())
         return;
+    // A review still open is settled first: the run commits whatever the connection holds.
+    settleReview(false);
+    review_->close();
+    qryPay->reload();
+    btnSave->setEnabled(false);
     RunEntries e = entries();
     // Calculating again throws away the month's rows with their review corrections: only on
     // the operator's word, "아니오" being the default.
-    if (e.year > 0 && e.month > 0) {
+    // A closed month is refused by the run's own checks, with nothing asked.
+    if (e.year > 0 && e.month > 0 && !closedMonths_.contains(e.calcMonth())) {
         try {
             if (monthHasPayRows(ctx_.dm, e.calcMonth())) {
                 if (!ctx_.prompter.ask(this, kReplaceCaption, replaceQuestion(e.year, e.month), true))

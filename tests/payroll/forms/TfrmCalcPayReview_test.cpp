@@ -2,6 +2,8 @@
 
 #include "app/Session.h"
 #include "payroll/SampleRunWorkplace.h"
+#include "payroll/PayReviewSession.h"
+#include "payroll/PayrollRun.h"
 #include "payroll/forms/TfrmPayClose.h"
 #include "ui/KoreanFont.h"
 #include "ui/ModalRunner.h"
@@ -42,14 +44,24 @@ protected:
         QApplication::processEvents();
     }
 
-    // Runs the month through the first tab, which moves on to the review.
-    void calculate()
+    // Runs the month through the first tab, which moves on to the review and shows the month
+    // just run. Unless kept, that review is ended again (it holds no changes, so nothing is
+    // asked), so that a test's own statements do not run inside its transaction.
+    void calculate(bool keepReview = false)
     {
+        const bool again = monthHasPayRows(*w.dm, "2026-11");
+        if (again)
+            prompter.answer(true);  // "예" to calculating the month again
         open();
         window->chooseMonth(2026, 11);
         window->btnCalcClick();
         ASSERT_EQ(prompter.messages(), QStringList{"급여 계산이 완료되었습니다."});
+        ASSERT_EQ(prompter.questions(), again ? QStringList{replaceQuestion(2026, 11)} : QStringList());
+        ASSERT_TRUE(window->reviewOpen());
         prompter.clear();
+        if (!keepReview)
+            window->ts2Exit();
+        EXPECT_TRUE(prompter.questions().isEmpty());
     }
 
     template <class T>
@@ -116,16 +128,14 @@ protected:
 
 TEST_F(TfrmCalcPayReviewTest, AFinishedRunOpensTheReviewWhoseSearchShowsTheMonth)
 {
-    calculate();
+    calculate(true);
     EXPECT_EQ(child<QTabWidget>("PageControl1")->currentWidget()->objectName(), "ts2");
     EXPECT_EQ(child<QTabWidget>("PageControl1")->tabText(1), "급여/상여 조회(수정)");
     EXPECT_EQ(child<QComboBox>("cbYear2")->currentText(), "2026년");
     EXPECT_EQ(child<QComboBox>("cbMonth2")->currentText(), "11월");
-    EXPECT_FALSE(window->reviewOpen());
     EXPECT_FALSE(child<QPushButton>("btnReadOnly")->isEnabled()) << "not an administrator";
 
-    window->btnSearClick();
-    EXPECT_TRUE(prompter.messages().isEmpty());
+    // The month just run shows without a search of the operator's.
     ASSERT_TRUE(window->reviewOpen());
     EXPECT_TRUE(window->reviewEditable());
     EXPECT_TRUE(w.dm->inTransaction());
@@ -397,10 +407,16 @@ TEST_F(TfrmCalcPayReviewTest, TheClosingDialogRewritesTheClosedMonths)
     QSqlQuery q = w.dm->qryOpen("select count(*) from PayMonth");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
-    EXPECT_TRUE(prompter.messages().isEmpty());
+    // After each closing the rows show again as it left them: read-only while 2026-11 was
+    // closed, editable once it is open again.
+    const QString closedNotice = closedMonthReviewNotice("2026-11");
+    EXPECT_EQ(prompter.messages(), QStringList({closedNotice, closedNotice}));
+    EXPECT_TRUE(window->reviewEditable());
+    prompter.clear();
     prompter.answer(true);
     child<QTabWidget>("PageControl1")->setCurrentIndex(0);
     window->btnCalcClick();
+    EXPECT_EQ(prompter.questions(), QStringList{replaceQuestion(2026, 11)});
     EXPECT_EQ(prompter.messages(), QStringList{"급여 계산이 완료되었습니다."});
 }
 
