@@ -10,14 +10,14 @@
 #include <QDate>
 
 // zezectl payroll DIR --month yyyy-mm [--workdays N] [--bonus PCT] [--pay-date yyyy-mm-dd]
-//                     [--from yyyy-mm-dd --to yyyy-mm-dd] [--average-bonus]
+//                     [--from yyyy-mm-dd --to yyyy-mm-dd] [--average-bonus] [--replace]
 // The payroll window's run, with the window's defaults for what is not given.
 
 namespace {
 
 const QString kUsage = QStringLiteral(
     "사용법: zezectl payroll DIR --month yyyy-mm [--workdays N] [--bonus PCT] "
-    "[--pay-date yyyy-mm-dd] [--from yyyy-mm-dd --to yyyy-mm-dd] [--average-bonus]");
+    "[--pay-date yyyy-mm-dd] [--from yyyy-mm-dd --to yyyy-mm-dd] [--average-bonus] [--replace]");
 
 struct PayrollArgs {
     QString dir;
@@ -26,6 +26,7 @@ struct PayrollArgs {
     Decimal bonus;
     QString payDate, from, to;
     bool averageBonus = false;
+    bool replace = false;
 };
 
 // Nothing, with the reason printed, when the arguments do not make a run.
@@ -34,6 +35,7 @@ std::optional<PayrollArgs> parse(const QStringList &args)
     PayrollArgs a;
     Options options(kUsage);
     options.flag(QStringLiteral("--average-bonus"), [&a] { a.averageBonus = true; })
+        .flag(QStringLiteral("--replace"), [&a] { a.replace = true; })
         .value(QStringLiteral("--month"), Options::month(a.month))
         .value(QStringLiteral("--workdays"),
                [&a](const QString &value) {
@@ -140,22 +142,31 @@ int runPayroll(const QStringList &args)
     entries.workDays = a->workDays.value_or(countWeekdays(start, end));
     entries.bonusPercent = a->bonus;
     entries.divBonus = !a->averageBonus;
-
-    printOut(QStringLiteral("대상 년월 %1, 지급일 %2, 지급 대상 기간 %3 ~ %4, 근무일수 %5, 상여금 %6%")
-                 .arg(entries.calcMonth(), entries.payDate, entries.periodStart,
-                      entries.periodEnd)
-                 .arg(entries.workDays)
-                 .arg(entries.bonusPercent.toString()));
+    entries.replace = a->replace;
 
     PayrollRun run(dm);
     BonusNoticeState notices;
     PayrollRun::Hooks hooks;
     hooks.notice = [](const QString &text) { printOut(text); };
     const RunResult result = run.run(entries, *settings, notices, hooks);
+    if (result.outcome == RunOutcome::HasRows) {
+        // No one to ask: the month's rows, corrections included, stay unless asked for.
+        printErr(QStringLiteral("%1년 %2월 급여가 이미 계산되어 있습니다. 다시 계산하면 수정한 "
+                                "내용이 없어집니다. 다시 계산하려면 --replace를 주십시요.")
+                     .arg(entries.year)
+                     .arg(entries.month));
+        return 1;
+    }
     if (result.outcome != RunOutcome::Done) {
         printErr(result.message);
         return 1;
     }
+    // What was calculated, told only once it was: a refusal prints nothing on standard output.
+    printOut(QStringLiteral("대상 년월 %1, 지급일 %2, 지급 대상 기간 %3 ~ %4, 근무일수 %5, 상여금 %6%")
+                 .arg(entries.calcMonth(), entries.payDate, entries.periodStart,
+                      entries.periodEnd)
+                 .arg(entries.workDays)
+                 .arg(entries.bonusPercent.toString()));
     printOut(result.message);
     printTotals(result.totals);
     return 0;

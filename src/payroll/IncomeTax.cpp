@@ -96,6 +96,28 @@ BonusSpan bonusSpan(const QString &payMonth, const QList<int> &bonusMonths, bool
             monthText(year * 12)};
 }
 
+Money averagedIncomeTax(Money preSo, Money preTaxSo, Money income, int months, int famNo,
+                        const TaxTable &table)
+{
+    if (months <= 1)
+        return table.monthlyTax(income, famNo);
+    const Money average = Won((preSo + income).dividedBy(months));
+    return table.monthlyTax(average, famNo).times(months) - preTaxSo;
+}
+
+RowTax rowIncomeTax(const RowTaxInputs &row, const TaxTable &table)
+{
+    Money taxSo;
+    if (row.PayType == QLatin1String("05"))
+        taxSo = dailyWageTax(row.Gibon, row.WorkDay);
+    else if (row.Bonus > Money() && row.MonthNum > 1)
+        taxSo = averagedIncomeTax(row.PreSo, row.PreTaxSo, row.DestTaxSo, row.MonthNum, row.FamNo,
+                                  table);
+    else
+        taxSo = table.monthlyTax(row.DestTaxSo, row.FamNo);
+    return {taxSo, localTax(taxSo)};
+}
+
 void calcIncomeTax(PayRow &row, const PaySettings &settings, const EmployeePayInput &employee,
                    const TaxTable &table, BonusNoticeState &state)
 {
@@ -141,11 +163,9 @@ void calcIncomeTax(PayRow &row, const PaySettings &settings, const EmployeePayIn
         }
     }
     const int months = monthsThrough(span.start, row.PayMonth);
-    const Money average = Won((preSo + row.DestTaxSo).dividedBy(months));
-    const Money t = table.lookupTax(employee.FamNo, average);
     row.PreSo = preSo;
     row.PreTaxSo = preTaxSo;
     row.MonthNum = months;
-    row.TaxSo = t.times(months) - preTaxSo;
+    row.TaxSo = averagedIncomeTax(preSo, preTaxSo, row.DestTaxSo, months, employee.FamNo, table);
     row.TaxJu = localTax(*row.TaxSo);
 }

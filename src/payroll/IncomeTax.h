@@ -16,6 +16,31 @@ Money taxableIncome(const PayRow &row, const PayItemDefs &items);
 // worked, cut to 10 won; nothing when the wage is not above 50,000.
 Money dailyWageTax(Money dailyWage, int workDays);
 
+// The tax of a bonus month averaged over `months` months (this one included): the table's tax
+// of the average income, times the months, less what the earlier months withheld. One month or
+// fewer is the month's own tax from the table.
+Money averagedIncomeTax(Money preSo, Money preTaxSo, Money income, int months, int famNo,
+                        const TaxTable &table);
+
+// What a stored row's income tax is worked out from.
+struct RowTaxInputs {
+    QString PayType;
+    Money Gibon;          // the daily wage for pay form "05"
+    int WorkDay = 0;
+    Money Bonus;
+    Money DestTaxSo;
+    Money PreSo, PreTaxSo;
+    int MonthNum = 0;     // 0 when the row was not averaged
+    int FamNo = 0;
+};
+struct RowTax {
+    Money TaxSo, TaxJu;
+};
+// The income and local income tax of a row from its own columns, by the run's routines: the
+// daily wage's formula for pay form "05", the averaging for a bonus row over more than one
+// month, the monthly table otherwise. A row the run wrote comes out as it was written.
+RowTax rowIncomeTax(const RowTaxInputs &row, const TaxTable &table);
+
 // TaxSo and TaxJu of the row (and PreSo, PreTaxSo, MonthNum of an averaged bonus month), from
 // its DestTaxSo. A notice of the averaging goes into the row's notices and leaves its tax
 // empty.

@@ -1,5 +1,6 @@
 #include "payroll/PayReview.h"
 
+#include "data/CheckedValues.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "payroll/IncomeTax.h"
@@ -139,20 +140,19 @@ void recalcIncomeTax(ReviewRow &row, const PayItemDefs &items, const ReviewEmplo
         dest += taxablePart(a, money(row, a.code()));
     row[QStringLiteral("DestTaxSo")] = dest.toSql();
 
-    const int f = TaxTable::dependants(employee.FamNo);
-    Money taxSo = table.lookupTax(f, dest);
-    Money taxJu = Won(taxSo.dividedBy(10));
-
-    const int monthNum = whole(row, QStringLiteral("MonthNum"));
-    if (money(row, QStringLiteral("Bonus")) > Money() && monthNum > 1) {
-        const Money average = (money(row, QStringLiteral("PreSo")) + dest).dividedBy(monthNum);
-        const Money t = table.lookupTax(f, average);
-        const Money owed = t.times(monthNum) - money(row, QStringLiteral("PreTaxSo"));
-        taxSo = Won(owed);
-        taxJu = Won(owed.dividedBy(10));
-    }
-    row[QStringLiteral("TaxSo")] = taxSo.toSql();
-    row[QStringLiteral("TaxJu")] = taxJu.toSql();
+    RowTaxInputs in;
+    in.PayType = row.value(QStringLiteral("PayType")).toString();
+    in.Gibon = money(row, QStringLiteral("Gibon"));
+    in.WorkDay = whole(row, QStringLiteral("WorkDay"));
+    in.Bonus = money(row, QStringLiteral("Bonus"));
+    in.DestTaxSo = dest;
+    in.PreSo = money(row, QStringLiteral("PreSo"));
+    in.PreTaxSo = money(row, QStringLiteral("PreTaxSo"));
+    in.MonthNum = whole(row, QStringLiteral("MonthNum"));
+    in.FamNo = employee.FamNo;
+    const RowTax tax = rowIncomeTax(in, table);
+    row[QStringLiteral("TaxSo")] = tax.TaxSo.toSql();
+    row[QStringLiteral("TaxJu")] = tax.TaxJu.toSql();
 }
 
 void recalcTotals(ReviewRow &row, const PayItemDefs &items)
@@ -197,7 +197,8 @@ ReviewEmployee ReviewLookups::employee(const QString &empNo)
                               {empNo});
     ReviewEmployee e;
     if (q.next()) {
-        e.FamNo = q.value(0).toInt();
+        e.FamNo = checkedCount(q.value(0), QStringLiteral("사원 ") + empNo,
+                               QStringLiteral("부양가족수"), 0, 99);
         for (int i = 0; i < kAllowanceSlots; ++i)
             e.selectedN[i] = q.value(i + 1).toString().trimmed() == QLatin1String("1");
     }

@@ -122,6 +122,26 @@ QString RunEntries::calcMonth() const
     return QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
 }
 
+bool monthHasPayRows(TdmZeze &dm, const QString &month)
+{
+    QSqlQuery q = dm.qryOpen(QStringLiteral("select 1 from Pay where PayMonth = ? limit 1"), {month});
+    return q.next();
+}
+
+QString lastPayMonth(TdmZeze &dm)
+{
+    QSqlQuery q = dm.qryOpen(QStringLiteral("select max(PayMonth) from Pay"));
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QString replaceQuestion(int year, int month)
+{
+    return QStringLiteral("%1년 %2월 급여가 이미 계산되어 있습니다. 다시 계산하면 수정한 내용이 "
+                          "없어집니다. 계속하시겠습니까?")
+        .arg(year)
+        .arg(month);
+}
+
 RunCheck checkRunEntries(const RunEntries &e, const PaySettings &s, const QStringList &closedMonths)
 {
     if (s.MinWonKuk.isZero() || s.MaxWonKuk.isZero())
@@ -179,10 +199,11 @@ RunResult PayrollRun::run(const RunEntries &entries, const PaySettings &settings
         dm_.commit();
     // The period's texts with their blanks as zeros, as they are compared with stored dates.
     const auto zeros = [](QString t) { return t.replace(QLatin1Char(' '), QLatin1Char('0')); };
-    return calculate(s, zeros(entries.periodStart), zeros(entries.periodEnd), notices, hooks);
+    return calculate(s, entries, zeros(entries.periodStart), zeros(entries.periodEnd), notices, hooks);
 }
 
-RunResult PayrollRun::calculate(const PaySettings &s, const QString &periodStart,
+RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
+                                const QString &periodStart,
                                 const QString &periodEnd, BonusNoticeState &notices,
                                 const Hooks &hooks)
 {
@@ -211,6 +232,11 @@ RunResult PayrollRun::calculate(const PaySettings &s, const QString &periodStart
         PayrollLoader::loadPeriod(dm_, employees, periodStart, periodEnd,
                                   averaging ? month.CalcMonth : QString());
         const TaxTable taxTable = TaxTable::load(dm_.ZezeConn(), month.CalcMonth);
+
+        // Asked before the run, checked again inside its transaction: rows that arrived
+        // meanwhile are not replaced without the operator's word.
+        if (!entries.replace && monthHasPayRows(dm_, month.CalcMonth))
+            return ended(RunOutcome::HasRows, replaceQuestion(entries.year, entries.month));
 
         const int count = int(employees.size());
         if (hooks.progress)

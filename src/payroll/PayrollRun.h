@@ -17,6 +17,9 @@ struct RunEntries {
     int workDays = 0;   // working days of a full-period employee
     Decimal bonusPercent;
     bool divBonus = true;  // "상여금지급시 월별배분하지 않음"
+    // A month that already has Pay rows is calculated again only when the operator agreed
+    // (their corrections go with the old rows).
+    bool replace = false;
 
     // "yyyy-mm" of year and month.
     QString calcMonth() const;
@@ -37,6 +40,13 @@ struct RunCheck {
 RunCheck checkRunEntries(const RunEntries &entries, const PaySettings &settings,
                          const QStringList &closedMonths);
 
+// Whether the month ("yyyy-mm") has Pay rows. Throws DbError.
+bool monthHasPayRows(TdmZeze &dm, const QString &month);
+// The latest month with Pay rows, empty when there is none. Throws DbError.
+QString lastPayMonth(TdmZeze &dm);
+// The question before a month with Pay rows is calculated again.
+QString replaceQuestion(int year, int month);
+
 // Sums over the rows a run wrote.
 struct RunTotals {
     int rows = 0;
@@ -47,6 +57,7 @@ enum class RunOutcome {
     Done,     // committed
     Busy,     // a run was already going: nothing happened
     Refused,  // an entry check failed: nothing happened
+    HasRows,  // the month has rows and `replace` was not given: nothing happened
     Stopped,  // stopped by the operator: rolled back
     Failed    // rolled back
 };
@@ -88,7 +99,8 @@ public:
     bool calculating() const { return calculating_; }
 
 private:
-    RunResult calculate(const PaySettings &settings, const QString &periodStart,
+    RunResult calculate(const PaySettings &settings, const RunEntries &entries,
+                        const QString &periodStart,
                         const QString &periodEnd, BonusNoticeState &notices, const Hooks &hooks);
 
     TdmZeze &dm_;

@@ -118,17 +118,3 @@ Money TaxTable::monthlyTax(Money income, int famNo) const
     --it;
     return income < Money::won(it->under) ? bracketTax(*it, d) : Money();
 }
-
-Money TaxTable::lookupTax(int famNo, Money amount) const
-{
-    const int d = dependants(famNo);
-    if (amount >= Money::won(kTopPay))
-        return statuteTaxFromTopBracket(amount, d);
-    // The last bracket whose lower edge lies strictly below the amount.
-    auto it = std::lower_bound(brackets_.begin(), brackets_.end(), amount,
-                               [](const Bracket &b, Money x) { return Money::won(b.above) < x; });
-    if (it == brackets_.begin())
-        return Money();
-    --it;
-    return amount <= Money::won(it->under) ? bracketTax(*it, d) : Money();
-}

@@ -29,10 +29,10 @@ public:
     const QString &version() const { return ydate_; }
     bool isEmpty() const { return brackets_.isEmpty(); }
 
-    // The monthly look-up: the bracket with above <= income < under.
+    // The tax of a monthly pay: the bracket with above <= income < under (이상/미만, as the
+    // statute's table reads). The run, the bonus averaging and the review all look up here, so
+    // a pay on a bracket's bound is taxed alike wherever it is calculated.
     Money monthlyTax(Money income, int famNo) const;
-    // LookupTax: the bracket with above < amount <= under.
-    Money lookupTax(int famNo, Money amount) const;
 
     // The family count a FamNo stands for: 0 or less counts as 1.
     static int dependants(int famNo) { return famNo <= 0 ? 1 : famNo; }

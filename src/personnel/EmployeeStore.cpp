@@ -248,13 +248,6 @@ QString EmployeeStore::payType(const QString &JikNo)
     return dm_.JikNoToPayType(JikNo);
 }
 
-Money EmployeeStore::jobBonus(const QString &JikNo)
-{
-    QSqlQuery q = dm_.qryOpen(QStringLiteral("select Bonus from JikJong where JikNo = ?"), {JikNo});
-    return q.next() ? checkedMoney(q.value(0), QStringLiteral("직종 ") + JikNo, QStringLiteral("상여금"))
-                    : Money();
-}
-
 std::optional<EmployeeStore::StepPay> EmployeeStore::stepPay(int line)
 {
     QSqlQuery q = dm_.qryOpen(QStringLiteral("select Gibon, Bonus from HoBong where HoBongNo = ?"),

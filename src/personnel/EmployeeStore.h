@@ -79,8 +79,6 @@ public:
 
     // The pay form of a job type ("" when none).
     QString payType(const QString &JikNo);
-    // The bonus rate of a job type.
-    Money jobBonus(const QString &JikNo);
     struct StepPay {
         Money Gibon, Bonus;
     };

@@ -38,9 +38,10 @@ void ScriptedPrompter::inform(QWidget *, const QString &text)
     all_ << text;
 }
 
-bool ScriptedPrompter::ask(QWidget *, const QString &caption, const QString &text, bool)
+bool ScriptedPrompter::ask(QWidget *, const QString &caption, const QString &text, bool defaultNo)
 {
     questions_ << text;
+    defaultNo_ << defaultNo;
     captions_ << caption;
     all_ << text;
     if (answers_.empty())
@@ -56,5 +57,6 @@ void ScriptedPrompter::clear()
     messages_.clear();
     questions_.clear();
     captions_.clear();
+    defaultNo_.clear();
     all_.clear();
 }

@@ -37,6 +37,7 @@ public:
     const QStringList &messages() const { return messages_; }    // informs, in order
     const QStringList &questions() const { return questions_; }  // question texts, in order
     const QStringList &captions() const { return captions_; }    // question captions, in order
+    const QList<bool> &defaultNo() const { return defaultNo_; }  // whether 아니오 was the default
     QStringList all() const { return all_; }                     // both, in the order shown
     void clear();
 
@@ -45,6 +46,7 @@ private:
     QStringList messages_;
     QStringList questions_;
     QStringList captions_;
+    QList<bool> defaultNo_;
     QStringList all_;
 };
 

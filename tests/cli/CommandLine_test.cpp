@@ -119,6 +119,12 @@ TEST_F(CommandLine, RefusalsSayWhyInOneLineAndLeaveTheFilesAsTheyWere)
         {"month 3000-01", QStringList{"ledger", "{dir}", "--month", "3000-01", "--pdf", "{tmp}/a.pdf"},
          2, "3000-01"},
         {"month 13", pay + QStringList{"--month", "2026-13"}, 2, "2026-13"},
+        // A month already calculated keeps its rows and their corrections without --replace.
+        {"month already calculated", pay + QStringList{"--month", "2026-11"}, 1,
+         "2026년 11월 급여가 이미 계산되어 있습니다. 다시 계산하면 수정한 내용이 없어집니다. "
+         "다시 계산하려면 --replace를 주십시요."},
+        {"repeated --replace", pay + QStringList{"--month", "2026-11", "--replace", "--replace"}, 2,
+         "두 번 줄 수 없습니다: --replace"},
         {"inverted employee range",
          slips + QStringList{"--from", "0005", "--to", "0003", "--pdf", "{tmp}/a.pdf"}, 2, "보다 앞섭니다"},
         // The command line itself.

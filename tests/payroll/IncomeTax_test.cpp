@@ -161,15 +161,16 @@ TEST(BonusAveraging, MoreWithheldBeforeGivesANegativeTaxStoredAsIs)
 
 TEST(BonusAveraging, PreviousBonusMonthJustBeforeTakesThePayMonthAlone)
 {
-    // On a bound, LookupTax takes the line the amount closes: 2,000,000 is taxed 19,200.
+    // On a bound the line the amount opens (이상/미만), as in every other look-up:
+    // 2,000,000 is taxed 19,520.
     BonusFixture f("2026-03", {2, 3});
     f.row.DestTaxSo = won(2'000'000);
     f.calc();
     EXPECT_EQ(f.row.MonthNum, 1);
     EXPECT_EQ(f.row.PreSo, won(0));
     EXPECT_EQ(f.row.PreTaxSo, won(0));
-    EXPECT_EQ(f.row.TaxSo, won(19'200));
-    EXPECT_EQ(f.row.TaxJu, won(1'920));
+    EXPECT_EQ(f.row.TaxSo, won(19'520));
+    EXPECT_EQ(f.row.TaxJu, won(1'950));
     EXPECT_TRUE(f.row.notices.isEmpty());
     EXPECT_FALSE(f.state.NoPriorPayWarned);
 }
@@ -192,8 +193,8 @@ TEST(BonusAveraging, WithoutARowForTheFirstMonthTheNoticeComesOnceThenWhateverRo
     EXPECT_TRUE(f.row.notices.isEmpty());
     EXPECT_EQ(f.row.PreSo, won(8'000'000));
     EXPECT_EQ(f.row.MonthNum, 6);
-    // Won(12,000,000 / 6) = 2,000,000: the 1,990-2,000 line for LookupTax.
-    EXPECT_EQ(f.row.TaxSo, won(6 * 19'200 - 80'000));
+    // Won(12,000,000 / 6) = 2,000,000: on the bound, the 2,000-2,010 line.
+    EXPECT_EQ(f.row.TaxSo, won(6 * 19'520 - 80'000));
 }
 
 TEST(BonusAveraging, WithoutAnyBonusMonthTheNoticeComesOnceThenFromJanuaryOfTheYearBefore)

@@ -121,9 +121,12 @@ TEST(PayReview, TaxIsLookedUpAgainWhenLawSoIsUnticked)
         {"ordinary", 2'000'000, 1, "01", 22, 2'224'000, 22'000, 2'200},
         {"family of three", 2'000'000, 3, "01", 22, 2'224'000, 20'000, 2'000},
         {"family 0 counts as 1", 2'000'000, 0, "01", 22, 2'224'000, 22'000, 2'200},
-        // Exactly on a bound the bracket that closes there is taken.
-        {"on a bound", 1'976'000, 1, "01", 22, 2'200'000, 21'000, 2'100},
-        {"daily wage", 100'000, 1, "05", 22, 2'424'000, 24'000, 2'400},
+        // Exactly on a bound the bracket that opens there is taken (이상/미만), as in the run.
+        {"on a bound", 1'976'000, 1, "01", 22, 2'200'000, 22'000, 2'200},
+        {"just below a bound", 1'975'999, 1, "01", 22, 2'199'999, 21'000, 2'100},
+        // A daily wage is taxed by the run's formula, not from the table:
+        // (100,000 - 50,000) x 22 x 5.5 %.
+        {"daily wage", 100'000, 1, "05", 22, 2'424'000, 60'500, 6'050},
         {"below the table", 100'000, 1, "01", 22, 324'000, 0, 0},
     };
     for (const Case &c : cases) {
@@ -153,22 +156,24 @@ TEST(PayReview, ABonusMonthWithSeveralMonthsIsAveragedAndOneMonthIsNot)
     EXPECT_EQ(m(r, "TaxSo"), won(6 * 22'000 - 100'000));
     EXPECT_EQ(m(r, "TaxJu"), won(3'200));
 
-    // The average is not cut to the won: 2,200,000.1666 lies above the bound 2,200,000.
+    // As in the run the average is cut to 10 won before the look-up: 2,200,000.16 is
+    // 2,200,000, on the bound, in the bracket it opens; 2,199,999.83 is 2,199,990.
     r["PreSo"] = 9'976'001;
     recalcIncomeTax(r, items(), employee(), steps());
     EXPECT_EQ(m(r, "TaxSo"), won(6 * 22'000 - 100'000));
-    r["PreSo"] = 9'976'000;  // exactly 2,200,000: the bracket closing there
+    r["PreSo"] = 9'975'999;
     recalcIncomeTax(r, items(), employee(), steps());
     EXPECT_EQ(m(r, "TaxSo"), won(6 * 21'000 - 100'000));
 
-    // More withheld before than owed: a refund, cut toward zero to 10 won.
+    // More withheld before than owed: a refund, as the run stores it (not cut), and the local
+    // tax cut toward zero to 10 won.
     r["PreTaxSo"] = 126'005;
     recalcIncomeTax(r, items(), employee(), steps());
-    EXPECT_EQ(m(r, "TaxSo"), won(-0));
+    EXPECT_EQ(m(r, "TaxSo"), won(-5));
     EXPECT_EQ(m(r, "TaxJu"), won(0));
     r["PreTaxSo"] = 126'555;
     recalcIncomeTax(r, items(), employee(), steps());
-    EXPECT_EQ(m(r, "TaxSo"), won(-550));
+    EXPECT_EQ(m(r, "TaxSo"), won(-555));
     EXPECT_EQ(m(r, "TaxJu"), won(-50));
 
     // MonthNum 1: the monthly look-up of the whole taxable income.

@@ -490,3 +490,40 @@ TEST_F(PayrollCommandTest, GivenPeriodSetsTheDefaultWorkingDays)
 }
 
 }  // namespace
+
+// A month with rows (and perhaps the review's corrections) is calculated again only with the
+// operator's word; the check is made inside the run's own transaction.
+TEST_F(PayrollRunTest, AMonthWithRowsIsReplacedOnlyWhenAskedTo)
+{
+    const QStringList kept = firstRun();
+    RunEntries e = w.entries();
+    e.replace = false;
+    const RunResult r = runMonth(e);
+    EXPECT_EQ(r.outcome, RunOutcome::HasRows);
+    EXPECT_EQ(r.message, replaceQuestion(2026, 11));
+    EXPECT_EQ(r.message, "2026년 11월 급여가 이미 계산되어 있습니다. 다시 계산하면 수정한 내용이 "
+                         "없어집니다. 계속하시겠습니까?");
+    EXPECT_EQ(w.payRows(), kept);
+    EXPECT_FALSE(w.dm->inTransaction());
+    EXPECT_FALSE(run.calculating());
+    EXPECT_TRUE(monthHasPayRows(*w.dm, "2026-11"));
+    EXPECT_FALSE(monthHasPayRows(*w.dm, "2026-12"));
+    EXPECT_EQ(lastPayMonth(*w.dm), "2026-11");
+
+    e.replace = true;
+    EXPECT_EQ(runMonth(e).outcome, RunOutcome::Done);
+    EXPECT_NE(w.payRows(), kept);
+}
+
+TEST_F(PayrollCommandTest, AMonthAlreadyCalculatedNeedsReplace)
+{
+    ASSERT_EQ(zezectl({"init", dir.path(), "--sample"}), 0);
+    ASSERT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11"}), 0) << err.toStdString();
+    EXPECT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11", "--bonus", "100"}), 1);
+    EXPECT_TRUE(err.startsWith("2026년 11월 급여가 이미 계산되어 있습니다.")) << err.toStdString();
+    EXPECT_FALSE(out.contains("급여 계산이 완료되었습니다."));
+    EXPECT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11", "--bonus", "100", "--replace"}),
+              0)
+        << err.toStdString();
+    EXPECT_GT(printed("Bonus"), Money());
+}

@@ -53,6 +53,9 @@ struct SampleRunWorkplace {
         e.periodStart = d.periodStart;
         e.periodEnd = d.periodEnd;
         e.workDays = d.workDays;
+        // The operator's "예" to calculating a month again; the question itself is tested
+        // where it is asked.
+        e.replace = true;
         return e;
     }
 

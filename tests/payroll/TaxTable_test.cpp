@@ -32,25 +32,17 @@ void addVersion(const QSqlDatabase &db, const QString &ydate, std::int64_t tax)
 
 } // namespace
 
-TEST(TaxTable, ABoundFallsInDifferentBracketsInTheTwoLookUps)
+// The statute's table reads 이상/미만: a pay on a shared bound belongs to the bracket it opens.
+TEST(TaxTable, ABoundBelongsToTheBracketItOpens)
 {
     const TaxTable t = twoBrackets();
-    // Exactly on the shared bound: the monthly look-up takes the bracket it opens, LookupTax
-    // the bracket it closes.
     EXPECT_EQ(t.monthlyTax(won(2'010'000), 1), won(20'000));
-    EXPECT_EQ(t.lookupTax(1, won(2'010'000)), won(19'000));
-    // Inside a bracket both agree.
+    EXPECT_EQ(t.monthlyTax(won(2'009'999), 1), won(19'000));
     EXPECT_EQ(t.monthlyTax(won(2'005'000), 1), won(19'000));
-    EXPECT_EQ(t.lookupTax(1, won(2'005'000)), won(19'000));
-    // The lowest bound: in the table for the monthly look-up only; the top bound: for
-    // LookupTax only.
+    // The lowest bound is in the table, the top bound is not.
     EXPECT_EQ(t.monthlyTax(won(2'000'000), 1), won(19'000));
-    EXPECT_EQ(t.lookupTax(1, won(2'000'000)), won(0));
     EXPECT_EQ(t.monthlyTax(won(2'020'000), 1), won(0));
-    EXPECT_EQ(t.lookupTax(1, won(2'020'000)), won(20'000));
-    // Below the table, nothing.
     EXPECT_EQ(t.monthlyTax(won(500'000), 1), won(0));
-    EXPECT_EQ(t.lookupTax(1, won(500'000)), won(0));
 }
 
 TEST(TaxTable, FamilyCountSelectsTheColumnAndZeroCountsAsOne)
@@ -59,7 +51,7 @@ TEST(TaxTable, FamilyCountSelectsTheColumnAndZeroCountsAsOne)
     EXPECT_EQ(t.monthlyTax(won(2'015'000), 0), won(20'000));
     EXPECT_EQ(t.monthlyTax(won(2'015'000), 1), won(20'000));
     EXPECT_EQ(t.monthlyTax(won(2'015'000), 3), won(18'000));
-    EXPECT_EQ(t.lookupTax(11, won(2'015'000)), won(10'000));
+    EXPECT_EQ(t.monthlyTax(won(2'015'000), 11), won(10'000));
 }
 
 TEST(TaxTable, MoreThanElevenDependantsFollowTheStatute)
@@ -68,13 +60,13 @@ TEST(TaxTable, MoreThanElevenDependantsFollowTheStatute)
     const TaxTable &t = deliveredTable();
     EXPECT_EQ(t.monthlyTax(won(4'000'000), 11), won(23'070));
     EXPECT_EQ(t.monthlyTax(won(4'000'000), 12), won(17'820));
-    EXPECT_EQ(t.lookupTax(12, won(4'010'000)), won(17'820));
+    EXPECT_EQ(t.monthlyTax(won(4'010'000), 12), won(17'820));
     EXPECT_EQ(t.monthlyTax(won(4'000'000), 15), won(2'070));
     EXPECT_EQ(t.monthlyTax(won(4'000'000), 16), won(0));  // never below 0
     EXPECT_EQ(taxBeyondElevenDependants(28'320, 23'070, 20), 0);
 }
 
-TEST(TaxTable, PayFromTenMillionWonFollowsTheStatuteInBothLookUps)
+TEST(TaxTable, PayFromTenMillionWonFollowsTheStatute)
 {
     const TaxTable &t = deliveredTable();
     const struct {
@@ -98,11 +90,9 @@ TEST(TaxTable, PayFromTenMillionWonFollowsTheStatuteInBothLookUps)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(t.monthlyTax(won(c.pay), c.dependants), won(c.tax)) << c.pay;
-        EXPECT_EQ(t.lookupTax(c.dependants, won(c.pay)), won(c.tax)) << c.pay;
     }
-    // Just below: the table's last line (9,980-10,000) in both.
+    // Just below: the table's last line (9,980-10,000).
     EXPECT_EQ(t.monthlyTax(won(9'999'990), 1), won(1'503'990));
-    EXPECT_EQ(t.lookupTax(1, won(9'999'990)), won(1'503'990));
 }
 
 TEST(TaxTable, LoadsTheVersionInForceForTheMonth)

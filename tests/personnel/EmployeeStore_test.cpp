@@ -1,4 +1,5 @@
 #include "personnel/EmployeeStore.h"
+#include "personnel/JobDefaults.h"
 
 #include "data/DbError.h"
 #include "support/Workplace.h"
@@ -260,7 +261,18 @@ TEST_F(EmployeeStoreTest, JobTypeAndPayStepDefaults)
     w.dm->qryExec("update JikJong set PayType = '03', Bonus = 300 where JikNo = '01'");
     w.dm->qryExec("update HoBong set Gibon = 1850000, Bonus = 400 where HoBongNo = '03'");
     EXPECT_EQ(store.payType("01"), "03");
-    EXPECT_EQ(store.jobBonus("01"), won(300));
+    w.dm->qryExec("update JikJong set N02 = '1', N03 = '0', G01 = '1' where JikNo = '01'");
+    const JobDefaults job = readJobDefaults(*w.dm, "01");
+    EXPECT_EQ(job.bonus, won(300));
+    ASSERT_EQ(job.allowances.size(), w.dm->caches().AllowanceCache.size());
+    ASSERT_EQ(job.deductions.size(), w.dm->caches().DeductionCache.size());
+    for (int i = 0; i < job.allowances.size(); ++i) {
+        const QString code = w.dm->caches().AllowanceCache.codeAt(i);
+        if (code == "N02" || code == "N03")
+            EXPECT_EQ(job.allowances.at(i), code == "N02") << code.toStdString();
+    }
+    w.dm->qryExec("update JikJong set Bonus = 'abc' where JikNo = '01'");
+    EXPECT_THROW(readJobDefaults(*w.dm, "01"), DataValueError);
     const auto step = store.stepPay(3);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->Gibon, won(1850000));

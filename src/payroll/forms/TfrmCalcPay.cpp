@@ -9,9 +9,12 @@
 #include "payroll/PayrollRun.h"
 #include "payroll/PayMonthClosing.h"
 #include "payroll/PayReview.h"
+#include "payroll/PayReviewModel.h"
+#include "payroll/PayReviewSession.h"
 #include "payroll/PeriodDefaults.h"
 #include "payroll/TaxTable.h"
 #include "payroll/forms/TfrmPayClose.h"
+#include "ui/FrozenColumnsView.h"
 #include "ui/GridHelpers.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
@@ -31,9 +34,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QDate>
 #include <QLineEdit>
-#include <QStandardItemModel>
-#include <QTableView>
+#include <QMetaObject>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -56,22 +60,36 @@ const QString kHelp = QStringLiteral(
 
 const QString kSaveCaption = QStringLiteral("저장 여부");
 const QString kSaveQuestion = QStringLiteral("수정한 사항을 저장하시겠습니까?");
-const QString kPostFailed =
-    QStringLiteral("수정한 내용을 저장하는 중 오류가 발생했습니다.");
+const QString kReplaceCaption = QStringLiteral("재계산 확인");
 const QString kClosedMonthsUnread =
     QStringLiteral("완결처리된 달의 목록을 읽을 수 없습니다. 급여 계산과 수정을 할 수 없습니다.");
-const QString kReviewUnread = QStringLiteral("급여 자료를 읽을 수 없습니다.");
-const QString kReviewNotSaved =
-    QStringLiteral("수정한 사항을 저장하지 못하여 수정 전의 자료로 되돌렸습니다.");
-const QString kReviewNotBegun =
-    QStringLiteral("수정할 준비를 하지 못하여 조회만 할 수 있습니다.");
+const QString kPayRowsUnread = QStringLiteral("이 달의 급여 자료를 읽을 수 없어 계산하지 않습니다.");
+const QString kSizeSection = QStringLiteral("Windows");
+const QString kSizeKey = QStringLiteral("frmCalcPaySize");
+
+// Amounts in the colours the review gives its columns: the name like an info field, the
+// totals in money green.
+class TintDelegate : public QStyledItemDelegate {
+public:
+    TintDelegate(QColor colour, QObject *parent) : QStyledItemDelegate(parent), colour_(colour) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->backgroundBrush = colour_;
+    }
+
+private:
+    QColor colour_;
+};
 
 }  // namespace
 
 TfrmCalcPay::TfrmCalcPay(WindowContext &ctx, QWidget *parent)
     : ZezeDialog(parent), ctx_(ctx), run_(std::make_unique<PayrollRun>(ctx.dm)),
-      notices_(std::make_unique<BonusNoticeState>()), items_(std::make_unique<PayItemDefs>()),
-      lookups_(std::make_unique<ReviewLookups>(ctx.dm))
+      notices_(std::make_unique<BonusNoticeState>()),
+      review_(std::make_unique<PayReviewSession>(ctx.dm))
 {
     setObjectName(QStringLiteral("frmCalcPay"));
     setWindowTitle(QStringLiteral("급여/상여 작업"));
@@ -102,12 +120,21 @@ TfrmCalcPay::TfrmCalcPay(WindowContext &ctx, QWidget *parent)
         if (PageControl1->currentWidget() == ts2)
             btnSearClick();
     });
+    keys().onKey(Qt::Key_F3, [this] {
+        if (PageControl1->currentWidget() == ts2 && btnSave->isEnabled())
+            btnSaveClick();
+    });
     keys().onEnter(cbMonth, [] {});
     keys().onEnter(cedBonus, [this] { btnCalcClick(); });
     DateGuard::watch(ctx_.prompter, this);
 }
 
-TfrmCalcPay::~TfrmCalcPay() = default;
+TfrmCalcPay::~TfrmCalcPay()
+{
+    // The grid and its model read the review session, which goes before the dialog's children.
+    delete dbGrid1;
+    delete qryPay;
+}
 
 bool TfrmCalcPay::calculating() const
 {
@@ -272,6 +299,8 @@ QWidget *TfrmCalcPay::buildReviewTab()
     btnReadOnly = button("btnReadOnly", QStringLiteral("완결처리 "));
     btnReadOnly->setEnabled(false);
     btnPreview = button("btnPreview", QStringLiteral("급여대장 "));
+    btnSave = button("btnSave", QStringLiteral("저장(F3)"));
+    btnSave->setEnabled(false);
     cbBonus = box("cbBonus", QStringLiteral("소득세 계산관련 필드 보기"), false);
     cbWorkDay = box("cbWorkDay", QStringLiteral("근무일수에 따른 급여항목 사용자 수정"), true);
     cbLawSo = box("cbLawSo", QStringLiteral("소득세, 주민세 사용자 수정"), true);
@@ -283,15 +312,19 @@ QWidget *TfrmCalcPay::buildReviewTab()
         rulesLayout->addWidget(c);
     }
 
-    qryPay = new QStandardItemModel(this);
+    qryPay = new PayReviewModel(*review_, this);
     qryPay->setObjectName(QStringLiteral("qryPay"));
-    dbGrid1 = new QTableView(tab);
+    connect(qryPay, &PayReviewModel::valueRefused, this,
+            [this](const QString &message) { ctx_.prompter.inform(this, message); });
+    dbGrid1 = new FrozenColumnsView(tab);
     dbGrid1->setObjectName(QStringLiteral("dbGrid1"));
     dbGrid1->setModel(qryPay);
     setupGrid(dbGrid1);
     dbGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     dbGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     dbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Month, number, name and department stay in view when the grid scrolls sideways.
+    dbGrid1->setFrozenColumns(4);
 
     auto *search = new QGridLayout;
     search->addWidget(label(QStringLiteral("대상 년월")), 0, 0);
@@ -311,8 +344,9 @@ QWidget *TfrmCalcPay::buildReviewTab()
     auto *buttons = new QGridLayout;
     buttons->addWidget(btnSear, 0, 0);
     buttons->addWidget(btnReadOnly, 0, 1);
-    buttons->addWidget(btnPreview, 1, 0);
-    buttons->addWidget(btnClose1, 1, 1);
+    buttons->addWidget(btnSave, 1, 0);
+    buttons->addWidget(btnPreview, 1, 1);
+    buttons->addWidget(btnClose1, 2, 1);
 
     auto *top = new QHBoxLayout;
     top->addLayout(search);
@@ -328,6 +362,7 @@ QWidget *TfrmCalcPay::buildReviewTab()
     connect(btnClose1, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     connect(btnReadOnly, &QPushButton::clicked, this, [this] { btnReadOnlyClick(); });
     connect(btnPreview, &QPushButton::clicked, this, [this] { btnPreviewClick(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
     connect(cbBonus, &QCheckBox::toggled, this, [this] { cbBonusClick(); });
     connect(dbGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current, const QModelIndex &previous) {
@@ -340,22 +375,65 @@ QWidget *TfrmCalcPay::buildReviewTab()
     return tab;
 }
 
-void TfrmCalcPay::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
-
 void TfrmCalcPay::FormShow()
 {
+    placeWindow();
+    placed_ = true;
     PageControl1->setCurrentWidget(ts1);
     btnReadOnly->setEnabled(ctx_.session.isAdministrator());
     readSettings();
     loadClosedMonths();
+    preselectMonth();
     cbYear->setFocus();
+}
+
+void TfrmCalcPay::preselectMonth()
+{
+    QString last;
+    // Without the list of months the current one is chosen; the run's own check reports.
+    try {
+        last = lastPayMonth(ctx_.dm);
+    } catch (const DbError &) {
+        last.clear();
+    }
+    const QDate month = last.isEmpty() ? QDate::currentDate()
+                                       : QDate(last.left(4).toInt(), last.mid(5, 2).toInt(), 1);
+    if (!month.isValid() || month.year() < kFirstYear || month.year() > kLastYear)
+        return;
+    cbYear->setCurrentIndex(month.year() - kFirstYear);
+    cbMonth->setCurrentIndex(month.month() - 1);
+    chooseReviewMonth(month.year(), month.month());
+    cbMonthChange();
+}
+
+void TfrmCalcPay::placeWindow()
+{
+    const QStringList size =
+        ctx_.dm.iniReadStr(kSizeSection, kSizeKey, QString()).split(QLatin1Char(','));
+    bool okW = false, okH = false;
+    const int w = size.value(0).toInt(&okW), h = size.value(1).toInt(&okH);
+    QWidget *frame = parentWidget() ? parentWidget()->window() : nullptr;
+    if (okW && okH && w >= 400 && h >= 300) {
+        resize(w, h);
+        if (frame)
+            move(frame->geometry().center() - rect().center());
+    } else if (frame) {
+        // The first time: the main window's whole area, so the grid shows as many rows as fit.
+        setGeometry(frame->geometry());
+    } else {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void TfrmCalcPay::rememberSize()
+{
+    if (!placed_)
+        return;
+    const QSize now = (windowState() & Qt::WindowMaximized) ? normalGeometry().size() : size();
+    // Not being able to write the size is no reason to keep the window from closing: the
+    // next opening starts at the main window's size again.
+    ctx_.dm.iniWriteStr(kSizeSection, kSizeKey,
+                        QStringLiteral("%1,%2").arg(now.width()).arg(now.height()));
 }
 
 bool TfrmCalcPay::loadClosedMonths()
@@ -365,7 +443,7 @@ bool TfrmCalcPay::loadClosedMonths()
     closedMonthsRead_ = loadOrReport(ctx_.prompter, this, kClosedMonthsUnread, [this] {
         closedMonths_ = PayrollLoader::loadClosedMonths(ctx_.dm);
     });
-    enableActions({btnCalc}, closedMonthsRead_);
+    enableActions({btnCalc}, closedMonthsRead_ && settings_);
     return closedMonthsRead_;
 }
 
@@ -376,10 +454,18 @@ bool TfrmCalcPay::readSettings()
         readPaySettings(ctx_.dm.telva(), &error);
     if (!read) {
         settings_.reset();
-        ctx_.prompter.inform(this, error);
+        // The same fault is told once; the run stays disabled until the settings read.
+        if (error != settingsError_)
+            ctx_.prompter.inform(this, error);
+        settingsError_ = error;
+        btnCalc->setEnabled(false);
+        btnCalc->setToolTip(messageText(error));
         return false;
     }
     settings_ = std::make_unique<PaySettings>(*read);
+    settingsError_.clear();
+    btnCalc->setToolTip(QString());
+    enableActions({btnCalc}, closedMonthsRead_);
     return true;
 }
 
@@ -426,6 +512,27 @@ void TfrmCalcPay::btnCalcClick()
         return;
     if (!settings_ && !readSettings())
         return;
+    // A review still open is settled first: the run commits whatever the connection holds.
+    settleReview(false);
+    review_->close();
+    qryPay->reload();
+    btnSave->setEnabled(false);
+    RunEntries e = entries();
+    // Calculating again throws away the month's rows with their review corrections: only on
+    // the operator's word, "아니오" being the default.
+    // A closed month is refused by the run's own checks, with nothing asked.
+    if (e.year > 0 && e.month > 0 && !closedMonths_.contains(e.calcMonth())) {
+        try {
+            if (monthHasPayRows(ctx_.dm, e.calcMonth())) {
+                if (!ctx_.prompter.ask(this, kReplaceCaption, replaceQuestion(e.year, e.month), true))
+                    return;
+                e.replace = true;
+            }
+        } catch (const DbError &err) {
+            reportFailure(ctx_.prompter, this, kPayRowsUnread, err);
+            return;
+        }
+    }
 
     PayrollRun::Hooks hooks;
     hooks.notice = [this](const QString &text) { ctx_.prompter.inform(this, text); };
@@ -437,7 +544,7 @@ void TfrmCalcPay::btnCalcClick()
     };
     hooks.yield = [] { QApplication::processEvents(); };
 
-    const RunResult r = run_->run(entries(), *settings_, *notices_, hooks);
+    const RunResult r = run_->run(e, *settings_, *notices_, hooks);
     endProgress();
     switch (r.outcome) {
     case RunOutcome::Busy:
@@ -446,12 +553,19 @@ void TfrmCalcPay::btnCalcClick()
         ctx_.prompter.inform(this, r.message);
         focusField(r.focus);
         break;
+    case RunOutcome::HasRows:
+        // Rows arrived between the question and the run: nothing was replaced.
+        ctx_.prompter.inform(this, r.message);
+        break;
     case RunOutcome::Done:
         ctx_.prompter.inform(this, r.message);
-        // The month just calculated is what the operator reviews next.
+        // The month just calculated is what the operator reviews next, shown at once.
         cbYear2->setCurrentIndex(cbYear->currentIndex());
         cbMonth2->setCurrentIndex(cbMonth->currentIndex());
+        edNo->clear();
+        edName->clear();
         PageControl1->setCurrentWidget(ts2);
+        btnSearClick();
         break;
     case RunOutcome::Stopped:
     case RunOutcome::Failed:
@@ -539,6 +653,16 @@ void TfrmCalcPay::reject()
 
 // ---- The review tab ----
 
+bool TfrmCalcPay::reviewOpen() const
+{
+    return review_->isOpen();
+}
+
+bool TfrmCalcPay::reviewEditable() const
+{
+    return review_->isEditable();
+}
+
 void TfrmCalcPay::chooseReviewMonth(int year, int month)
 {
     cbYear2->setCurrentIndex(year > 0 ? year - kFirstYear : -1);
@@ -555,105 +679,92 @@ void TfrmCalcPay::edNameEnter()
     btnSearClick();
 }
 
+void TfrmCalcPay::postEditor()
+{
+    const QModelIndex at = dbGrid1->currentIndex();
+    QWidget *editor = at.isValid() ? dbGrid1->indexWidget(at) : nullptr;
+    if (!editor)
+        return;
+    // commitData and closeEditor are the view's slots: the typed text goes through the model's
+    // checks as when the cell is left.
+    QMetaObject::invokeMethod(dbGrid1, "commitData", Q_ARG(QWidget *, editor));
+    QMetaObject::invokeMethod(dbGrid1, "closeEditor", Q_ARG(QWidget *, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                    QAbstractItemDelegate::NoHint));
+}
+
+bool TfrmCalcPay::settleReview(bool goOn)
+{
+    postEditor();
+    if (!review_->hasChanges()) {
+        if (!goOn)
+            review_->close();
+        return true;
+    }
+    if (!ctx_.prompter.ask(this, kSaveCaption, kSaveQuestion, false)) {
+        review_->discard();
+        qryPay->reload();
+        return true;
+    }
+    const QString failed = review_->save(goOn);
+    qryPay->reload();
+    if (!failed.isEmpty())
+        ctx_.prompter.inform(this, failed);
+    return review_->isOpen() || !goOn;
+}
+
 void TfrmCalcPay::btnSearClick()
 {
+    // The corrections of the review on screen are settled before anything else is read, so
+    // that a search finding nothing or failing cannot leave them in an open transaction.
+    settleReview(false);
+    review_->close();
+
     const int year = cbYear2->currentIndex() < 0 ? 0 : kFirstYear + cbYear2->currentIndex();
     const int monthNo = cbMonth2->currentIndex() < 0 ? 0 : cbMonth2->currentIndex() + 1;
     const QString month = reviewMonth(year, monthNo);
+    if (!closedMonthsRead_)
+        loadClosedMonths();
+    review_->setClosedMonths(closedMonths_, closedMonthsRead_);
+    review_->options.workDayByHand = cbWorkDay->isChecked();
+    review_->options.taxByHand = cbLawSo->isChecked();
 
-    // The grid's rows belong to the last search until this one has read its own.
-    queryOpen_ = false;
-    gridEditable_ = closedMonthsRead_ || loadClosedMonths();
-    if (gridEditable_ && !month.isEmpty() && closedMonths_.contains(month)) {
-        ctx_.prompter.inform(
-            this, cbYear2->currentText() + QStringLiteral(" ") + cbMonth2->currentText() +
-                      QStringLiteral("은 완결처리된 달이므로 수정, 삭제할 수 없습니다.\r"
-                                     "수정, 삭제하기 위해서는 완결처리목록에서 지워주세요."));
-        gridEditable_ = false;
-    }
-
-    QList<ReviewRow> rows;
-    const bool read = loadOrReport(ctx_.prompter, this, kReviewUnread, [&] {
-        *items_ = PayrollLoader::loadItems(ctx_.dm);
-        columns_ = reviewColumns(*items_);
-        columns_ << QStringLiteral("Gubun");
-        const ReviewSearch search = reviewSearch(*items_, edNo->text().trimmed(), month);
-        QSqlQuery q = ctx_.dm.qryOpen(search.sql, search.binds);
-        while (q.next()) {
-            ReviewRow r;
-            for (int i = 0; i < columns_.size(); ++i)
-                r.insert(columns_[i], q.value(i));
-            rows << r;
-        }
-    });
-
-    posted_.clear();
-    qryPay->clear();
-    lookups_->clear();
-    if (!read)
+    const ReviewSearchResult found = review_->search(edNo->text().trimmed(), month);
+    qryPay->reload();
+    if (!found.message.isEmpty())
+        ctx_.prompter.inform(this, found.message);
+    btnSave->setEnabled(review_->isEditable());
+    if (found.found != ReviewFound::Rows)
         return;
-    if (rows.isEmpty()) {
-        ctx_.prompter.inform(this, QStringLiteral("해당하는 내용이 없습니다."));
-        return;
-    }
 
-    qryPay->setColumnCount(int(columns_.size()));
-    qryPay->setRowCount(int(rows.size()));
-    QStringList titles;
-    for (const QString &c : columns_)
-        titles << reviewLabel(c, *items_);
-    qryPay->setHorizontalHeaderLabels(titles);
-    for (int r = 0; r < rows.size(); ++r)
-        writeRow(r, rows[r]);
-    posted_ = rows;
-    queryOpen_ = true;
     showReviewColumns();
-
-    // The previous review's corrections are kept; this one works in a transaction of its own.
-    if (ctx_.dm.inTransaction()) {
-        try {
-            ctx_.dm.commit();
-        } catch (const DbError &e) {
-            ctx_.dm.rollback();
-            reportFailure(ctx_.prompter, this, kReviewNotSaved, e);
-        }
-    }
-    if (gridEditable_) {
-        try {
-            ctx_.dm.beginUnlessOpen();
-        } catch (const DbError &e) {
-            // Edits outside a transaction could not be taken back: the grid only shows.
-            gridEditable_ = false;
-            reportFailure(ctx_.prompter, this, kReviewNotBegun, e);
-        }
-    }
-
-    dbGrid1->setEditTriggers(gridEditable_ ? QAbstractItemView::DoubleClicked |
-                                                 QAbstractItemView::EditKeyPressed |
-                                                 QAbstractItemView::AnyKeyPressed
-                                           : QAbstractItemView::NoEditTriggers);
+    dbGrid1->setEditTriggers(review_->isEditable() ? QAbstractItemView::DoubleClicked |
+                                                         QAbstractItemView::EditKeyPressed |
+                                                         QAbstractItemView::AnyKeyPressed
+                                                   : QAbstractItemView::NoEditTriggers);
     dbGrid1->setFocus();
-    dbGrid1->setCurrentIndex(qryPay->index(0, int(columns_.indexOf(QStringLiteral("WorkDay")))));
+    dbGrid1->setCurrentIndex(qryPay->index(0, qryPay->columnOf(QStringLiteral("WorkDay"))));
     cbBonusClick();
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmCalcPay::showReviewColumns()
 {
-    static const QStringList readOnly = {"PayMonth", "EmpNo", "EmpName"};
+    const QStringList &columns = review_->columns();
     const QFontMetrics metrics = dbGrid1->fontMetrics();
     const int charWidth = metrics.averageCharWidth();
-    const QColor info = palette().color(QPalette::ToolTipBase);
-    const QColor moneyGreen(0xC0, 0xDC, 0xC0);
-    for (int c = 0; c < columns_.size(); ++c) {
-        const QString &name = columns_[c];
-        if (isTextColumn(name) || name == QLatin1String("Bonus"))
-            dbGrid1->setItemDelegateForColumn(c, nullptr);
+    auto *info = new TintDelegate(palette().color(QPalette::ToolTipBase), qryPay);
+    auto *moneyGreen = new TintDelegate(QColor(0xC0, 0xDC, 0xC0), qryPay);
+    for (int c = 0; c < columns.size(); ++c) {
+        const QString &name = columns[c];
+        if (name == QLatin1String("EmpName"))
+            dbGrid1->setItemDelegateForColumn(c, info);
+        else if (name == QLatin1String("N") || name == QLatin1String("G") ||
+                 name == QLatin1String("RealMoney"))
+            dbGrid1->setItemDelegateForColumn(c, moneyGreen);
         else
-            dbGrid1->setItemDelegateForColumn(
-                c, new MoneyDelegate(QStringLiteral("#,###,##0"), ctx_.prompter, dbGrid1));
+            dbGrid1->setItemDelegateForColumn(c, nullptr);
         // Widths as the captions need them: a Hangul syllable takes two character cells.
-        const QString title = reviewLabel(name, *items_);
+        const QString title = reviewLabel(name, review_->items());
         int cells = 0;
         for (const QChar ch : title)
             cells += ch.unicode() < 0x80 ? 1 : 2;
@@ -661,83 +772,27 @@ void TfrmCalcPay::showReviewColumns()
         if (cells > 9 || name == QLatin1String("PreSo") || name == QLatin1String("RealMoney"))
             width = std::max(width, (cells + 1) * charWidth + 12);
         dbGrid1->setColumnWidth(c, width);
-        for (int r = 0; r < qryPay->rowCount(); ++r) {
-            QStandardItem *item = qryPay->item(r, c);
-            if (readOnly.contains(name))
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            if (name == QLatin1String("EmpName"))
-                item->setBackground(info);
-            else if (name == QLatin1String("N") || name == QLatin1String("G") ||
-                     name == QLatin1String("RealMoney"))
-                item->setBackground(moneyGreen);
-            if (!isTextColumn(name) || name == QLatin1String("WorkDay") ||
-                name == QLatin1String("MonthNum"))
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
+        dbGrid1->setColumnHidden(c, qryPay->isColumnHidden(c, cbBonus->isChecked()));
     }
-    dbGrid1->setColumnHidden(int(columns_.indexOf(QStringLiteral("PayType"))), true);
-    dbGrid1->setColumnHidden(int(columns_.indexOf(QStringLiteral("Gubun"))), true);
+    dbGrid1->frozenView()->setItemDelegateForColumn(qryPay->columnOf(QStringLiteral("EmpName")),
+                                                    info);
+    dbGrid1->syncFrozen();
 }
 
 void TfrmCalcPay::cbBonusClick()
 {
-    for (const QString &name : {QStringLiteral("DestTaxSo"), QStringLiteral("PreTaxSo"),
-                                QStringLiteral("PreSo"), QStringLiteral("MonthNum")}) {
-        const int c = int(columns_.indexOf(name));
-        if (c >= 0)
-            dbGrid1->setColumnHidden(c, !cbBonus->isChecked());
-    }
-}
-
-ReviewRow TfrmCalcPay::rowValues(int row) const
-{
-    ReviewRow r;
-    for (int c = 0; c < columns_.size(); ++c)
-        r.insert(columns_[c], qryPay->data(qryPay->index(row, c), Qt::EditRole));
-    return r;
-}
-
-void TfrmCalcPay::writeRow(int row, const ReviewRow &values)
-{
-    for (int c = 0; c < columns_.size(); ++c) {
-        const QModelIndex index = qryPay->index(row, c);
-        if (!qryPay->itemFromIndex(index))
-            qryPay->setItem(row, c, new QStandardItem);
-        const QVariant v = values.value(columns_[c]);
-        if (qryPay->data(index, Qt::EditRole) != v || v.isNull())
-            qryPay->setData(index, v, Qt::EditRole);
-    }
+    for (int c = 0; c < qryPay->columnCount(); ++c)
+        dbGrid1->setColumnHidden(c, qryPay->isColumnHidden(c, cbBonus->isChecked()));
+    dbGrid1->syncFrozen();
 }
 
 void TfrmCalcPay::DBGrid1ColExit(int row)
 {
-    if (!queryOpen_ || !gridEditable_ || row < 0 || row >= posted_.size())
-        return;
-    ReviewRow r = rowValues(row);
-    if (closedMonths_.contains(r.value(QStringLiteral("PayMonth")).toString())) {
-        writeRow(row, posted_[row]);
-        return;
-    }
-    try {
-        const QString empNo = r.value(QStringLiteral("EmpNo")).toString();
-        const QString month = r.value(QStringLiteral("PayMonth")).toString();
-        ReviewOptions options;
-        options.workDayByHand = cbWorkDay->isChecked();
-        options.taxByHand = cbLawSo->isChecked();
-        recalcReviewRow(r, *items_, options, lookups_->employee(empNo),
-                        lookups_->taxTable(month));
-        writeRow(row, r);
-        if (r != posted_[row]) {
-            postReviewRow(ctx_.dm, r, columns_);
-            posted_[row] = r;
-        }
-    } catch (const DbError &e) {
-        writeRow(row, posted_[row]);
-        reportFailure(ctx_.prompter, this, kPostFailed, e);
-    } catch (const DataValueError &e) {
-        writeRow(row, posted_[row]);
-        reportFailure(ctx_.prompter, this, e);
-    }
+    review_->options.workDayByHand = cbWorkDay->isChecked();
+    review_->options.taxByHand = cbLawSo->isChecked();
+    const QString failed = qryPay->leaveRow(row);
+    if (!failed.isEmpty())
+        ctx_.prompter.inform(this, failed);
 }
 
 void TfrmCalcPay::moveToNextCell()
@@ -759,32 +814,39 @@ void TfrmCalcPay::moveToNextCell()
 void TfrmCalcPay::deleteCurrentRow()
 {
     const int row = dbGrid1->currentIndex().row();
-    if (!queryOpen_ || row < 0 || row >= posted_.size())
+    if (!review_->isOpen() || row < 0 || row >= review_->rowCount())
         return;
-    const ReviewRow r = posted_[row];
-    const QString refusal =
-        deleteRefusal(r.value(QStringLiteral("PayMonth")).toString(), closedMonths_);
+    const QString refusal = review_->deleteRefusal(row);
     if (!refusal.isEmpty()) {
         ctx_.prompter.inform(this, refusal);
         return;
     }
-    if (!gridEditable_)
+    if (!review_->isEditable())
         return;
     if (!ctx_.prompter.ask(this, QStringLiteral("삭제 확인"),
-                           r.value(QStringLiteral("EmpName")).toString() +
+                           review_->row(row).value(QStringLiteral("EmpName")).toString() +
                                QStringLiteral(" 사원의 급여 자료를 삭제하시겠습니까?"),
                            true))
         return;
-    try {
-        deleteReviewRow(ctx_.dm, r);
-    } catch (const DbError &e) {
-        reportFailure(ctx_.prompter, this, kPostFailed, e);
-        return;
-    }
-    posted_.removeAt(row);
     // Removing the row moves the current cell; the row it leaves no longer exists.
     QSignalBlocker block(dbGrid1->selectionModel());
-    qryPay->removeRow(row);
+    const QString failed = qryPay->deleteRow(row);
+    if (!failed.isEmpty())
+        ctx_.prompter.inform(this, failed);
+    showReviewColumns();
+}
+
+void TfrmCalcPay::btnSaveClick()
+{
+    if (!review_->isEditable())
+        return;
+    postEditor();
+    const QString failed = review_->save(true);
+    qryPay->reload();
+    showReviewColumns();
+    btnSave->setEnabled(review_->isEditable());
+    if (!failed.isEmpty())
+        ctx_.prompter.inform(this, failed);
 }
 
 void TfrmCalcPay::btnReadOnlyClick()
@@ -797,21 +859,26 @@ void TfrmCalcPay::btnReadOnlyClick()
         return;
     TfrmPayClose dialog(ctx_, lists.open, lists.closed, this);
     const bool saved = ctx_.modal.run(dialog) == QDialog::Accepted;
+    // The closing commits whatever is open: the review's corrections are saved with it, and
+    // the review goes on in a transaction of its own.
+    postEditor();
+    const bool wasOpen = review_->isOpen();
+    QString reviewFailure;
+    if (review_->isEditable())
+        reviewFailure = review_->save(false);
+    review_->close();
     const QString error =
         rewriteClosedMonths(ctx_.dm, saved ? dialog.closedList() : lists.closed);
+    if (!reviewFailure.isEmpty())
+        ctx_.prompter.inform(this, reviewFailure);
     if (!error.isEmpty())
         ctx_.prompter.inform(this, error);
     loadClosedMonths();
-    // Corrections after the closing stay under the question on leaving the review.
-    if (queryOpen_ && gridEditable_) {
-        try {
-            ctx_.dm.beginUnlessOpen();
-        } catch (const DbError &e) {
-            gridEditable_ = false;
-            dbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            reportFailure(ctx_.prompter, this, kReviewNotBegun, e);
-        }
-    }
+    qryPay->reload();
+    btnSave->setEnabled(false);
+    // The rows are shown again as the closing left them, read-only when now closed.
+    if (wasOpen)
+        btnSearClick();
 }
 
 void TfrmCalcPay::btnPreviewClick()
@@ -821,8 +888,9 @@ void TfrmCalcPay::btnPreviewClick()
         (cbYear2->currentIndex() < 0 ? cbYear2 : cbMonth2)->setFocus();
         return;
     }
-    if (!queryOpen_ || qryPay->rowCount() == 0)
+    if (!review_->isOpen() || review_->rowCount() == 0)
         return;
+    postEditor();
     DBGrid1ColExit(dbGrid1->currentIndex().row());
     // The ledger reads what is stored, the corrections of this review included.
     ctx_.windows.printLedger(ctx_, this,
@@ -831,44 +899,18 @@ void TfrmCalcPay::btnPreviewClick()
                                                           QLatin1Char('0')));
 }
 
-void TfrmCalcPay::closeReview()
-{
-    qryPay->clear();
-    posted_.clear();
-    columns_.clear();
-    queryOpen_ = false;
-}
-
 void TfrmCalcPay::ts2Exit()
 {
-    if (gridEditable_ && queryOpen_ && ctx_.dm.inTransaction()) {
-        const bool keep = ctx_.prompter.ask(this, kSaveCaption, kSaveQuestion, false);
-        finishReview(keep);
-    }
-    closeReview();
+    settleReview(false);
+    review_->close();
+    qryPay->reload();
+    btnSave->setEnabled(false);
 }
 
 void TfrmCalcPay::FormClose()
 {
-    if (gridEditable_ && queryOpen_ && ctx_.dm.inTransaction()) {
-        const bool keep = ctx_.prompter.ask(this, kSaveCaption, kSaveQuestion, false);
-        if (keep)
-            DBGrid1ColExit(dbGrid1->currentIndex().row());
-        finishReview(keep);
-    }
-    closeReview();
-}
-
-void TfrmCalcPay::finishReview(bool keep)
-{
-    if (!keep) {
-        ctx_.dm.rollback();
-        return;
-    }
-    try {
-        ctx_.dm.commit();
-    } catch (const DbError &e) {
-        ctx_.dm.rollback();
-        reportFailure(ctx_.prompter, this, kReviewNotSaved, e);
-    }
+    settleReview(false);
+    review_->close();
+    qryPay->reload();
+    rememberSize();
 }

@@ -2,9 +2,7 @@
 
 #include "ui/ZezeDialog.h"
 
-#include <QMap>
 #include <QStringList>
-#include <QVariant>
 #include <memory>
 
 class CurrencyEdit;
@@ -15,14 +13,13 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QStandardItemModel;
-class QTableView;
+class FrozenColumnsView;
+class PayReviewModel;
+class PayReviewSession;
 class QPushButton;
 class QTabWidget;
 class QWidget;
 struct BonusNoticeState;
-struct PayItemDefs;
-class ReviewLookups;
 struct PaySettings;
 class PayrollRun;
 struct RunEntries;
@@ -55,11 +52,14 @@ public:
     void deleteCurrentRow();
     void btnReadOnlyClick();
     void btnPreviewClick();
+    // Saves the review's corrections and goes on correcting (F3).
+    void btnSaveClick();
     void ts2Exit();
     // Chooses year and month in the review boxes.
     void chooseReviewMonth(int year, int month);
-    bool reviewOpen() const { return queryOpen_; }
-    bool reviewEditable() const { return gridEditable_; }
+    bool reviewOpen() const;
+    bool reviewEditable() const;
+    PayReviewSession &review() { return *review_; }
 
     bool calculating() const;
     const QStringList &closedMonths() const { return closedMonths_; }
@@ -71,7 +71,7 @@ public:
     RunEntries entries() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override { FormShow(); }
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 
@@ -79,17 +79,22 @@ private:
     QWidget *buildFirstTab();
     QWidget *buildReviewTab();
     void showReviewColumns();
-    void closeReview();
     // A close with a review pending asks whether to keep its corrections.
     void FormClose();
-    // Commits (keep) or rolls back the review's transaction; a failed commit is reported.
-    void finishReview(bool keep);
+    // Every way out of a review: the value still in the editor is posted, and when the review
+    // holds changes the operator is asked whether to keep them. False when a save failed.
+    bool settleReview(bool goOn);
+    // The cell editor's text goes into the model, as leaving the cell would.
+    void postEditor();
+    // The month last run, else the current one, chosen in both tabs.
+    void preselectMonth();
+    // The size the window had when it was last closed, or the main window's area.
+    void placeWindow();
+    void rememberSize();
     // Reads the closed months; when they cannot be read the failure is reported, the run is
     // disabled and the review shows without editing.
     bool loadClosedMonths();
     void moveToNextCell();
-    void writeRow(int row, const QMap<QString, QVariant> &values);
-    QMap<QString, QVariant> rowValues(int row) const;
     // The settings of telva.ini, read when the window opens and when a month is chosen.
     bool readSettings();
     void focusField(RunField field);
@@ -99,10 +104,11 @@ private:
     bool deferCloseDuringRun();
 
     WindowContext &ctx_;
-    bool shown_ = false;
+    bool placed_ = false;  // shown and sized: a size worth remembering on close
     // Held apart so that this header stays free of the calculation's types.
     std::unique_ptr<PayrollRun> run_;
     std::unique_ptr<PaySettings> settings_;  // empty until read without error
+    QString settingsError_;                   // the settings' fault last told, told once
     QStringList closedMonths_;
     bool closedMonthsRead_ = false;
     std::unique_ptr<BonusNoticeState> notices_;  // NoBonusMonthWarned, NoPriorPayWarned
@@ -122,16 +128,11 @@ private:
     // Review state
     QWidget *ts2;
     int shownTab_ = 0;
-    bool queryOpen_ = false;
-    bool gridEditable_ = false;
-    QStringList columns_;  // the grid's columns, Gubun last
-    std::unique_ptr<PayItemDefs> items_;
-    std::unique_ptr<ReviewLookups> lookups_;
-    QList<QMap<QString, QVariant>> posted_;  // each row as last stored, for cancelled edits
+    std::unique_ptr<PayReviewSession> review_;
     QComboBox *cbYear2, *cbMonth2;
     QLineEdit *edName, *edNo;
-    QPushButton *btnSear, *btnClose1, *btnReadOnly, *btnPreview;
+    QPushButton *btnSear, *btnClose1, *btnReadOnly, *btnPreview, *btnSave;
     QCheckBox *cbBonus, *cbWorkDay, *cbLawSo;
-    QTableView *dbGrid1;
-    QStandardItemModel *qryPay;
+    FrozenColumnsView *dbGrid1;
+    PayReviewModel *qryPay;
 };

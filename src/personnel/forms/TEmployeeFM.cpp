@@ -1,5 +1,7 @@
 #include "personnel/forms/TEmployeeFM.h"
 
+#include "personnel/JobDefaults.h"
+
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "personnel/EmployeePhoto.h"
@@ -525,10 +527,11 @@ void TEmployeeFM::btnReadJikSuGongClick()
     clbAdd(ctx_.dm, '1', clbSu_);
     clbAdd(ctx_.dm, '2', clbGong_);
     if (!loadOrReport(ctx_.prompter, this, kJobFlagsUnread, [&] {
-            chkReadJik(ctx_.dm, '1', '1', clbSu_, job);
-            chkReadJik(ctx_.dm, '1', '2', clbGong_, job);
+            const JobDefaults d = readJobDefaults(ctx_.dm, job);
+            clbSu_->setCheckedStates(d.allowances);
+            clbGong_->setCheckedStates(d.deductions);
             if (cbBonus_->isChecked())
-                cedBonus_->setValue(store_.jobBonus(job));
+                cedBonus_->setValue(d.bonus);
         }))
         setSavable(false);
 }

@@ -2,7 +2,11 @@
 
 #include "ui/Session.h"
 #include "payroll/SampleRunWorkplace.h"
+#include "payroll/PayReviewSession.h"
+#include "payroll/PayrollRun.h"
 #include "payroll/forms/TfrmPayClose.h"
+#include "ui/DateEdit.h"
+#include "ui/FrozenColumnsView.h"
 #include "ui/KoreanFont.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
@@ -18,7 +22,9 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -44,14 +50,24 @@ protected:
         QApplication::processEvents();
     }
 
-    // Runs the month through the first tab, which moves on to the review.
-    void calculate()
+    // Runs the month through the first tab, which moves on to the review and shows the month
+    // just run. Unless kept, that review is ended again (it holds no changes, so nothing is
+    // asked), so that a test's own statements do not run inside its transaction.
+    void calculate(bool keepReview = false)
     {
+        const bool again = monthHasPayRows(*w.dm, "2026-11");
+        if (again)
+            prompter.answer(true);  // "예" to calculating the month again
         open();
         window->chooseMonth(2026, 11);
         window->btnCalcClick();
         ASSERT_EQ(prompter.messages(), QStringList{"급여 계산이 완료되었습니다."});
+        ASSERT_EQ(prompter.questions(), again ? QStringList{replaceQuestion(2026, 11)} : QStringList());
+        ASSERT_TRUE(window->reviewOpen());
         prompter.clear();
+        if (!keepReview)
+            window->ts2Exit();
+        EXPECT_TRUE(prompter.questions().isEmpty());
     }
 
     template <class T>
@@ -118,16 +134,14 @@ protected:
 
 TEST_F(TfrmCalcPayReviewTest, AFinishedRunOpensTheReviewWhoseSearchShowsTheMonth)
 {
-    calculate();
+    calculate(true);
     EXPECT_EQ(child<QTabWidget>("PageControl1")->currentWidget()->objectName(), "ts2");
     EXPECT_EQ(child<QTabWidget>("PageControl1")->tabText(1), "급여/상여 조회(수정)");
     EXPECT_EQ(child<QComboBox>("cbYear2")->currentText(), "2026년");
     EXPECT_EQ(child<QComboBox>("cbMonth2")->currentText(), "11월");
-    EXPECT_FALSE(window->reviewOpen());
     EXPECT_FALSE(child<QPushButton>("btnReadOnly")->isEnabled()) << "not an administrator";
 
-    window->btnSearClick();
-    EXPECT_TRUE(prompter.messages().isEmpty());
+    // The month just run shows without a search of the operator's.
     ASSERT_TRUE(window->reviewOpen());
     EXPECT_TRUE(window->reviewEditable());
     EXPECT_TRUE(w.dm->inTransaction());
@@ -399,10 +413,16 @@ TEST_F(TfrmCalcPayReviewTest, TheClosingDialogRewritesTheClosedMonths)
     QSqlQuery q = w.dm->qryOpen("select count(*) from PayMonth");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
-    EXPECT_TRUE(prompter.messages().isEmpty());
+    // After each closing the rows show again as it left them: read-only while 2026-11 was
+    // closed, editable once it is open again.
+    const QString closedNotice = closedMonthReviewNotice("2026-11");
+    EXPECT_EQ(prompter.messages(), QStringList({closedNotice, closedNotice}));
+    EXPECT_TRUE(window->reviewEditable());
+    prompter.clear();
     prompter.answer(true);
     child<QTabWidget>("PageControl1")->setCurrentIndex(0);
     window->btnCalcClick();
+    EXPECT_EQ(prompter.questions(), QStringList{replaceQuestion(2026, 11)});
     EXPECT_EQ(prompter.messages(), QStringList{"급여 계산이 완료되었습니다."});
 }
 
@@ -424,4 +444,159 @@ TEST_F(TfrmCalcPayReviewTest, TheLedgerButtonPrintsTheChosenMonth)
     EXPECT_TRUE(prompter.messages().isEmpty());
     EXPECT_EQ(modal.opened(), QStringList{"TReportPreview"});
     EXPECT_TRUE(window->reviewOpen()) << "the review goes on after the ledger";
+}
+
+// Corrections are settled before a search reads anything, whatever it then finds: asked
+// once, kept on 예, gone on 아니오, and no transaction is left open.
+TEST_F(TfrmCalcPayReviewTest, ASearchFindingNothingAsksFirstAndSettlesTheCorrections)
+{
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "예" : "아니오");
+        calculate(true);
+        const Money tax = stored("0001", "TaxSo");
+        type(rowOf("0001"), "소득세", (tax + Money::won(700)).toSql());
+        window->findChild<QLineEdit *>("edNo")->setText("9999");
+        prompter.answer(yes);
+        window->btnSearClick();
+        EXPECT_EQ(prompter.questions(), QStringList{kSaveQuestion});
+        EXPECT_EQ(prompter.messages(), QStringList{"해당하는 내용이 없습니다."});
+        EXPECT_FALSE(w.dm->inTransaction());
+        EXPECT_EQ(stored("0001", "TaxSo"), yes ? tax + Money::won(700) : tax);
+        prompter.clear();
+        window->close();  // nothing held: nothing asked
+        EXPECT_TRUE(prompter.questions().isEmpty());
+        window.reset();
+    }
+}
+
+// 예 keeps the value still being typed in the current cell: the editor is posted first.
+TEST_F(TfrmCalcPayReviewTest, YesKeepsTheValueStillInTheEditor)
+{
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing the window" : "leaving the tab");
+        calculate(true);
+        const QModelIndex at = model()->index(rowOf("0002"), col("소득세"));
+        grid()->setCurrentIndex(at);
+        grid()->edit(at);
+        auto *editor = qobject_cast<QLineEdit *>(grid()->indexWidget(at));
+        ASSERT_NE(editor, nullptr);
+        editor->setText(closing ? "4321" : "1234");
+        prompter.answer(true);
+        if (closing)
+            window->close();
+        else
+            child<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        EXPECT_EQ(prompter.questions(), QStringList{kSaveQuestion});
+        EXPECT_EQ(stored("0002", "TaxSo"), Money::won(closing ? 4'321 : 1'234));
+        EXPECT_FALSE(w.dm->inTransaction());
+        window.reset();
+        prompter.clear();
+    }
+}
+
+// Text that is no whole number is refused in the grid with a message; the cell keeps its value.
+TEST_F(TfrmCalcPayReviewTest, ATypedValueThatIsNoWholeNumberIsRefusedWithAMessage)
+{
+    calculate(true);
+    const int r = rowOf("0001");
+    const QModelIndex days = model()->index(r, col("근무일수"));
+    const QVariant before = days.data(Qt::EditRole);
+    EXPECT_FALSE(model()->setData(days, "20.5"));
+    EXPECT_EQ(prompter.messages(), QStringList{"근무일수는 0부터 30까지의 정수로 입력하세요."});
+    EXPECT_EQ(days.data(Qt::EditRole), before);
+    EXPECT_FALSE(model()->setData(model()->index(r, col("상여금")), "abc"));
+    EXPECT_EQ(prompter.messages().last(), "금액을 숫자로만 바르게 입력하세요.");
+}
+
+// The save button (F3) keeps the corrections and the review goes on, without a question.
+TEST_F(TfrmCalcPayReviewTest, SaveKeepsTheCorrectionsAndTheReviewGoesOn)
+{
+    calculate(true);
+    auto *save = child<QPushButton>("btnSave");
+    EXPECT_EQ(save->text(), "저장(F3)");
+    ASSERT_TRUE(save->isEnabled());
+    type(rowOf("0001"), "소득세", 11'110);
+    save->click();
+    EXPECT_EQ(stored("0001", "TaxSo"), Money::won(11'110));
+    EXPECT_TRUE(window->reviewEditable());
+    EXPECT_TRUE(w.dm->inTransaction()) << "the next corrections have a transaction of their own";
+
+    type(rowOf("0003"), "소득세", 22'220);
+    QTest::keyClick(grid(), Qt::Key_F3);
+    EXPECT_EQ(stored("0003", "TaxSo"), Money::won(22'220));
+    EXPECT_TRUE(prompter.questions().isEmpty());
+    EXPECT_TRUE(prompter.messages().isEmpty());
+
+    // Nothing held after the save: leaving asks nothing.
+    child<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    EXPECT_TRUE(prompter.questions().isEmpty());
+    EXPECT_FALSE(w.dm->inTransaction());
+    EXPECT_FALSE(save->isEnabled());
+}
+
+// Running a month that has rows asks first, 아니오 being the default, and 아니오 keeps them.
+TEST_F(TfrmCalcPayReviewTest, RunningAMonthAgainAsksFirstWithNoAsTheDefault)
+{
+    calculate();
+    const QStringList before = w.payRows();
+    w.exec("update SaWon set Gibon = Gibon + 100000");
+    child<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    window->btnCalcClick();
+    EXPECT_EQ(prompter.questions(),
+              QStringList{"2026년 11월 급여가 이미 계산되어 있습니다. 다시 계산하면 수정한 내용이 "
+                          "없어집니다. 계속하시겠습니까?"});
+    EXPECT_EQ(prompter.defaultNo(), QList<bool>{true});
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_EQ(w.payRows(), before);
+}
+
+// The window opens on the month last run, in both tabs, and fills the main window's area.
+TEST_F(TfrmCalcPayReviewTest, TheMonthLastRunIsPreselected)
+{
+    calculate();
+    w.exec("insert into Pay (PayMonth, Gubun, EmpNo) values ('2026-10', '0', '0001')");
+    window.reset();
+    QWidget frame;
+    frame.setGeometry(20, 20, 1100, 760);
+    window = std::make_unique<TfrmCalcPay>(ctx, &frame);
+    window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(child<QComboBox>("cbYear")->currentText(), "2026년");
+    EXPECT_EQ(child<QComboBox>("cbMonth")->currentText(), "11월");
+    EXPECT_EQ(child<QComboBox>("cbYear2")->currentText(), "2026년");
+    EXPECT_EQ(child<QComboBox>("cbMonth2")->currentText(), "11월");
+    EXPECT_EQ(child<DateEdit>("ded1")->text(), "2026-11-01");
+    EXPECT_EQ(window->size(), frame.size());
+
+    // The size it is closed at is the size it opens at next time.
+    window->resize(900, 640);
+    window->close();
+    window.reset();
+    window = std::make_unique<TfrmCalcPay>(ctx, &frame);
+    window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(900, 640));
+    window.reset();  // before its parent goes
+}
+
+// Month, number, name and department stay in view when the grid scrolls sideways.
+TEST_F(TfrmCalcPayReviewTest, TheLeadingColumnsStayWhenTheGridScrolls)
+{
+    calculate(true);
+    window->resize(1000, 600);
+    QApplication::processEvents();
+    auto *view = static_cast<FrozenColumnsView *>(grid());
+    QTableView *frozen = view->frozenView();
+    ASSERT_TRUE(frozen->isVisible());
+    for (const char *title : {"지급년월", "사원번호", "사원이름", "부서명"})
+        EXPECT_FALSE(frozen->isColumnHidden(col(title))) << title;
+    EXPECT_TRUE(frozen->isColumnHidden(col("직급명")));
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(view->horizontalScrollBar()->value(), 0) << "the grid is wider than the window";
+    EXPECT_EQ(frozen->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(frozen->width(), view->columnWidth(0) + view->columnWidth(1) + view->columnWidth(2) +
+                                   view->columnWidth(3));
+    window->grab().save(
+        QDir::temp().filePath("zeze-payroll-pictures/TfrmCalcPay-review-scrolled.png"));
 }

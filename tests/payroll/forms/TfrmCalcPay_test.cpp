@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -81,7 +82,10 @@ protected:
         window->btnCalcClick();
         EXPECT_EQ(prompter.messages(), QStringList{kDone});
         prompter.clear();
+        window->ts2Exit();  // the month just run is on show; its review holds nothing
         w.exec("update SaWon set Gibon = Gibon + 100000");
+        // "예" to calculating the month again, asked by the next run.
+        prompter.answer(true);
         return w.payRows();
     }
 };
@@ -101,9 +105,19 @@ TEST_F(TfrmCalcPayTest, OpensOnTheFirstTabAndChoosingTheMonthFillsTheDefaults)
     EXPECT_FALSE(child<QGroupBox>("pgPanel")->isVisible());
     EXPECT_TRUE(child<QLabel>("lblHelp")->text().startsWith("1. 먼저 근태입력이 되어있는지 확인하십시요."));
 
+    // With no month run yet, the current month is chosen, in both tabs, with its defaults.
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(child<QComboBox>("cbYear")->currentText(), QStringLiteral("%1년").arg(today.year()));
+    EXPECT_EQ(child<QComboBox>("cbMonth")->currentText(), QStringLiteral("%1월").arg(today.month()));
+    EXPECT_EQ(child<QComboBox>("cbYear2")->currentText(), QStringLiteral("%1년").arg(today.year()));
+    EXPECT_EQ(child<QComboBox>("cbMonth2")->currentText(), QStringLiteral("%1월").arg(today.month()));
+    EXPECT_EQ(child<DateEdit>("ded1")->text(),
+              QStringLiteral("%1-%2-01").arg(today.year()).arg(today.month(), 2, 10, QLatin1Char('0')));
+
     // The year alone fills nothing; the month then does.
     child<QComboBox>("cbYear")->setCurrentIndex(12);
-    EXPECT_EQ(child<DateEdit>("ded1")->text(), "    -  -  ");
+    EXPECT_EQ(child<DateEdit>("ded1")->text(),
+              QStringLiteral("%1-%2-01").arg(today.year()).arg(today.month(), 2, 10, QLatin1Char('0')));
     child<QComboBox>("cbMonth")->setCurrentIndex(10);
     window->cbMonthChange();
     EXPECT_EQ(child<DateEdit>("dedMoneyDay")->text(), "2026-11-10");
@@ -172,7 +186,11 @@ TEST_F(TfrmCalcPayTest, CloseDuringARunStopsItFirstThenCloses)
 TEST_F(TfrmCalcPayTest, RefusalsPutTheFocusOnTheirField)
 {
     open();
-    window->btnCalcClick();  // nothing chosen: the working days are checked first
+    // Nothing chosen (the preselected month taken away): the working days are checked first.
+    child<QComboBox>("cbYear")->setCurrentIndex(-1);
+    child<QComboBox>("cbMonth")->setCurrentIndex(-1);
+    child<CurrencyEdit>("cedWorkDay")->setValue(Money());
+    window->btnCalcClick();
     child<QComboBox>("cbYear")->setCurrentIndex(12);
     child<CurrencyEdit>("cedWorkDay")->setValue(Money::won(25));
     window->btnCalcClick();

@@ -1,0 +1,313 @@
+#include "payroll/PayReviewSession.h"
+
+#include "payroll/PayReviewModel.h"
+#include "payroll/SampleRunWorkplace.h"
+
+#include <QFile>
+
+// The golden file holds the sample month as the run writes it. When a change to the run is
+// meant to move amounts, write it anew and read the diff in review:
+//   ZEZE_UPDATE_GOLDEN=1 build/tests/core_tests --gtest_filter='PayGolden*'
+
+namespace {
+
+const QString kGolden = QStringLiteral(GOLDEN_DIR "/sample-2026-11-pay.txt");
+
+// Every column of every Pay row, one line a row, with the column names first.
+QStringList goldenText(SampleRunWorkplace &w)
+{
+    QSqlQuery q(w.dm->ZezeConn());
+    q.exec(QStringLiteral("select * from Pay where PayMonth = '2026-11' order by Gubun, EmpNo"));
+    QStringList lines;
+    QStringList names;
+    for (int i = 0; i < q.record().count(); ++i)
+        names << q.record().fieldName(i);
+    lines << names.join(QLatin1Char('|'));
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+        lines << cells.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+// The lines that differ, as "- expected" / "+ actual" pairs.
+QString diff(const QStringList &expected, const QStringList &actual)
+{
+    QString out;
+    for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+        const QString e = expected.value(i), a = actual.value(i);
+        if (e != a)
+            out += QStringLiteral("- %1\n+ %2\n").arg(e, a);
+    }
+    return out;
+}
+
+QStringList readGolden()
+{
+    QFile f(kGolden);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+class ReviewSessionTest : public ::testing::Test {
+protected:
+    SampleRunWorkplace w;
+    PayReviewSession session{*w.dm};
+
+    void SetUp() override
+    {
+        PayrollRun run(*w.dm);
+        BonusNoticeState notices;
+        const RunResult r = run.run(w.entries(), w.settings(), notices);
+        ASSERT_EQ(r.outcome, RunOutcome::Done) << r.message.toStdString();
+        session.setClosedMonths({}, true);
+    }
+
+    void openMonth()
+    {
+        const ReviewSearchResult r = session.search({}, QStringLiteral("2026-11"));
+        ASSERT_EQ(r.found, ReviewFound::Rows) << r.message.toStdString();
+        ASSERT_TRUE(session.isEditable());
+    }
+
+    int rowOf(const QString &empNo) const
+    {
+        for (int r = 0; r < session.rowCount(); ++r)
+            if (session.row(r).value(QStringLiteral("EmpNo")).toString() == empNo)
+                return r;
+        ADD_FAILURE() << empNo.toStdString();
+        return -1;
+    }
+
+    Money stored(const QString &empNo, const QString &column) const
+    {
+        QSqlQuery q = w.dm->qryOpen(
+            QStringLiteral("select %1 from Pay where PayMonth = '2026-11' and EmpNo = ?").arg(column),
+            {empNo});
+        EXPECT_TRUE(q.next());
+        return Money::fromSql(q.value(0));
+    }
+};
+
+}  // namespace
+
+TEST_F(ReviewSessionTest, PayGoldenTheRunWritesTheSampleMonthAsKept)
+{
+    const QStringList actual = goldenText(w);
+    if (qEnvironmentVariableIsSet("ZEZE_UPDATE_GOLDEN")) {
+        QFile f(kGolden);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+        f.write((actual.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        return;
+    }
+    const QStringList expected = readGolden();
+    ASSERT_FALSE(expected.isEmpty()) << "no golden file at " << kGolden.toStdString();
+    EXPECT_EQ(expected, actual) << diff(expected, actual).toStdString();
+}
+
+// Stepping through every row without typing, with the income tax and the per-day items
+// recalculated, must leave every won where the run put it: the review uses the run's rules
+// (the daily wage's tax, the table's bracket bounds).
+TEST_F(ReviewSessionTest, PayGoldenSteppingThroughEveryRowChangesNothing)
+{
+    const QStringList before = goldenText(w);
+    const ReviewOptions modes[] = {{true, true}, {true, false}};
+    for (const ReviewOptions &mode : modes) {
+        openMonth();
+        session.options = mode;
+        for (int r = 0; r < session.rowCount(); ++r)
+            EXPECT_EQ(session.leaveRow(r), QString()) << r;
+        EXPECT_FALSE(session.hasChanges());
+        EXPECT_EQ(session.save(false), QString());
+        EXPECT_EQ(goldenText(w), before) << diff(before, goldenText(w)).toStdString();
+    }
+    EXPECT_EQ(readGolden(), before) << diff(readGolden(), before).toStdString();
+}
+
+// A correction typed and not yet left is part of the review: it counts as a change and a save
+// posts it first.
+TEST_F(ReviewSessionTest, ACellStillBeingTypedIsSavedWithTheReview)
+{
+    openMonth();
+    const int r = rowOf("0001");
+    const Money g = stored("0001", "G");
+    ASSERT_TRUE(session.setCell(r, "TaxSo", Money::won(1'230).toSql()));
+    EXPECT_TRUE(session.hasChanges());
+    const Money oldTax = stored("0001", "TaxSo");
+    EXPECT_EQ(session.save(false), QString());
+    EXPECT_FALSE(w.dm->inTransaction());
+    EXPECT_EQ(stored("0001", "TaxSo"), Money::won(1'230));
+    EXPECT_EQ(stored("0001", "G"), g - oldTax + Money::won(1'230));
+}
+
+// Corrections are neither committed nor dropped by a search: the session refuses to search
+// while it holds them, whatever the search would find, until they are saved or discarded.
+TEST_F(ReviewSessionTest, CorrectionsSurviveASearchThatFindsNothingUntilSavedOrDiscarded)
+{
+    const bool keep[] = {true, false};
+    for (const bool yes : keep) {
+        SCOPED_TRACE(yes ? "예" : "아니오");
+        const Money before = stored("0002", "TaxSo");
+        openMonth();
+        const int r = rowOf("0002");
+        session.setCell(r, "TaxSo", (before + Money::won(500)).toSql());
+        EXPECT_EQ(session.leaveRow(r), QString());
+        ASSERT_TRUE(session.hasChanges());
+
+        const ReviewSearchResult nothing = session.search("9999", {});
+        EXPECT_EQ(nothing.found, ReviewFound::Refused);
+        EXPECT_TRUE(session.hasChanges()) << "still held after the refused search";
+        EXPECT_TRUE(w.dm->inTransaction());
+
+        if (yes)
+            EXPECT_EQ(session.save(false), QString());
+        else
+            session.discard();
+        EXPECT_FALSE(w.dm->inTransaction());
+        EXPECT_EQ(session.search("9999", {}).found, ReviewFound::Nothing);
+        EXPECT_EQ(stored("0002", "TaxSo"), yes ? before + Money::won(500) : before);
+        if (yes) {  // back to the run's value for the next round
+            openMonth();
+            session.setCell(rowOf("0002"), "TaxSo", before.toSql());
+            EXPECT_EQ(session.save(false), QString());
+        }
+    }
+}
+
+// The session's destructor never keeps what nobody was asked about.
+TEST_F(ReviewSessionTest, AReviewDroppedWithoutAnAnswerIsRolledBack)
+{
+    const Money before = stored("0003", "TaxSo");
+    {
+        PayReviewSession other(*w.dm);
+        other.setClosedMonths({}, true);
+        ASSERT_EQ(other.search({}, "2026-11").found, ReviewFound::Rows);
+        other.setCell(0, "TaxSo", 1);
+        other.setCell(2, "TaxSo", 1);
+        other.leaveRow(2);
+    }
+    EXPECT_FALSE(w.dm->inTransaction());
+    EXPECT_EQ(stored("0003", "TaxSo"), before);
+}
+
+TEST_F(ReviewSessionTest, AClosedMonthStaysReadOnlyThroughTheSession)
+{
+    const QStringList before = w.payRows();
+    session.setClosedMonths({"2026-11"}, true);
+    const ReviewSearchResult r = session.search({}, "2026-11");
+    EXPECT_EQ(r.found, ReviewFound::Rows);
+    EXPECT_EQ(r.message, closedMonthReviewNotice("2026-11"));
+    EXPECT_TRUE(r.message.startsWith("2026년 11월은 완결처리된 달이므로"));
+    EXPECT_FALSE(session.isEditable());
+    EXPECT_FALSE(w.dm->inTransaction());
+    EXPECT_FALSE(session.setCell(0, "TaxSo", 1));
+    EXPECT_EQ(session.deleteRefusal(0), kClosedMonthDeleteRefusal);
+    EXPECT_EQ(session.deleteRow(0), QString());
+    EXPECT_EQ(session.rowCount(), kSampleMonthEmployees.size());
+
+    // Every month searched: editable, but the closed month's rows keep their values.
+    ASSERT_EQ(session.search({}, {}).found, ReviewFound::Rows);
+    ASSERT_TRUE(session.isEditable());
+    EXPECT_FALSE(session.setCell(0, "TaxSo", 1));
+    EXPECT_EQ(session.deleteRow(0), QString());
+    EXPECT_FALSE(session.hasChanges());
+    session.close();
+
+    // Closed months that could not be read close every month.
+    session.setClosedMonths({}, false);
+    ASSERT_EQ(session.search({}, "2026-11").found, ReviewFound::Rows);
+    EXPECT_FALSE(session.isEditable());
+    EXPECT_EQ(session.deleteRefusal(0), kClosedMonthDeleteRefusal);
+    EXPECT_EQ(w.payRows(), before);
+}
+
+// A stored amount that is not a number fails the search with its row and column, instead of
+// showing "no data" or becoming 0 when the row is left.
+TEST_F(ReviewSessionTest, ASearchThatCannotReadTheRowsSaysSoWithTheCause)
+{
+    w.exec("update Pay set TaxJu = 'abc' where EmpNo = '0003'");
+    const ReviewSearchResult r = session.search({}, "2026-11");
+    EXPECT_EQ(r.found, ReviewFound::Failed);
+    EXPECT_TRUE(r.message.startsWith(kReviewUnread + "\r")) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains("'abc'")) << r.message.toStdString();
+    EXPECT_FALSE(session.isOpen());
+    EXPECT_FALSE(w.dm->inTransaction());
+
+    w.exec("alter table Pay rename to PayGone");
+    const ReviewSearchResult gone = session.search({}, "2026-11");
+    EXPECT_EQ(gone.found, ReviewFound::Failed);
+    EXPECT_TRUE(gone.message.startsWith(kReviewUnread + "\r")) << gone.message.toStdString();
+    w.exec("alter table PayGone rename to Pay");
+}
+
+TEST_F(ReviewSessionTest, TheModelRefusesTextThatIsNotAWholeNumberInRange)
+{
+    openMonth();
+    PayReviewModel model(session);
+    QStringList refused;
+    QObject::connect(&model, &PayReviewModel::valueRefused,
+                     [&refused](const QString &m) { refused << m; });
+    const struct {
+        const char *column;
+        const char *text;
+        bool accepted;
+    } cases[] = {
+        {"WorkDay", "20.5", false}, {"WorkDay", "abc", false},  {"WorkDay", "31", false},
+        {"WorkDay", "-1", false},   {"WorkDay", "", false},     {"WorkDay", "30", true},
+        {"WorkDay", "0", true},     {"MonthNum", "0", false},   {"MonthNum", "13", false},
+        {"MonthNum", "1.5", false}, {"MonthNum", "12", true},   {"MonthNum", "", true},
+        {"Bonus", "20.5", false},   {"Bonus", "1e6", false},    {"Bonus", "12,34", false},
+        {"Bonus", "1,000,000", true}, {"Bonus", "", true},      {"TaxSo", "-5,000", true},
+        {"TaxSo", "５００", false}, {"Gibon", "9999999999999999", false},
+        {"N01", " 70000 ", true},
+    };
+    const int r = rowOf("0001");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " '" + c.text + "'");
+        const QModelIndex at = model.index(r, model.columnOf(c.column));
+        ASSERT_TRUE(at.isValid());
+        const QVariant old = at.data(Qt::EditRole);
+        refused.clear();
+        EXPECT_EQ(model.setData(at, QString::fromUtf8(c.text)), c.accepted);
+        EXPECT_EQ(refused.size(), c.accepted ? 0 : 1);
+        if (!c.accepted)
+            EXPECT_EQ(at.data(Qt::EditRole), old) << "the cell keeps its value";
+    }
+    EXPECT_EQ(session.row(r).value("WorkDay"), QVariant(0));
+    EXPECT_EQ(session.row(r).value("TaxSo"), Money::won(-5'000).toSql());
+    EXPECT_EQ(model.index(r, model.columnOf("Bonus")).data(Qt::EditRole).toString(), "");
+    // Keys and names cannot be typed into.
+    EXPECT_FALSE(model.flags(model.index(r, model.columnOf("EmpName"))) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(model.index(r, model.columnOf("EmpNo")), "9999"));
+    session.discard();
+}
+
+// The two rows the sample lacks: a daily wage (pay form "05"), whose tax the review once took
+// from the monthly table, and a taxable income exactly on a bracket's bound (3,000,000), where
+// the review once took the bracket below. Stepping through them must change nothing.
+TEST_F(ReviewSessionTest, PayGoldenADailyWageAndAPayOnABoundSurviveSteppingThrough)
+{
+    w.exec("update JikJong set PayType = '05' where JikNo = '02'");
+    const QString onBound = QStringLiteral("0011");
+    const Money dest = stored(onBound, "DestTaxSo");
+    w.exec("update SaWon set Gibon = Gibon + ? where EmpNo = ?",
+           {(Money::won(3'000'000) - dest).toSql(), onBound});
+    PayrollRun run(*w.dm);
+    BonusNoticeState notices;
+    ASSERT_EQ(run.run(w.entries(), w.settings(), notices).outcome, RunOutcome::Done);
+    ASSERT_EQ(stored(onBound, "DestTaxSo"), Money::won(3'000'000));
+    QSqlQuery daily = w.dm->qryOpen("select count(*) from Pay where PayType = '05'");
+    ASSERT_TRUE(daily.next());
+    ASSERT_GT(daily.value(0).toInt(), 0) << "the sample has employees of job type 02";
+
+    const QStringList before = goldenText(w);
+    openMonth();
+    session.options = {true, false};
+    for (int r = 0; r < session.rowCount(); ++r)
+        EXPECT_EQ(session.leaveRow(r), QString()) << r;
+    EXPECT_EQ(session.save(false), QString());
+    EXPECT_EQ(goldenText(w), before) << diff(before, goldenText(w)).toStdString();
+}
