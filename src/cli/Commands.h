@@ -7,6 +7,9 @@
 // code: 0 done, 1 refused or failed, 2 bad usage.
 int runInit(const QStringList &args);
 int runPayroll(const QStringList &args);
+int runBackup(const QStringList &args);
+int runRestore(const QStringList &args);
+int runCheck(const QStringList &args);
 
 // Writes a line to standard output or standard error in UTF-8; the program's "\r" line breaks
 // become line ends.
