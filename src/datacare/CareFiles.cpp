@@ -85,7 +85,7 @@ QString tempNameIn(const QString &folder, const QString &base)
 void removeLeftovers(const QString &folder)
 {
     const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral("*") + kTempMark + QStringLiteral("*.tmp")},
+    const QStringList names = dir.entryList({QStringLiteral("*") + kTempMark + QStringLiteral("*")},
                                             QDir::Files | QDir::Hidden);
     for (const QString &name : names) {
         // One that cannot be removed stays harmless: no real name points at it.

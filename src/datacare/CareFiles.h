@@ -12,7 +12,8 @@ QString databaseIn(const QString &dataFolder);
 
 // A name in folder that does not exist yet, for a file being written ("<base>.<random>.tmp").
 QString tempNameIn(const QString &folder, const QString &base);
-// Removes the work files a killed run left in folder (tempNameIn's, any base).
+// Removes the work files a killed run left in folder: tempNameIn's, any base, with what the
+// engine or the archive library made beside them ("-journal", their own temporary names).
 void removeLeftovers(const QString &folder);
 
 // Writes the file's and then its folder's data to the disk. False when the system refused.

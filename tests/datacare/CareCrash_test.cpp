@@ -59,7 +59,7 @@ TEST(CareCrash, KilledBackupLeavesTheDatabaseAndTheLastBackup)
         QFile::remove(extracted);
         // The next backup tidies what the killed one left and works.
         EXPECT_TRUE(Backup::run(w.data(), w.backups(), false).ok);
-        EXPECT_EQ(CareWorkplace::files(w.backups()), (QStringList{"Zeze.mdb", "ZezeBack.zip"}));
+        EXPECT_EQ(CareWorkplace::files(w.backups()), (QStringList{"Zeze.mdb", "ZezeBack.zip"})) << CareWorkplace::files(w.backups()).join(" ").toStdString();
     }
 }
 

@@ -59,7 +59,7 @@ TEST(DataInitialisation, LeavesEachTableAsANewWorkplace)
     const QString cols = "SuGongName, Gubun, GuType, GuTax, Tong, vMoney, Rate1, Bigo1, Bigo2, TaxHando, "
                          "WorkDay, ynGoYong, ynHour, ExtTime, NigTime, HolTime, MinTime";
     EXPECT_EQ(w.rows("select " + cols + " from SuDang where SuGongNo = 'N15'"),
-              QStringList{"|1|1|1|0|0|100| | |0|0|0|0|0|0|0|0"}  // Gubun kept);
+              QStringList{"|1|1|1|0|0|100| | |0|0|0|0|0|0|0|0"});  // Gubun kept
     EXPECT_EQ(w.rows("select " + cols + " from SuDang where SuGongNo = 'N08'"),
               QStringList{"식대보조금|1|1|3|0|0|100| | |100000|1|0|0|0|0|0|0"});
     EXPECT_EQ(w.rows("select " + cols + " from SuDang where SuGongNo = 'G04'"),
