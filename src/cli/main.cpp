@@ -25,6 +25,9 @@ const Command kCommands[] = {
      nullptr, runPayslips},
     {"ledger", "zezectl ledger DIR --month yyyy-mm [--daily] [--job NAME] --pdf FILE", nullptr,
      runLedger},
+    {"backup", "zezectl backup DIR --to FOLDER [--zip]", runBackup, nullptr},
+    {"restore", "zezectl restore DIR --from PATH", runRestore, nullptr},
+    {"check", "zezectl check DIR [--compact]", runCheck, nullptr},
 };
 
 int usage()

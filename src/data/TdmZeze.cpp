@@ -92,6 +92,7 @@ OpenResult TdmZeze::connect()
                 else
                     proveWritable();
                 if (result.ok()) {
+                    registerUse();
                     takeLock();
                     ensurePayMonth(db);
                 }
@@ -134,6 +135,23 @@ void TdmZeze::takeLock()
         lock_ = std::move(lock);
 }
 
+// Registered before anything is written, so that care of the data never replaces the file under
+// a connection; while it runs the file is refused as in use.
+void TdmZeze::registerUse()
+{
+    const QString folder = QFileInfo(folder_.databasePath).path();
+    switch (users_.share(folder)) {
+    case DatabaseUsers::Result::Taken:
+        return;
+    case DatabaseUsers::Result::Busy:
+        throw DbError(QStringLiteral("database is locked"), DatabaseUsers::fileIn(folder),
+                      QStringLiteral("5"));
+    case DatabaseUsers::Result::Failed:
+        break;
+    }
+    throw DbError(users_.problem(), DatabaseUsers::fileIn(folder));
+}
+
 void TdmZeze::close()
 {
     if (QSqlDatabase::contains(connectionName_)) {
@@ -147,6 +165,7 @@ void TdmZeze::close()
     }
     inTransaction_ = false;
     lock_.reset();
+    users_.release();
     caches_ = CodeCaches();
 }
 
@@ -170,6 +189,19 @@ bool TdmZeze::lockFileHeld(const QString &dataFolder)
         return true;
     probe.unlock();  // it was stale: taking it removed the dead owner's file, unlocking ours
     return false;
+}
+
+DatabaseUsers::Result TdmZeze::takeForCare(const QString &dataFolder, DatabaseUsers *users)
+{
+    const DatabaseUsers::Result r = users->exclusive(dataFolder);
+    if (r != DatabaseUsers::Result::Taken)
+        return r;
+    // A copy of the program from before the registration knows only Zeze.ldb.
+    if (lockFileHeld(dataFolder)) {
+        users->release();
+        return DatabaseUsers::Result::Busy;
+    }
+    return r;
 }
 
 bool TdmZeze::beginUnlessOpen()

@@ -2,6 +2,7 @@
 
 #include "data/CodeCaches.h"
 #include "data/DataFolder.h"
+#include "data/DatabaseUsers.h"
 #include "data/Money.h"
 
 #include <QList>
@@ -45,6 +46,9 @@ public:
     // file exists and its process still runs; a file left by a dead process, or one that names
     // no process at all and that nobody holds, is stale and does not count.
     static bool lockFileHeld(const QString &dataFolder);
+    // Whether the file cannot be taken for care of the data: another connection is registered
+    // (DatabaseUsers) or a live program holds Zeze.ldb. On Taken, *users holds the exclusive lock.
+    static DatabaseUsers::Result takeForCare(const QString &dataFolder, DatabaseUsers *users);
 
     // Transactions on ZezeConn. beginUnlessOpen returns true only when it started one; it takes
     // the write lock at once (waiting up to 10 s for another writer), else throws DbError.
@@ -112,6 +116,7 @@ private:
     OpenResult connect();
     void proveWritable();
     void takeLock();
+    void registerUse();
     QSqlQuery prepared(const QString &sql, const QVariantList &binds);
 
     QString programFolder_;
@@ -120,6 +125,7 @@ private:
     CodeCaches caches_;
     bool inTransaction_ = false;
     std::unique_ptr<QLockFile> lock_;
+    DatabaseUsers users_;  // this connection's registration as a user of the file
     mutable std::unique_ptr<IniFile> telva_;  // made at the first use of telva()
 };
 

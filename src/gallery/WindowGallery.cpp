@@ -1,7 +1,9 @@
 #include "gallery/WindowGallery.h"
 
 #include "app/forms/TAdmiFM.h"
+#include "app/forms/TBackupFM.h"
 #include "app/forms/TDelUserFM.h"
+#include "app/forms/TfrmPack.h"
 #include "app/forms/TLogInFM.h"
 #include "app/forms/TZeze_PayFM.h"
 #include "attendance/forms/TfrmGTShow.h"
@@ -93,6 +95,9 @@ const std::vector<GalleryWindow> &galleryWindows()
                                      {QStringLiteral("2026-08"), QStringLiteral("2026-09")});
          },
          {}},
+        {QStringLiteral("TfrmPack"), make<TfrmPack>, {}},
+        // Last: it lets go of the database while it is shown.
+        {QStringLiteral("TBackupFM"), make<TBackupFM>, {}},
     };
     return windows;
 }

@@ -1,6 +1,10 @@
 #include "app/forms/TZeze_PayFM.h"
 
+#include "app/Startup.h"
 #include "app/forms/PasswordCommands.h"
+#include "app/forms/TBackupFM.h"
+#include "app/forms/TfrmPack.h"
+#include "datacare/DataInitialisation.h"
 #include "attendance/forms/TfrmGTShow.h"
 #include "attendance/forms/TfrmGunTae.h"
 #include "attendance/forms/TfrmGunTaeIn.h"
@@ -158,7 +162,7 @@ void TZeze_PayFM::buildMenus()
 
         {"", "시스템 관리", "", R::Menu},
         {"mnData", "데이터 백업 && 복구", "시스템 관리", R::Item, &TZeze_PayFM::mnDataClick},
-        {"mnDataGumsa", "데이터 검사 && 압축", "시스템 관리", R::Item},
+        {"mnDataGumsa", "데이터 검사 && 압축", "시스템 관리", R::Item, &TZeze_PayFM::mnDataGumsaClick},
         {"mn", "", "시스템 관리", R::Separator},
         {"mnInit", "데이터 초기화", "시스템 관리", R::Item, &TZeze_PayFM::mnInitClick},
 
@@ -305,7 +309,28 @@ void TZeze_PayFM::mnDataClick()
                                                   "실행할 수 있습니다."));
         return;
     }
-    ctx_.prompter.inform(this, QStringLiteral("백업/복구 기능은 아직 제공되지 않습니다."));
+    TBackupFM window(ctx_, this);
+    ctx_.modal.run(window);
+    if (!databaseBack(window.fatalMessage()))
+        return;
+    // The window's reopen read the caches again; a restore may have brought other users.
+    setLoginMode(Startup::hasUsers(ctx_.dm) ? LoginMode::Administrator : LoginMode::NoPassword);
+}
+
+void TZeze_PayFM::mnDataGumsaClick()
+{
+    TfrmPack window(ctx_, this);
+    ctx_.modal.run(window);
+    databaseBack(window.fatalMessage());
+}
+
+bool TZeze_PayFM::databaseBack(const QString &fatal)
+{
+    if (fatal.isEmpty() && ctx_.dm.isOpen())
+        return true;
+    ctx_.prompter.inform(this, fatal.isEmpty() ? cannotConnectMessage() : fatal);
+    close();  // the last window: the program ends
+    return false;
 }
 
 void TZeze_PayFM::mnInitClick()
@@ -314,7 +339,15 @@ void TZeze_PayFM::mnInitClick()
         ctx_.prompter.inform(this, QStringLiteral("관리자 모드로 로그온 하세요."));
         return;
     }
-    ctx_.prompter.inform(this, QStringLiteral("데이터 초기화 기능은 아직 제공되지 않습니다."));
+    if (!ctx_.prompter.ask(this, QStringLiteral("데이터 초기화"),
+                           QStringLiteral("데이터 내용을 모두 지웁니다. 삭제후에는 복구할 수 없습니다.\r"
+                                          "그래도 삭제하시겠습니까?"),
+                           true))
+        return;
+    const CareResult r = DataInitialisation::run(ctx_.dm);
+    if (r.ok)
+        setLoginMode(LoginMode::NoPassword);
+    ctx_.prompter.inform(this, r.message);
 }
 
 // The password commands leave the login mode as the items must follow it.

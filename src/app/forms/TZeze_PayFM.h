@@ -27,6 +27,8 @@ public:
     // Administrator-only commands.
     void mnDataClick();
     void mnInitClick();
+    // Open to every operator.
+    void mnDataGumsaClick();
 
     // Password commands.
     void mnPass21Click();
@@ -67,6 +69,9 @@ private:
     void buildToolBar();
     QMenu *menuFor(const QString &name) const;
     void passwordCommand(void (*command)(WindowContext &, QWidget *));
+    // After a window that closed and reopened the database: ends the program when it did not
+    // open again (fatal names why); else true.
+    bool databaseBack(const QString &fatal);
 
     // Creates the command's window anew, shows it modally and destroys it afterwards.
     template <class Window>

@@ -232,12 +232,10 @@ TEST_F(MainWindowTest, AdministratorCommandsRefuseEveryoneElse)
     struct Answer {
         const char *item;
         const char *refusal;
-        const char *toAdministrator;
     };
     const Answer cases[] = {
-        {"mnData", "관리자로 로그인 하십시요.\r관리자 권한으로만 실행할 수 있습니다.",
-         "백업/복구 기능은 아직 제공되지 않습니다."},
-        {"mnInit", "관리자 모드로 로그온 하세요.", "데이터 초기화 기능은 아직 제공되지 않습니다."},
+        {"mnData", "관리자로 로그인 하십시요.\r관리자 권한으로만 실행할 수 있습니다."},
+        {"mnInit", "관리자 모드로 로그온 하세요."},
     };
     for (const Answer &c : cases) {
         for (LoginMode mode : {LoginMode::NoPassword, LoginMode::User}) {
@@ -247,14 +245,51 @@ TEST_F(MainWindowTest, AdministratorCommandsRefuseEveryoneElse)
             ASSERT_TRUE(cmd(c.item)->isEnabled());
             cmd(c.item)->trigger();
             EXPECT_EQ(prompter.messages(), QStringList{QString::fromUtf8(c.refusal)});
+            EXPECT_TRUE(modal.opened().isEmpty());
         }
-        SCOPED_TRACE(c.item);
-        prompter.clear();
-        window->setLoginMode(LoginMode::Administrator);
-        cmd(c.item)->trigger();
-        // Never a silent no-op: until these functions exist the administrator is told so.
-        EXPECT_EQ(prompter.messages(), QStringList{QString::fromUtf8(c.toAdministrator)});
     }
+    // The administrator gets the backup window; the check window is open to everyone.
+    window->setLoginMode(LoginMode::Administrator);
+    cmd("mnData")->trigger();
+    window->setLoginMode(LoginMode::User);
+    cmd("mnDataGumsa")->trigger();
+    EXPECT_EQ(modal.opened(), (QStringList{"TBackupFM", "TfrmPack"}));
+    EXPECT_TRUE(work.dm->isOpen());
+}
+
+// After the backup window the password items follow the users the database now holds.
+TEST_F(MainWindowTest, BackupWindowReturnSetsThePasswordItemsFromTheUsers)
+{
+    work.exec("insert into ZezePass (aId, aPass, aConfirm, Name) values ('boss', 'x', 'Y', '관리')");
+    window->setLoginMode(LoginMode::Administrator);
+    cmd("mnData")->trigger();
+    EXPECT_EQ(session.loginMode, LoginMode::Administrator);
+    work.exec("delete from ZezePass");
+    cmd("mnData")->trigger();
+    EXPECT_EQ(session.loginMode, LoginMode::NoPassword);
+    EXPECT_TRUE(cmd("mnPass22")->isEnabled());
+}
+
+TEST_F(MainWindowTest, InitialisationAsksWithNoAsDefaultAndEndsWithoutLogin)
+{
+    work.exec("insert into ZezePass (aId, aPass, aConfirm, Name) values ('boss', 'x', 'Y', '관리')");
+    work.exec("insert into Dept values ('01', '총무부')");
+    window->setLoginMode(LoginMode::Administrator);
+    prompter.answer(false);
+    cmd("mnInit")->trigger();
+    EXPECT_EQ(prompter.captions(), QStringList{"데이터 초기화"});
+    EXPECT_EQ(prompter.questions(),
+              QStringList{"데이터 내용을 모두 지웁니다. 삭제후에는 복구할 수 없습니다.\r그래도 삭제하시겠습니까?"});
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_EQ(userCount(), 1);
+
+    prompter.clear();
+    prompter.answer(true);
+    cmd("mnInit")->trigger();
+    EXPECT_EQ(prompter.messages(), QStringList{"데이터가 초기화 되었습니다."});
+    EXPECT_EQ(userCount(), 0);
+    EXPECT_EQ(session.loginMode, LoginMode::NoPassword);
+    EXPECT_TRUE(work.dm->caches().DeptCache.names().isEmpty());
 }
 
 TEST_F(MainWindowTest, CaptionCarriesTheTradeNameReadOnce)

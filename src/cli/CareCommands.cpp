@@ -1,0 +1,97 @@
+// zezectl backup / restore / check: the care of the data through the windows' own code.
+
+#include "cli/Commands.h"
+#include "cli/Options.h"
+#include "data/DataFolder.h"
+#include "data/TdmZeze.h"
+#include "datacare/Backup.h"
+#include "datacare/Compaction.h"
+#include "datacare/Restore.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The data folder of the program folder dir; on a refusal prints why and returns "".
+QString dataFolderOf(const QString &dir)
+{
+    DataFolder folder;
+    const OpenResult r = DataFolder::resolve(dir, &folder);
+    if (!r.ok()) {
+        printErr(r.message);
+        return {};
+    }
+    return QFileInfo(folder.databasePath).path();
+}
+
+int report(const CareResult &r)
+{
+    (r.ok ? printOut : printErr)(r.message);
+    return r.ok ? 0 : 1;
+}
+
+// Reads the options; the program folder and the one required option must be given.
+bool readOptions(Options &options, const QStringList &args, const QString &required,
+                 const QString &requiredValue)
+{
+    if (!options.read(args))
+        return false;
+    if (options.dir().isEmpty())
+        return options.refuse(QStringLiteral("프로그램 폴더가 필요합니다."));
+    if (!required.isEmpty() && requiredValue.isEmpty())
+        return options.refuse(required + QStringLiteral(" 옵션이 필요합니다."));
+    return true;
+}
+
+}  // namespace
+
+int runBackup(const QStringList &args)
+{
+    QString to;
+    bool zip = false;
+    Options options(QStringLiteral("사용법: zezectl backup DIR --to FOLDER [--zip]"));
+    options.value(QStringLiteral("--to"), Options::into(to));
+    options.flag(QStringLiteral("--zip"), [&zip] { zip = true; });
+    if (!readOptions(options, args, QStringLiteral("--to"), to))
+        return 2;
+    const QString data = dataFolderOf(options.dir());
+    if (data.isEmpty())
+        return 1;
+    return report(Backup::run(data, to, zip));
+}
+
+int runRestore(const QStringList &args)
+{
+    QString from;
+    Options options(QStringLiteral("사용법: zezectl restore DIR --from PATH"));
+    options.value(QStringLiteral("--from"), Options::into(from));
+    if (!readOptions(options, args, QStringLiteral("--from"), from))
+        return 2;
+    const QString data = dataFolderOf(options.dir());
+    if (data.isEmpty())
+        return 1;
+    // A file is the archive; a folder holds the copy "Zeze.mdb".
+    const QFileInfo source(from);
+    const Restore::Source kind =
+        source.isDir() || !source.exists() ? Restore::Source::Folder : Restore::Source::Archive;
+    const QString program = options.dir();
+    // The restored file must open as the program opens it, writable and with its caches.
+    const auto reopen = [&program] {
+        TdmZeze dm(program);
+        return dm.open();
+    };
+    return report(Restore::run(data, from, kind, reopen));
+}
+
+int runCheck(const QStringList &args)
+{
+    bool compact = false;
+    Options options(QStringLiteral("사용법: zezectl check DIR [--compact]"));
+    options.flag(QStringLiteral("--compact"), [&compact] { compact = true; });
+    if (!readOptions(options, args, {}, {}))
+        return 2;
+    const QString data = dataFolderOf(options.dir());
+    if (data.isEmpty())
+        return 1;
+    return report(compact ? Compaction::run(data) : Compaction::check(data));
+}

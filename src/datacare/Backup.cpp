@@ -1,0 +1,88 @@
+#include "datacare/Backup.h"
+
+#include "data/DataFolder.h"
+#include "data/TdmZeze.h"
+#include "datacare/CareFiles.h"
+#include "datacare/CareMessages.h"
+#include "datacare/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+CareResult failure(bool asArchive, const QString &why)
+{
+    const QString &text = asArchive ? CareText::kArchiveBackupFailed : CareText::kBackupFailed;
+    return CareResult::refused(why.isEmpty() ? text : text + QStringLiteral("\r") + why);
+}
+
+// The earlier backup's name as found (any case), else the name given.
+QString targetIn(const QString &folder, const QString &name)
+{
+    const QString found = findFileNoCase(folder, name);
+    return found.isEmpty() ? QDir(folder).filePath(name) : found;
+}
+
+}  // namespace
+
+namespace Backup {
+
+CareResult precheck(const QString &dataFolder)
+{
+    if (CareFiles::databaseIn(dataFolder).isEmpty())
+        return CareResult::refused(CareText::kNoSource);
+    DatabaseUsers users;
+    switch (TdmZeze::takeForCare(dataFolder, &users)) {
+    case DatabaseUsers::Result::Taken:
+        return CareResult::done({});
+    case DatabaseUsers::Result::Busy:
+        return CareResult::refused(CareText::kBackupInUse);
+    case DatabaseUsers::Result::Failed:
+        break;
+    }
+    return failure(false, users.problem());
+}
+
+CareResult run(const QString &dataFolder, const QString &backupFolder, bool asArchive)
+{
+    const QString database = CareFiles::databaseIn(dataFolder);
+    if (database.isEmpty())
+        return CareResult::refused(CareText::kNoSource);
+    DatabaseUsers users;
+    switch (TdmZeze::takeForCare(dataFolder, &users)) {
+    case DatabaseUsers::Result::Taken:
+        break;
+    case DatabaseUsers::Result::Busy:
+        return CareResult::refused(CareText::kBackupInUse);
+    case DatabaseUsers::Result::Failed:
+        return failure(asArchive, users.problem());
+    }
+    if (backupFolder.trimmed().isEmpty() || !QDir().mkpath(backupFolder))
+        return failure(asArchive, backupFolder);
+    // A backup beside the database would be lost with it, and its work files would mix with it.
+    if (CareFiles::sameFolder(backupFolder, dataFolder))
+        return CareResult::refused(CareText::kBackupIntoDataFolder);
+    CareFiles::removeLeftovers(backupFolder);
+
+    const QString copy = CareFiles::tempNameIn(backupFolder, ZipArchive::kEntryName);
+    if (const QString why = CareFiles::snapshot(database, copy); !why.isEmpty())
+        return failure(asArchive, why);
+    QString final = copy;
+    if (asArchive) {
+        final = CareFiles::tempNameIn(backupFolder, ZipArchive::kArchiveName);
+        const QString why = ZipArchive::write(final, copy);
+        QFile::remove(copy);
+        if (!why.isEmpty())
+            return failure(true, why);
+    }
+    const QString target = targetIn(backupFolder, asArchive ? ZipArchive::kArchiveName
+                                                             : ZipArchive::kEntryName);
+    if (!CareFiles::replace(final, target)) {
+        QFile::remove(final);
+        return failure(asArchive, target);
+    }
+    return CareResult::done(asArchive ? CareText::kArchiveBackupDone : CareText::kBackupDone);
+}
+
+}  // namespace Backup

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "datacare/CareResult.h"
+
+// Backup of the database of dataFolder into backupFolder: a plain copy named "Zeze.mdb", or
+// with asArchive the archive "ZezeBack.zip" holding it. The copy is the engine's consistent
+// snapshot, written under a temporary name in backupFolder and renamed over the earlier backup
+// only when whole, so a failure at any instant leaves the earlier backup as it was. The
+// database is refused while another program has it open.
+namespace Backup {
+
+// The refusals that come before the operator's confirmation; ok when the backup may start.
+CareResult precheck(const QString &dataFolder);
+CareResult run(const QString &dataFolder, const QString &backupFolder, bool asArchive);
+
+}  // namespace Backup

@@ -1,0 +1,153 @@
+#include "datacare/CareFiles.h"
+
+#include "data/DataFolder.h"
+#include "data/DatabaseCheck.h"
+#include "data/DbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kTempMark = QStringLiteral(".care-");
+
+bool syncPath(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Runs work on a connection of its own to the file at path; "" or why it failed.
+template <class Work>
+QString onConnection(const QString &path, Work work)
+{
+    QString why;
+    const QString name = QStringLiteral("ZezeCare-") + QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = openDataFile(path, name);
+        if (!db.isOpen()) {
+            why = db.lastError().text();
+        } else {
+            try {
+                why = work(db);
+            } catch (const DbError &e) {
+                why = e.driverText();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return why;
+}
+
+QString exec(const QSqlDatabase &db, const QString &sql, const QVariant &bind = {})
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        return q.lastError().text();
+    if (bind.isValid())
+        q.addBindValue(bind);
+    return q.exec() ? QString() : q.lastError().text();
+}
+
+}  // namespace
+
+namespace CareFiles {
+
+QString databaseIn(const QString &dataFolder)
+{
+    return findFileNoCase(dataFolder, QStringLiteral("ZEZE.MDB"));
+}
+
+QString tempNameIn(const QString &folder, const QString &base)
+{
+    const QDir dir(folder);
+    for (;;) {
+        const QString name = base + kTempMark
+                             + QString::number(QRandomGenerator::global()->generate64(), 36)
+                             + QStringLiteral(".tmp");
+        if (!QFileInfo::exists(dir.filePath(name)))
+            return dir.filePath(name);
+    }
+}
+
+void removeLeftovers(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral("*") + kTempMark + QStringLiteral("*")},
+                                            QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        // One that cannot be removed stays harmless: no real name points at it.
+        QFile::remove(dir.filePath(name));
+    }
+}
+
+bool syncFile(const QString &path)
+{
+    return syncPath(path, O_RDONLY);
+}
+
+bool syncFolder(const QString &folder)
+{
+    return syncPath(folder, O_RDONLY | O_DIRECTORY);
+}
+
+bool replace(const QString &from, const QString &to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    return syncFolder(QFileInfo(to).path());
+}
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    return !ca.isEmpty() && ca.compare(cb, Qt::CaseInsensitive) == 0;
+}
+
+QString resolveJournal(const QString &path)
+{
+    return onConnection(path, [](const QSqlDatabase &db) {
+        return exec(db, QStringLiteral("select count(*) from sqlite_master"));
+    });
+}
+
+QString problemOf(const QString &path)
+{
+    return onConnection(path, [](const QSqlDatabase &db) -> QString {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
+            return q.lastError().text();
+        if (!q.next())
+            return QStringLiteral("integrity_check: no result");
+        if (const QString verdict = q.value(0).toString(); verdict != QLatin1String("ok"))
+            return QStringLiteral("integrity_check: ") + verdict;
+        q.finish();
+        return zezeDatabaseProblem(db);
+    });
+}
+
+QString snapshot(const QString &source, const QString &dest)
+{
+    const QString why = onConnection(source, [&dest](const QSqlDatabase &db) {
+        return exec(db, QStringLiteral("VACUUM INTO ?"), dest);
+    });
+    if (why.isEmpty() && syncFile(dest))
+        return {};
+    QFile::remove(dest);  // a partial or unsynced copy is worth nothing
+    return why.isEmpty() ? QStringLiteral("fsync ") + dest : why;
+}
+
+}  // namespace CareFiles

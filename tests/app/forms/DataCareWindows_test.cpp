@@ -1,0 +1,130 @@
+#include "app/forms/TBackupFM.h"
+#include "app/forms/TfrmPack.h"
+#include "data/IniFile.h"
+#include "data/TdmZeze.h"
+#include "support/ui/WindowTest.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class BackupWindowTest : public WindowTest<> {
+protected:
+    QTemporaryDir backups;
+
+    // Shows the window with the backup folder chosen through its browser.
+    void prepare(TBackupFM &f, bool archive)
+    {
+        f.setFolderChooser([this](QWidget *, const QString &title, const QString &) {
+            EXPECT_EQ(title, QStringLiteral("백업 시킬 폴더 위치를  선택하세요?"));
+            return backups.path();
+        });
+        f.show();
+        f.BtnBackupClick();
+        (archive ? f.rbArchive : f.rbDisk)->setChecked(true);
+    }
+};
+
+TEST_F(BackupWindowTest, BackupAndRestoreThroughTheWindowKeepTheFolderAndReopen)
+{
+    for (bool archive : {false, true}) {
+        SCOPED_TRACE(archive);
+        w.exec("delete from Dept");
+        w.exec("insert into Dept values ('01', '총무부')");
+        TBackupFM f(ctx);
+        prepare(f, archive);
+        EXPECT_FALSE(w.dm->isOpen());  // the file is let go while the window is open
+        EXPECT_TRUE(f.rbArchive->isChecked() == archive);
+        EXPECT_FALSE(f.DisplayPL->isVisible());
+
+        prompter.clear();
+        prompter.answer(true);
+        f.BitBtn1Click();
+        EXPECT_EQ(prompter.captions(), QStringList{"백업 확인"});
+        EXPECT_EQ(prompter.messages(),
+                  QStringList{archive ? "데이터가 백업되었습니다." : "성공적으로 백업을 시켰습니다."});
+        EXPECT_EQ(IniFile(ctx.dm.settingsPath()).readStr("ZezePath", "BackupDir", {}), backups.path());
+        EXPECT_FALSE(f.DisplayPL->isVisible());
+
+        ASSERT_TRUE(w.dm->open().ok());
+        w.exec("delete from Dept");
+        w.dm->close();
+        prompter.clear();
+        prompter.answer(true);
+        f.BitBtn2Click();
+        EXPECT_EQ(prompter.captions(), QStringList{"복구 확인"});
+        EXPECT_EQ(prompter.messages(),
+                  QStringList{archive ? "데이터가 복구되었습니다." : "성공적으로 복구를 시켰습니다."});
+        f.BitBtn3Click();
+        EXPECT_TRUE(f.fatalMessage().isEmpty());
+        ASSERT_TRUE(w.dm->isOpen());
+        EXPECT_EQ(w.dm->caches().DeptCache.names(), QStringList{"총무부"});
+    }
+}
+
+TEST_F(BackupWindowTest, MissingBackupIsSaidAndNoAnswerDoesNothing)
+{
+    TBackupFM f(ctx);
+    prepare(f, false);
+    prompter.answer(true);
+    f.BitBtn2Click();
+    EXPECT_EQ(prompter.messages(),
+              QStringList{"백업 폴더 안에 백업된 자료가 없어서 복구를 진행할 수 없습니다."});
+    EXPECT_FALSE(f.DisplayPL->isVisible());
+
+    prompter.clear();
+    f.rbArchive->setChecked(true);
+    prompter.answer(true);
+    f.BitBtn2Click();
+    EXPECT_EQ(prompter.messages(),
+              QStringList{"백업 폴더 안에 ZezeBack.zip 화일이 없어서 복구를 진행할 수 없습니다."});
+
+    prompter.clear();
+    prompter.answer(false);
+    f.BitBtn1Click();
+    EXPECT_EQ(prompter.questions(), QStringList{"정말로 자료를 백업 하시겠습니까?"});
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_TRUE(QDir(backups.path()).isEmpty());
+}
+
+TEST_F(BackupWindowTest, AnotherProgramKeepsBackupAndRestoreOut)
+{
+    TdmZeze other(w.programFolder());
+    TBackupFM f(ctx);
+    prepare(f, false);
+    ASSERT_TRUE(other.open().ok());
+    f.BitBtn1Click();
+    f.BitBtn2Click();
+    EXPECT_EQ(prompter.messages(),
+              (QStringList{"다른 사용자가 데이터베이스를 사용하고 있어 백업을 진행 할 수 없습니다. \r먼저 "
+                           "다른 사용자가 사용하는 프로그램을 종료후 다시 백업을 실행하세요",
+                           "다른 사용자가 데이터베이스를 사용하고 있어 복구를 진행 할 수 없습니다. \r먼저 "
+                           "다른 사용자가 사용하는 프로그램을 종료후 다시 복구를 실행하세요"}));
+    EXPECT_TRUE(prompter.questions().isEmpty());
+}
+
+using PackWindowTest = WindowTest<>;
+
+TEST_F(PackWindowTest, RunsTwiceAndSaysWhenAnotherProgramHoldsTheFile)
+{
+    TfrmPack f(ctx);
+    f.show();
+    EXPECT_EQ(f.status(), QString());
+    for (int run = 0; run < 2; ++run) {
+        f.btnExeClick();
+        EXPECT_EQ(f.status(), QStringLiteral("데이터 검사 및 압축이 완료되었습니다."));
+        EXPECT_TRUE(w.dm->isOpen());
+    }
+    TdmZeze other(w.programFolder());
+    ASSERT_TRUE(other.open().ok());
+    f.btnExeClick();
+    EXPECT_EQ(f.status(), QStringLiteral("다른 사용자가 사용중이므로 실행할 수 없습니다."));
+    EXPECT_TRUE(w.dm->isOpen());
+    EXPECT_TRUE(prompter.messages().isEmpty());  // the status panel says it, no box
+}
+
+}  // namespace
