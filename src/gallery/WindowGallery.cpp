@@ -34,11 +34,13 @@
 #include "ui/DateEdit.h"
 #include "ui/WindowContext.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace {
@@ -72,6 +74,17 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmHobong"), make<TfrmHobong>, {}},
         {QStringLiteral("TfrmPosiGibon"), make<TfrmPosiGibon>, {}},
         {QStringLiteral("TfrmCalcPay"), make<TfrmCalcPay>, [](QWidget &w) { static_cast<TfrmCalcPay &>(w).chooseMonth(2026, 11); }},
+        // The review of the month just run, scrolled to its last columns: the leading ones stay.
+        {QStringLiteral("TfrmCalcPay-review"), make<TfrmCalcPay>,
+         [](QWidget &w) {
+             auto &f = static_cast<TfrmCalcPay &>(w);
+             f.chooseMonth(2026, 11);
+             f.btnCalcClick();
+             f.resize(1000, 600);
+             QApplication::processEvents();
+             if (auto *grid = f.findChild<QAbstractScrollArea *>(QStringLiteral("dbGrid1")))
+                 grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+         }},
         {QStringLiteral("TfrmEmp"), make<TfrmEmp>, {}},
         {QStringLiteral("TfrmAddrSear"), make<TfrmAddrSear>, [](QWidget &w) { static_cast<TfrmAddrSear &>(w).searchFor(QStringLiteral("동")); }},
         {QStringLiteral("TfrmSaInfo-1"), make<TfrmSaInfo>, [](QWidget &w) { static_cast<TfrmSaInfo &>(w).showTab(TfrmSaInfo::Tab(0)); }},
