@@ -134,6 +134,20 @@ QString lastPayMonth(TdmZeze &dm)
     return q.next() ? q.value(0).toString() : QString();
 }
 
+QDate offeredPayMonth(TdmZeze &dm, const QDate &today)
+{
+    QString last;
+    try {
+        last = lastPayMonth(dm);
+    } catch (const DbError &) {
+        // Offering today's month is harmless: the run and the searches read the rows again
+        // and report the failure where it stops them.
+        last.clear();
+    }
+    const QDate month = QDate::fromString(last, QStringLiteral("yyyy-MM"));
+    return month.isValid() ? month : QDate(today.year(), today.month(), 1);
+}
+
 QString replaceQuestion(int year, int month)
 {
     return QStringLiteral("%1년 %2월 급여가 이미 계산되어 있습니다. 다시 계산하면 수정한 내용이 "

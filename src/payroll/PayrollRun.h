@@ -2,6 +2,7 @@
 
 #include "payroll/PayInputs.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -44,6 +45,10 @@ RunCheck checkRunEntries(const RunEntries &entries, const PaySettings &settings,
 bool monthHasPayRows(TdmZeze &dm, const QString &month);
 // The latest month with Pay rows, empty when there is none. Throws DbError.
 QString lastPayMonth(TdmZeze &dm);
+// The month a window offers first (its first day): the latest month with Pay rows, or today's
+// month when there is none, when that month is no month, or when the rows cannot be read;
+// whatever the window then does with the month reads again and reports a failure itself.
+QDate offeredPayMonth(TdmZeze &dm, const QDate &today);
 // The question before a month with Pay rows is calculated again.
 QString replaceQuestion(int year, int month);
 

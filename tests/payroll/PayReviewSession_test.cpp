@@ -2,16 +2,14 @@
 
 #include "payroll/PayReviewModel.h"
 #include "payroll/SampleRunWorkplace.h"
+#include "support/Golden.h"
 
-#include <QFile>
-
-// The golden file holds the sample month as the run writes it. When a change to the run is
-// meant to move amounts, write it anew and read the diff in review:
-//   ZEZE_UPDATE_GOLDEN=1 build/tests/core_tests --gtest_filter='PayGolden*'
+// The golden file holds the sample month as the run writes it (support/Golden.h says how to
+// write it anew when a change is meant to move amounts).
 
 namespace {
 
-const QString kGolden = QStringLiteral(GOLDEN_DIR "/sample-2026-11-pay.txt");
+const QString kGolden = QStringLiteral("sample-2026-11-pay.txt");
 
 // Every column of every Pay row, one line a row, with the column names first.
 QStringList goldenText(SampleRunWorkplace &w)
@@ -30,26 +28,6 @@ QStringList goldenText(SampleRunWorkplace &w)
         lines << cells.join(QLatin1Char('|'));
     }
     return lines;
-}
-
-// The lines that differ, as "- expected" / "+ actual" pairs.
-QString diff(const QStringList &expected, const QStringList &actual)
-{
-    QString out;
-    for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
-        const QString e = expected.value(i), a = actual.value(i);
-        if (e != a)
-            out += QStringLiteral("- %1\n+ %2\n").arg(e, a);
-    }
-    return out;
-}
-
-QStringList readGolden()
-{
-    QFile f(kGolden);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 class ReviewSessionTest : public ::testing::Test {
@@ -96,16 +74,7 @@ protected:
 
 TEST_F(ReviewSessionTest, PayGoldenTheRunWritesTheSampleMonthAsKept)
 {
-    const QStringList actual = goldenText(w);
-    if (qEnvironmentVariableIsSet("ZEZE_UPDATE_GOLDEN")) {
-        QFile f(kGolden);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
-        f.write((actual.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-        return;
-    }
-    const QStringList expected = readGolden();
-    ASSERT_FALSE(expected.isEmpty()) << "no golden file at " << kGolden.toStdString();
-    EXPECT_EQ(expected, actual) << diff(expected, actual).toStdString();
+    EXPECT_TRUE(matchesGolden(kGolden, goldenText(w)));
 }
 
 // Stepping through every row without typing, with the income tax and the per-day items
@@ -122,9 +91,9 @@ TEST_F(ReviewSessionTest, PayGoldenSteppingThroughEveryRowChangesNothing)
             EXPECT_EQ(session.leaveRow(r), QString()) << r;
         EXPECT_FALSE(session.hasChanges());
         EXPECT_EQ(session.save(false), QString());
-        EXPECT_EQ(goldenText(w), before) << diff(before, goldenText(w)).toStdString();
+        EXPECT_EQ(goldenText(w), before) << goldenDiff(before, goldenText(w)).toStdString();
     }
-    EXPECT_EQ(readGolden(), before) << diff(readGolden(), before).toStdString();
+    EXPECT_TRUE(matchesGolden(kGolden, before));
 }
 
 // A correction typed and not yet left is part of the review: it counts as a change and a save
@@ -309,5 +278,5 @@ TEST_F(ReviewSessionTest, PayGoldenADailyWageAndAPayOnABoundSurviveSteppingThrou
     for (int r = 0; r < session.rowCount(); ++r)
         EXPECT_EQ(session.leaveRow(r), QString()) << r;
     EXPECT_EQ(session.save(false), QString());
-    EXPECT_EQ(goldenText(w), before) << diff(before, goldenText(w)).toStdString();
+    EXPECT_EQ(goldenText(w), before) << goldenDiff(before, goldenText(w)).toStdString();
 }

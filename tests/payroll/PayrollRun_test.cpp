@@ -495,7 +495,10 @@ TEST_F(PayrollCommandTest, GivenPeriodSetsTheDefaultWorkingDays)
 // operator's word; the check is made inside the run's own transaction.
 TEST_F(PayrollRunTest, AMonthWithRowsIsReplacedOnlyWhenAskedTo)
 {
+    // Before any run the windows offer today's month, after it the month run.
+    EXPECT_EQ(offeredPayMonth(*w.dm, QDate(2030, 5, 17)), QDate(2030, 5, 1));
     const QStringList kept = firstRun();
+    EXPECT_EQ(offeredPayMonth(*w.dm, QDate(2030, 5, 17)), QDate(2026, 11, 1));
     RunEntries e = w.entries();
     e.replace = false;
     const RunResult r = runMonth(e);

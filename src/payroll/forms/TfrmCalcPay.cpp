@@ -389,16 +389,8 @@ void TfrmCalcPay::FormShow()
 
 void TfrmCalcPay::preselectMonth()
 {
-    QString last;
-    // Without the list of months the current one is chosen; the run's own check reports.
-    try {
-        last = lastPayMonth(ctx_.dm);
-    } catch (const DbError &) {
-        last.clear();
-    }
-    const QDate month = last.isEmpty() ? QDate::currentDate()
-                                       : QDate(last.left(4).toInt(), last.mid(5, 2).toInt(), 1);
-    if (!month.isValid() || month.year() < kFirstYear || month.year() > kLastYear)
+    const QDate month = offeredPayMonth(ctx_.dm, QDate::currentDate());
+    if (month.year() < kFirstYear || month.year() > kLastYear)
         return;
     cbYear->setCurrentIndex(month.year() - kFirstYear);
     cbMonth->setCurrentIndex(month.month() - 1);

@@ -2,6 +2,7 @@
 
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
+#include "payroll/PayrollRun.h"
 #include "reports/PayslipData.h"
 #include "reports/PayslipReport.h"
 #include "reports/forms/TReportPreview.h"
@@ -118,7 +119,10 @@ TKeubYeoFM::TKeubYeoFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
 
 void TKeubYeoFM::FormShow()
 {
-    // The rows are read when the payslips are asked for; nothing to open before.
+    // The rows are read when the payslips are asked for; nothing to open before. The month
+    // offered is the one last calculated, which is the one whose payslips are wanted next.
+    const QDate month = offeredPayMonth(ctx_.dm, QDate::currentDate());
+    MonthEdit->setText(month.toString(QStringLiteral("yyyy-MM")));
     MonthEdit->setFocus();
 }
 

@@ -220,4 +220,38 @@ TEST_F(TfrmCalcPayTest, ClosedMonthsAreThoseOfTheOpening)
     EXPECT_TRUE(w.empNos().isEmpty());
 }
 
+// A rate in the settings the run cannot use is told once when the window opens, not again at
+// each place that reads the settings (the month preselected, a month chosen, a run asked
+// for); the run stays off until the file is mended, and a new fault is told again.
+TEST_F(TfrmCalcPayTest, ABadRateInTheSettingsIsToldOnceAndKeepsTheRunOff)
+{
+    IniFile telva(w.dm->settingsPath());
+    ASSERT_TRUE(telva.writeStr("SetCompany", "LawGun", "3,545"));
+    const QString told = QStringLiteral("설정 파일 telva.ini [SetCompany] LawGun '3,545'은(는) "
+                                        "쓸 수 없는 값입니다. 0에서 100 사이의 숫자여야 합니다.");
+    open();
+    EXPECT_EQ(prompter.all(), QStringList{told});
+    auto *calc = child<QPushButton>("btnCalc");
+    EXPECT_FALSE(calc->isEnabled());
+    EXPECT_EQ(calc->toolTip(), told);
+
+    window->chooseMonth(2026, 11);
+    window->chooseMonth(2026, 10);
+    window->btnCalcClick();
+    EXPECT_EQ(prompter.all(), QStringList{told});
+    EXPECT_FALSE(calc->isEnabled());
+    EXPECT_TRUE(w.empNos().isEmpty());
+
+    ASSERT_TRUE(telva.writeStr("SetCompany", "LawGun", "3.545"));
+    window->chooseMonth(2026, 11);
+    EXPECT_TRUE(calc->isEnabled());
+    EXPECT_EQ(prompter.all(), QStringList{told});
+
+    ASSERT_TRUE(telva.writeStr("SetCompany", "LawKuk", "-4.5"));
+    window->chooseMonth(2026, 10);
+    EXPECT_EQ(prompter.all().size(), 2);
+    EXPECT_TRUE(prompter.all().last().contains("LawKuk '-4.5'")) << prompter.all().last().toStdString();
+    EXPECT_FALSE(calc->isEnabled());
+}
+
 }  // namespace

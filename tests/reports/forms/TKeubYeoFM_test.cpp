@@ -11,6 +11,7 @@
 #include "ui/WindowContext.h"
 #include "app/forms/ProgramWindows.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -50,6 +51,11 @@ protected:
             title = r.pages.first().find("TitleQrLB")->text;
             return int(QDialog::Rejected);
         });
+        open();
+    }
+
+    void open()
+    {
         win = std::make_unique<TKeubYeoFM>(ctx);
         win->show();
         win->activateWindow();
@@ -66,6 +72,38 @@ TEST_F(TKeubYeoFMTest, OpensWithExportsDisabled)
     EXPECT_TRUE(win->PrintBtn->isEnabled());
     EXPECT_FALSE(win->PlDisplay->isVisible());
     EXPECT_TRUE(win->StartEdit->isReadOnly());
+}
+
+// The month offered is the latest one calculated, so its payslips are one key away; with no
+// month calculated, or none that reads as a month, it is the current month.
+TEST_F(TKeubYeoFMTest, OffersTheMonthLastCalculatedOrElseTheCurrentOne)
+{
+    EXPECT_EQ(win->MonthEdit->text(), "2013-03");
+    win->PrintBtnClick();
+    EXPECT_EQ(previews, QList<QStringList>({{"0001", "0002", "0003"}}));
+
+    const QString thisMonth = QDate::currentDate().toString("yyyy-MM");
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+        QString offered;
+    };
+    const Case cases[] = {
+        {"a later month", [this] { w.addPay("2014-01", "0001", "사원0001"); }, "2014-01"},
+        {"an earlier month too", [this] { w.addPay("2012-12", "0001", "사원0001"); }, "2014-01"},
+        {"no month that reads as one",
+         [this] { w.dm->qryExec("update Pay set PayMonth = '2014-13' where PayMonth = '2014-01'"); },
+         thisMonth},
+        {"no rows", [this] { w.dm->qryExec("delete from Pay"); }, thisMonth},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        open();
+        EXPECT_EQ(win->MonthEdit->text(), c.offered);
+        EXPECT_EQ(win->focusWidget(), win->MonthEdit);
+    }
+    EXPECT_TRUE(prompter.all().isEmpty());
 }
 
 TEST_F(TKeubYeoFMTest, EveryMessageOfTheSelection)
