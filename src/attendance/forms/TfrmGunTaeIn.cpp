@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -190,7 +191,12 @@ QLineEdit *TfrmGunTaeIn::timeField(const QString &name, int max)
 
 void TfrmGunTaeIn::FormShow()
 {
-    dedGunTae->setDate(QDate::currentDate());
+    {
+        // The list is read once, below: a date change would read it too, and a list that
+        // cannot be read would be reported twice.
+        const QSignalBlocker quiet(dedGunTae);
+        dedGunTae->setDate(QDate::currentDate());
+    }
     loadGrid();
     edEmpName->setFocus();
 }
