@@ -86,6 +86,14 @@ protected:
         activate(*window);
         return window;
     }
+    // The window opened on its one stored row, with nothing said yet.
+    std::unique_ptr<EntryWindow> openOnRow(const EntryCase &c)
+    {
+        prompter.clear();
+        w.exec(QStringLiteral("delete from %1").arg(QLatin1String(c.table)));
+        w.exec(QString::fromUtf8(c.storedRow));
+        return open(c);
+    }
     QStringList stored(const EntryCase &c) const
     {
         return w.rows(QStringLiteral("select * from %1").arg(QLatin1String(c.table)));
@@ -129,9 +137,7 @@ TEST_F(EntryWindowTest, ARefusedSaveIsSaidAndKeepsTheEntryForAnotherTry)
 {
     for (const EntryCase &c : kCases) {
         SCOPED_TRACE(c.window);
-        prompter.clear();
-        w.exec(QString::fromUtf8(c.storedRow));
-        const auto window = open(c);
+        const auto window = openOnRow(c);
         const QStringList before = stored(c);
         refuse(c, "insert");
         refuse(c, "update");
@@ -146,7 +152,6 @@ TEST_F(EntryWindowTest, ARefusedSaveIsSaidAndKeepsTheEntryForAnotherTry)
         EXPECT_FALSE(w.dm->inTransaction());
         w.exec(QStringLiteral("drop trigger Refuseinsert"));
         w.exec(QStringLiteral("drop trigger Refuseupdate"));
-        w.exec(QStringLiteral("delete from %1").arg(QLatin1String(c.table)));
     }
 }
 
@@ -154,9 +159,7 @@ TEST_F(EntryWindowTest, ARefusedDeleteIsSaidAndTheRowStaysListed)
 {
     for (const EntryCase &c : kCases) {
         SCOPED_TRACE(c.window);
-        prompter.clear();
-        w.exec(QString::fromUtf8(c.storedRow));
-        const auto window = open(c);
+        const auto window = openOnRow(c);
         refuse(c, "delete");
         prompter.answer(true);
         pressKeyIn(window.get(), Qt::Key_F5);
@@ -169,7 +172,6 @@ TEST_F(EntryWindowTest, ARefusedDeleteIsSaidAndTheRowStaysListed)
         EXPECT_EQ(grid->item(0, c.table == QLatin1String("Force") ? 0 : 2)->text(), "김민수");
         EXPECT_FALSE(w.dm->inTransaction());
         w.exec(QStringLiteral("drop trigger Refusedelete"));
-        w.exec(QStringLiteral("delete from %1").arg(QLatin1String(c.table)));
     }
 }
 
