@@ -5,7 +5,6 @@
 #include "ui/KeyNavigator.h"
 #include "ui/ZezeDialog.h"
 
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -46,12 +45,6 @@ void bindButton(ZezeDialog *window, QPushButton *button, Qt::Key key,
         if (button->isEnabled())
             handler();
     });
-}
-
-bool leftByOperator(const QEvent *event)
-{
-    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 bool pickEmployee(WindowContext &ctx, QWidget *window, QLineEdit *edEmpName,

@@ -1,28 +1,21 @@
 #include "attendance/forms/TfrmGunTaeIn.h"
 
-#include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "ui/DateEdit.h"
 #include "ui/DateGuard.h"
 #include "ui/EntryWindowParts.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
-#include "ui/Prompter.h"
-#include "ui/WindowContext.h"
-#include "ui/LoadOrReport.h"
 
 #include <QCheckBox>
 #include <QDate>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,7 +75,7 @@ void fillGunTaeGrid(QTableWidget *grid, const QList<GunTaeDay> &rows)
 }
 
 TfrmGunTaeIn::TfrmGunTaeIn(WindowContext &ctx, QWidget *parent)
-    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm)
+    : EntryWindow(ctx, parent), store_(ctx.dm)
 {
     setObjectName(QStringLiteral("frmGunTaeIn"));
     setWindowTitle(QStringLiteral("근태 입력"));
@@ -111,20 +104,14 @@ TfrmGunTaeIn::TfrmGunTaeIn(WindowContext &ctx, QWidget *parent)
         minutes_[t] = timeField(stem + QLatin1Char('M'), 59);
     }
 
-    DBGrid1 = new QTableWidget(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    makeList(220);
     setupGunTaeGrid(DBGrid1, {QStringLiteral("근태 일자"), QStringLiteral("사원 번호"),
                               QStringLiteral("사원 이름"), QStringLiteral("결근"),
                               QStringLiteral("지각"), QStringLiteral("조퇴"),
                               QStringLiteral("차감시간"), QStringLiteral("연장시간"),
                               QStringLiteral("야근시간"), QStringLiteral("휴일근로시간"),
                               QStringLiteral("휴일연장근로"), QStringLiteral("휴일야간근로")});
-    DBGrid1->setMinimumHeight(220);
-
-    using EntryWindowParts::button;
-    btnSave = button(this, "btnSave", QStringLiteral("저장(F3)"));
-    btnDel = button(this, "btnDel", QStringLiteral("삭제(F5)"));
-    btnClose = button(this, "btnClose", QStringLiteral("닫기(F9)"));
+    makeButtons();
 
     // Layout: date and employee on top, the marks beside the times, the list, the buttons.
     auto *top = new QHBoxLayout;
@@ -162,17 +149,7 @@ TfrmGunTaeIn::TfrmGunTaeIn(WindowContext &ctx, QWidget *parent)
     middle->addWidget(marks);
     middle->addWidget(times, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnDel);
-    buttons->addWidget(btnClose);
-
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(top);
-    main->addLayout(middle);
-    main->addWidget(DBGrid1, 1);
-    main->addLayout(buttons);
+    layOut({top, middle});
     resize(880, 560);
 
     connect(dedGunTae, &MaskedEdit::maskedTextChanged, this, [this] {
@@ -182,12 +159,16 @@ TfrmGunTaeIn::TfrmGunTaeIn(WindowContext &ctx, QWidget *parent)
     });
     connect(cbDate, &QCheckBox::clicked, this, [this] { cbDateClick(); });
     connect(cbMinDay, &QCheckBox::clicked, this, [this] { cbMinDayClick(); });
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
-    EntryWindowParts::bindButton(this, btnSave, Qt::Key_F3, [this] { btnSaveClick(); });
-    EntryWindowParts::bindButton(this, btnDel, Qt::Key_F5, [this] { btnDelClick(); });
-    EntryWindowParts::bindButton(this, btnClose, Qt::Key_F9, [this] { btnCloseClick(); });
-    dedGunTae->installEventFilter(this);
-    edEmpName->installEventFilter(this);
+    onLeave(dedGunTae, [this] {
+        if (dedGunTae->isValidDate())
+            return;
+        // The focus is on its way elsewhere; it is brought back once it has arrived.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                dedGunTaeChange();
+        });
+    });
+    onLeave(edEmpName, [this] { edEmpNameExit(); });
 
     keys().onEnter(edEmpName, [this] { edEmpNameEnter(); });
     keys().onEnter(minutes_[5], [this] { btnSaveClick(); });
@@ -208,40 +189,27 @@ QLineEdit *TfrmGunTaeIn::timeField(const QString &name, int max)
 }
 
 
-bool TfrmGunTaeIn::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut && EntryWindowParts::leftByOperator(event)) {
-        if (watched == dedGunTae && !dedGunTae->isValidDate())
-            // The focus is on its way elsewhere; it is brought back once it has arrived.
-            QTimer::singleShot(0, this, [this] {
-                if (isVisible())
-                    dedGunTaeChange();
-            });
-        else if (watched == edEmpName)
-            edEmpNameExit();
-    }
-    return ZezeDialog::eventFilter(watched, event);
-}
-
 void TfrmGunTaeIn::FormShow()
 {
-    dedGunTae->setDate(QDate::currentDate());
+    {
+        // The list is read once, below: a date change would read it too, and a list that
+        // cannot be read would be reported twice.
+        const QSignalBlocker quiet(dedGunTae);
+        dedGunTae->setDate(QDate::currentDate());
+    }
     loadGrid();
     edEmpName->setFocus();
 }
 
 void TfrmGunTaeIn::loadGrid()
 {
-    if (!loadOrReport(ctx_.prompter, this, kListUnread, [this] {
-            if (cbDate->isChecked())
-                listed_ = dedGunTae->isValidDate() ? store_.rowsOn(dedGunTae->text()) : listed_;
-            else
-                listed_ = store_.newestFirst();
-        }))
-        listed_.clear();  // the list shows nothing it did not read; a delete finds no row
+    readList(listed_, kListUnread, [this] {
+        if (!cbDate->isChecked())
+            return store_.newestFirst();
+        return dedGunTae->isValidDate() ? store_.rowsOn(dedGunTae->text()) : listed_;
+    });
     fillGunTaeGrid(DBGrid1, listed_);
-    if (!listed_.isEmpty())
-        DBGrid1->setCurrentCell(0, 0);
+    placeCursor(0);
 }
 
 void TfrmGunTaeIn::selectRow(const QString &date, const QString &empNo)
@@ -341,7 +309,7 @@ GunTaeDay TfrmGunTaeIn::entered() const
     return r;
 }
 
-void TfrmGunTaeIn::btnSaveClick()
+void TfrmGunTaeIn::save()
 {
     if (!dedGunTae->isValidDate()) {
         ctx_.prompter.inform(this, kBadDate);
@@ -354,21 +322,17 @@ void TfrmGunTaeIn::btnSaveClick()
         return;
     }
     const GunTaeDay row = entered();
-    try {
-        store_.save(row);
-    } catch (const DbError &e) {
-        reportFailure(ctx_.prompter, this, kSaveFailed, e);
+    if (!writeOrReport(kSaveFailed, [&] { store_.save(row); }))
         return;
-    }
     loadGrid();
     selectRow(row.GTDate, row.EmpNo);
     clearFields();
 }
 
-void TfrmGunTaeIn::btnDelClick()
+void TfrmGunTaeIn::deleteCurrent()
 {
-    const bool deleted = EntryWindowParts::deleteCurrentRow<GunTaeDay>(
-        ctx_.prompter, this, DBGrid1, listed_, QStringLiteral("근태사항 삭제여부 질의"),
+    const bool deleted = deleteListed<GunTaeDay>(
+        listed_, QStringLiteral("근태사항 삭제여부 질의"),
         [](const GunTaeDay &row) {
             return row.GTDate + QStringLiteral("일자 ") + row.EmpName
                    + QStringLiteral("사원의 근태 항목을 삭제하시겠습니까?");
@@ -391,9 +355,4 @@ void TfrmGunTaeIn::clearFields()
         minutes_[t]->clear();
     }
     edEmpName->setFocus();
-}
-
-void TfrmGunTaeIn::btnCloseClick()
-{
-    close();
 }

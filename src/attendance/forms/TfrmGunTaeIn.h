@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attendance/AttendanceStore.h"
-#include "ui/ZezeDialog.h"
+#include "ui/EntryWindow.h"
 
 #include <QList>
 #include <QStringList>
@@ -10,9 +10,7 @@
 class DateEdit;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 class QTableWidget;
-struct WindowContext;
 
 // The list of GunTae rows shared with the inquiry: twelve columns with these titles, the three
 // marks shown as ticks, the times as stored.
@@ -21,12 +19,12 @@ void fillGunTaeGrid(QTableWidget *grid, const QList<GunTaeDay> &rows);
 
 // "근태 입력": one regular employee's attendance on one day (absent, late, early leaving and six
 // amounts of time), with the day's rows listed below.
-class TfrmGunTaeIn : public ZezeDialog {
+class TfrmGunTaeIn : public EntryWindow {
     Q_OBJECT
 public:
     explicit TfrmGunTaeIn(WindowContext &ctx, QWidget *parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     // The date changed: a valid date filters the list when the option is ticked; anything else
     // is refused with the message and the focus returns to the date.
     void dedGunTaeChange();
@@ -39,17 +37,14 @@ public:
     // "결 근" ticked unticks "지 각" and "조 퇴".
     void cbMinDayClick();
     void ShowGunTae(const GunTaeDay &row);
-    void DBGrid1DblClick();
-    void btnSaveClick();
-    void btnDelClick();
-    void btnCloseClick();
+    void DBGrid1DblClick() override;
 
     // The rows the list shows, top to bottom.
     const QList<GunTaeDay> &listed() const { return listed_; }
 
 protected:
-    void firstShow() override { FormShow(); }
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void save() override;
+    void deleteCurrent() override;
 
 private:
     QLineEdit *timeField(const QString &name, int max);
@@ -58,7 +53,6 @@ private:
     void clearFields();
     GunTaeDay entered() const;
 
-    WindowContext &ctx_;
     AttendanceStore store_;
     QList<GunTaeDay> listed_;
 
@@ -68,6 +62,4 @@ private:
     QCheckBox *cbMinDay, *cbJiKak, *cbJoTe;
     std::array<QLineEdit *, 6> hours_;    // edMinTimeH .. edHNTimeH
     std::array<QLineEdit *, 6> minutes_;  // edMinTimeM .. edHNTimeM
-    QTableWidget *DBGrid1;
-    QPushButton *btnSave, *btnDel, *btnClose;
 };

@@ -1,14 +1,10 @@
 #include "payroll/forms/TfrmForceSudang.h"
 
-#include "data/DbError.h"
 #include "data/DisplayFormat.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/EntryWindowParts.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
-#include "ui/Prompter.h"
-#include "ui/WindowContext.h"
-#include "ui/LoadOrReport.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,8 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -27,11 +21,12 @@ const QString kNoItem = QStringLiteral("강제입력할 수당 또는 공제명�
 const QString kSaveFailed = QStringLiteral("강제입력 금액을 저장하는중 오류가 발생하였습니다.");
 const QString kDeleteFailed = QStringLiteral("강제입력 금액을 삭제하는중 오류가 발생하였습니다.");
 const QString kNoOne = QStringLiteral("0");
+const QString kItemsUnread = QStringLiteral("급여항목을 읽을 수 없습니다.");
 
 }  // namespace
 
 TfrmForceSudang::TfrmForceSudang(WindowContext &ctx, QWidget *parent)
-    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm)
+    : EntryWindow(ctx, parent), store_(ctx.dm)
 {
     setObjectName(QStringLiteral("frmForceSudang"));
     setWindowTitle(QStringLiteral("급여항목금액 강제입력"));
@@ -55,21 +50,15 @@ TfrmForceSudang::TfrmForceSudang(WindowContext &ctx, QWidget *parent)
     edBigo->setObjectName(QStringLiteral("edBigo"));
     edBigo->setMaxLength(30);
 
-    DBGrid1 = new QTableWidget(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    makeList(240);
     setupGrid(DBGrid1,
               {QStringLiteral("사 원 명"), QStringLiteral("수당 또는 공제명"),
                QStringLiteral("금  액"), QStringLiteral("비   고")},
               {90, 130, 100});
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->setMinimumHeight(240);
-
-    using EntryWindowParts::button;
-    btnClear = button(this, "btnClear", QStringLiteral("초기화(F8)"));
-    btnSave = button(this, "btnSave", QStringLiteral("저 장(F3)"));
-    btnDel = button(this, "btnDel", QStringLiteral("삭 제(F5)"));
-    btnClose = button(this, "btnClose", QStringLiteral("닫 기(F9)"));
+    btnClear = EntryWindowParts::button(this, "btnClear", QStringLiteral("초기화(F8)"));
+    makeButtons(QStringLiteral("저 장(F3)"), QStringLiteral("삭 제(F5)"),
+                QStringLiteral("닫 기(F9)"));
 
     auto *employee = new QHBoxLayout;
     employee->setSpacing(2);
@@ -88,23 +77,11 @@ TfrmForceSudang::TfrmForceSudang(WindowContext &ctx, QWidget *parent)
     fields->addWidget(edBigo, 3, 1);
     fields->setColumnStretch(1, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {btnClear, btnSave, btnDel, btnClose})
-        buttons->addWidget(b);
-
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(fields);
-    main->addWidget(DBGrid1, 1);
-    main->addLayout(buttons);
+    layOut({fields}, {btnClear});
     resize(520, 480);
 
     connect(btnSawonSear, &QPushButton::clicked, this, [this] { btnSawonSearClick(); });
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
     EntryWindowParts::bindButton(this, btnClear, Qt::Key_F8, [this] { btnClearClick(); });
-    EntryWindowParts::bindButton(this, btnSave, Qt::Key_F3, [this] { btnSaveClick(); });
-    EntryWindowParts::bindButton(this, btnDel, Qt::Key_F5, [this] { btnDelClick(); });
-    EntryWindowParts::bindButton(this, btnClose, Qt::Key_F9, [this] { btnCloseClick(); });
 
     keys().onEnter(edEmpName, [this] { btnSawonSearClick(); });
     keys().onEnter(edBigo, [this] { btnSaveClick(); });
@@ -118,31 +95,19 @@ void TfrmForceSudang::FormShow()
     edEmpName->setFocus();
     cBoxSudang->clear();
     // Without the items none is offered; a save then asks for one.
-    loadOrReport(ctx_.prompter, this, QStringLiteral("급여항목을 읽을 수 없습니다."),
-                 [this] { cBoxSudang->addItems(store_.itemNames()); });
+    loadOrReport(ctx_.prompter, this, kItemsUnread, [this] { cBoxSudang->addItems(store_.itemNames()); });
     cBoxSudang->setCurrentIndex(-1);
 }
 
 void TfrmForceSudang::loadGrid(const QString &empNo, const QString &code)
 {
-    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("강제입력 자료를 읽을 수 없습니다."),
-                      [this] { listed_ = store_.rows(); }))
-        listed_.clear();  // the list shows nothing it did not read; a delete finds no row
-    DBGrid1->clearContents();
-    DBGrid1->setRowCount(int(listed_.size()));
-    for (int i = 0; i < listed_.size(); ++i) {
-        const ForcedRow &r = listed_[i];
-        const QStringList texts = {r.EmpName, r.CodeName,
-                                   formatMoney(r.Keum, QStringLiteral("#,###")), r.Bigo};
-        for (int c = 0; c < texts.size(); ++c) {
-            auto *item = new QTableWidgetItem(texts[c]);
-            item->setTextAlignment((c == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            DBGrid1->setItem(i, c, item);
-        }
-    }
-    const int at = forcedIndex(listed_, empNo, code);
-    if (!listed_.isEmpty())
-        DBGrid1->setCurrentCell(at < 0 ? 0 : at, 0);
+    readList(listed_, QStringLiteral("강제입력 자료를 읽을 수 없습니다."),
+             [this] { return store_.rows(); });
+    QList<QStringList> texts;
+    for (const ForcedRow &r : listed_)
+        texts.append({r.EmpName, r.CodeName, formatMoney(r.Keum, QStringLiteral("#,###")), r.Bigo});
+    fillList(texts, {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight});
+    placeCursor(forcedIndex(listed_, empNo, code));
 }
 
 void TfrmForceSudang::btnSawonSearClick()
@@ -173,7 +138,7 @@ void TfrmForceSudang::btnClearClick()
     edEmpName->setFocus();
 }
 
-void TfrmForceSudang::btnSaveClick()
+void TfrmForceSudang::save()
 {
     if (edEmpName->text().trimmed().isEmpty() || lblEmpNo->text() == kNoOne) {
         ctx_.prompter.inform(this, kNoEmployee);
@@ -181,7 +146,7 @@ void TfrmForceSudang::btnSaveClick()
         return;
     }
     QString code;
-    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여항목을 읽을 수 없습니다."), [&] {
+    if (!loadOrReport(ctx_.prompter, this, kItemsUnread, [&] {
             if (cBoxSudang->currentIndex() >= 0)
                 code = store_.codeOfName(cBoxSudang->currentText());
         }))
@@ -192,20 +157,17 @@ void TfrmForceSudang::btnSaveClick()
         return;
     }
     const QString empNo = lblEmpNo->text();
-    try {
-        store_.save(empNo, code, cedKeum->value(), edBigo->text());
-    } catch (const DbError &e) {
-        reportFailure(ctx_.prompter, this, kSaveFailed, e);
+    if (!writeOrReport(kSaveFailed,
+                       [&] { store_.save(empNo, code, cedKeum->value(), edBigo->text()); }))
         return;
-    }
     loadGrid(empNo, code);
     btnClearClick();
 }
 
-void TfrmForceSudang::btnDelClick()
+void TfrmForceSudang::deleteCurrent()
 {
-    const bool deleted = EntryWindowParts::deleteCurrentRow<ForcedRow>(
-        ctx_.prompter, this, DBGrid1, listed_, QStringLiteral("삭제여부 문의"),
+    const bool deleted = deleteListed<ForcedRow>(
+        listed_, QStringLiteral("삭제여부 문의"),
         [](const ForcedRow &row) {
             return row.EmpName + QStringLiteral("사원의 ") + row.CodeName
                    + QStringLiteral(" 항목을 삭제하시겠습니까?");
@@ -214,9 +176,4 @@ void TfrmForceSudang::btnDelClick()
         [this] { loadGrid(); });
     if (deleted)
         btnClearClick();
-}
-
-void TfrmForceSudang::btnCloseClick()
-{
-    close();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "payroll/ForcedAmountStore.h"
-#include "ui/ZezeDialog.h"
+#include "ui/EntryWindow.h"
 
 #include <QList>
 
@@ -9,37 +9,31 @@ class CurrencyEdit;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTableWidget;
-struct WindowContext;
 
 // "급여항목금액 강제입력": amounts that replace what one allowance or deduction would come to for
 // one employee, month after month until deleted.
-class TfrmForceSudang : public ZezeDialog {
+class TfrmForceSudang : public EntryWindow {
     Q_OBJECT
 public:
     explicit TfrmForceSudang(WindowContext &ctx, QWidget *parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     // "..." or Enter in the name: the employee picker.
     void btnSawonSearClick();
     // The list's current row into the fields (the note stays as it is).
     void ShowForce();
-    void DBGrid1DblClick() { ShowForce(); }
+    void DBGrid1DblClick() override { ShowForce(); }
     void btnClearClick();
-    void btnSaveClick();
-    void btnDelClick();
-    void btnCloseClick();
 
     const QList<ForcedRow> &listed() const { return listed_; }
 
 protected:
-    void firstShow() override { FormShow(); }
+    void save() override;
+    void deleteCurrent() override;
 
 private:
     void loadGrid(const QString &empNo = {}, const QString &code = {});
 
-    WindowContext &ctx_;
     ForcedAmountStore store_;
     QList<ForcedRow> listed_;
 
@@ -49,6 +43,5 @@ private:
     QComboBox *cBoxSudang;
     CurrencyEdit *cedKeum;
     QLineEdit *edBigo;
-    QTableWidget *DBGrid1;
-    QPushButton *btnClear, *btnSave, *btnDel, *btnClose;
+    QPushButton *btnClear;
 };

@@ -1,6 +1,5 @@
 #include "payroll/forms/TfrmGabul.h"
 
-#include "data/DbError.h"
 #include "data/DisplayFormat.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
@@ -8,30 +7,23 @@
 #include "ui/EntryWindowParts.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
-#include "ui/Prompter.h"
-#include "ui/WindowContext.h"
-#include "ui/LoadOrReport.h"
 
 #include <QDate>
-#include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace {
 
 const QString kSaveFailed = QStringLiteral("가불 항목을 저장하는중 오류가 발생하였습니다.");
 const QString kDeleteFailed = QStringLiteral("가불 항목을 삭제하는중 오류가 발생하였습니다.");
+const QString kUnread = QStringLiteral("가불 자료를 읽을 수 없습니다.");
 
 }  // namespace
 
 TfrmGabul::TfrmGabul(WindowContext &ctx, QWidget *parent)
-    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm)
+    : EntryWindow(ctx, parent), store_(ctx.dm)
 {
     setObjectName(QStringLiteral("frmGabul"));
     setWindowTitle(QStringLiteral("가불"));
@@ -49,19 +41,13 @@ TfrmGabul::TfrmGabul(WindowContext &ctx, QWidget *parent)
     edBigo->setObjectName(QStringLiteral("edBigo"));
     edBigo->setMaxLength(40);
 
-    DBGrid1 = new QTableWidget(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    makeList(240);
     setupGrid(DBGrid1,
               {QStringLiteral("가불 일자"), QStringLiteral("사원번호"), QStringLiteral("사원 이름"),
                QStringLiteral("가불 금액"), QStringLiteral("가불 사유")},
               {90, 70, 90, 110});
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->setMinimumHeight(240);
-
-    btnSave = EntryWindowParts::button(this, "btnSave", QStringLiteral("저장(F3)"));
-    btnDel = EntryWindowParts::button(this, "btnDel", QStringLiteral("삭제(F5)"));
-    btnClose = EntryWindowParts::button(this, "btnClose", QStringLiteral("닫기(F9)"));
+    makeButtons();
 
     auto *fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("가불 일자"), this), 0, 0);
@@ -76,24 +62,11 @@ TfrmGabul::TfrmGabul(WindowContext &ctx, QWidget *parent)
     fields->addWidget(edBigo, 3, 1, 1, 4);
     fields->setColumnStretch(4, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnDel);
-    buttons->addWidget(btnClose);
-
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(fields);
-    main->addWidget(DBGrid1, 1);
-    main->addLayout(buttons);
+    layOut({fields});
     resize(560, 480);
 
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
-    EntryWindowParts::bindButton(this, btnSave, Qt::Key_F3, [this] { btnSaveClick(); });
-    EntryWindowParts::bindButton(this, btnDel, Qt::Key_F5, [this] { btnDelClick(); });
-    EntryWindowParts::bindButton(this, btnClose, Qt::Key_F9, [this] { btnCloseClick(); });
-    dedGabulDate->installEventFilter(this);
-    edEmpName->installEventFilter(this);
+    onLeave(dedGabulDate, [this] { dedGabulDateExit(); });
+    onLeave(edEmpName, [this] { edEmpNameExit(); });
 
     keys().onEnter(edEmpName, [this] { edEmpNameEnter(); });
     keys().onEnter(edBigo, [this] { btnSaveClick(); });
@@ -101,17 +74,6 @@ TfrmGabul::TfrmGabul(WindowContext &ctx, QWidget *parent)
     DateGuard::watch(ctx_.prompter, this);
 }
 
-
-bool TfrmGabul::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut && EntryWindowParts::leftByOperator(event)) {
-        if (watched == dedGabulDate)
-            dedGabulDateExit();
-        else if (watched == edEmpName)
-            edEmpNameExit();
-    }
-    return ZezeDialog::eventFilter(watched, event);
-}
 
 void TfrmGabul::FormShow()
 {
@@ -122,25 +84,13 @@ void TfrmGabul::FormShow()
 
 void TfrmGabul::loadGrid(qint64 currentId)
 {
-    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("가불 자료를 읽을 수 없습니다."),
-                      [this] { listed_ = store_.rows(); }))
-        listed_.clear();  // the list shows nothing it did not read; a delete finds no row
-    DBGrid1->clearContents();
-    DBGrid1->setRowCount(int(listed_.size()));
-    for (int i = 0; i < listed_.size(); ++i) {
-        const AdvanceRow &r = listed_[i];
-        const QStringList texts = {r.GabulDate, r.EmpNo, r.EmpName,
-                                   formatMoney(r.GabulKeum, QStringLiteral("#,###")), r.Bigo};
-        for (int c = 0; c < texts.size(); ++c) {
-            auto *item = new QTableWidgetItem(texts[c]);
-            item->setTextAlignment((c == 3 ? Qt::AlignRight : c < 2 ? Qt::AlignCenter : Qt::AlignLeft)
-                                   | Qt::AlignVCenter);
-            DBGrid1->setItem(i, c, item);
-        }
-    }
-    const int at = advanceIndex(listed_, currentId);
-    if (!listed_.isEmpty())
-        DBGrid1->setCurrentCell(at < 0 ? 0 : at, 0);
+    readList(listed_, kUnread, [this] { return store_.rows(); });
+    QList<QStringList> texts;
+    for (const AdvanceRow &r : listed_)
+        texts.append({r.GabulDate, r.EmpNo, r.EmpName,
+                      formatMoney(r.GabulKeum, QStringLiteral("#,###")), r.Bigo});
+    fillList(texts, {Qt::AlignCenter, Qt::AlignCenter, Qt::AlignLeft, Qt::AlignRight});
+    placeCursor(advanceIndex(listed_, currentId));
 }
 
 void TfrmGabul::LocateGabulDate()
@@ -160,8 +110,7 @@ void TfrmGabul::edEmpNameExit()
     if (!dedGabulDate->isValidDate() || edEmpNo->text().trimmed().isEmpty())
         return;
     std::optional<AdvanceRow> found;
-    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("가불 자료를 읽을 수 없습니다."),
-                      [&] { found = store_.find(dedGabulDate->text(), edEmpNo->text()); }))
+    if (!loadOrReport(ctx_.prompter, this, kUnread, [&] { found = store_.find(dedGabulDate->text(), edEmpNo->text()); }))
         return;
     if (!found)
         return;
@@ -193,7 +142,7 @@ void TfrmGabul::DBGrid1DblClick()
         showRow(listed_[i]);
 }
 
-void TfrmGabul::btnSaveClick()
+void TfrmGabul::save()
 {
     if (!dedGabulDate->isValidDate()) {
         ctx_.prompter.inform(this, DateGuard::badDateMessage());
@@ -212,22 +161,20 @@ void TfrmGabul::btnSaveClick()
         return;
     }
     qint64 id = 0;
-    try {
-        id = store_.save({0, dedGabulDate->text(), edEmpNo->text(), edEmpName->text(),
-                          cedGabulKeum->value(), edBigo->text()});
-    } catch (const DbError &e) {
-        reportFailure(ctx_.prompter, this, kSaveFailed, e);
+    if (!writeOrReport(kSaveFailed, [&] {
+            id = store_.save({0, dedGabulDate->text(), edEmpNo->text(), edEmpName->text(),
+                              cedGabulKeum->value(), edBigo->text()});
+        }))
         return;
-    }
     loadGrid(id);
     ClearGabulFields();
     edEmpName->setFocus();
 }
 
-void TfrmGabul::btnDelClick()
+void TfrmGabul::deleteCurrent()
 {
-    const bool deleted = EntryWindowParts::deleteCurrentRow<AdvanceRow>(
-        ctx_.prompter, this, DBGrid1, listed_, QStringLiteral("가불항목 삭제여부 질의"),
+    const bool deleted = deleteListed<AdvanceRow>(
+        listed_, QStringLiteral("가불항목 삭제여부 질의"),
         [](const AdvanceRow &row) {
             return row.GabulDate + QStringLiteral("일자 ") + row.EmpName
                    + QStringLiteral("사원의 가불 항목을 삭제하시겠습니까?");
@@ -246,9 +193,4 @@ void TfrmGabul::ClearGabulFields()
     edEmpNo->clear();
     cedGabulKeum->setValue(Money());
     edBigo->clear();
-}
-
-void TfrmGabul::btnCloseClick()
-{
-    close();
 }

@@ -1,25 +1,22 @@
 #pragma once
 
 #include "payroll/AdvanceStore.h"
-#include "ui/ZezeDialog.h"
+#include "ui/EntryWindow.h"
 
 #include <QList>
 
 class CurrencyEdit;
 class DateEdit;
 class QLineEdit;
-class QPushButton;
-class QTableWidget;
-struct WindowContext;
 
 // "가불": advances paid to employees before pay day, one per date and employee; the payroll
 // takes them back from the pay of the period they fall in.
-class TfrmGabul : public ZezeDialog {
+class TfrmGabul : public EntryWindow {
     Q_OBJECT
 public:
     explicit TfrmGabul(WindowContext &ctx, QWidget *parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     // Leaving the date: the list goes to the first advance of that date.
     void dedGabulDateExit();
     // Leaving the name: an advance of this date and employee is shown for editing.
@@ -27,10 +24,7 @@ public:
     // Enter in the name: the employee picker.
     void edEmpNameEnter();
     // The list's current row into the fields.
-    void DBGrid1DblClick();
-    void btnSaveClick();
-    void btnDelClick();
-    void btnCloseClick();
+    void DBGrid1DblClick() override;
 
     void ClearGabulFields();
     void LocateGabulDate();
@@ -38,14 +32,13 @@ public:
     const QList<AdvanceRow> &listed() const { return listed_; }
 
 protected:
-    void firstShow() override { FormShow(); }
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void save() override;
+    void deleteCurrent() override;
 
 private:
     void loadGrid(qint64 currentId = 0);
     void showRow(const AdvanceRow &row);
 
-    WindowContext &ctx_;
     AdvanceStore store_;
     QList<AdvanceRow> listed_;
 
@@ -53,6 +46,4 @@ private:
     QLineEdit *edEmpName, *edEmpNo;
     CurrencyEdit *cedGabulKeum;
     QLineEdit *edBigo;
-    QTableWidget *DBGrid1;
-    QPushButton *btnSave, *btnDel, *btnClose;
 };
