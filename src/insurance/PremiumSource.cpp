@@ -158,6 +158,12 @@ void applyAverages(QList<InsuItem> &items, const PremiumSource::Averages &averag
     }
 }
 
+bool isWholeMonth(const QString &month)
+{
+    static const QRegularExpression whole(QStringLiteral("^[0-9]{4}-(0[1-9]|1[0-2])$"));
+    return whole.match(month).hasMatch();
+}
+
 QString monthBound(const QString &maskedText)
 {
     const QString trimmed = maskedText.trimmed();

@@ -54,3 +54,5 @@ void applyAverages(QList<InsuItem> &items, const PremiumSource::Averages &averag
 
 // A month field's text as a bound: "" for an empty masked month ("    -  ").
 QString monthBound(const QString &maskedText);
+// "yyyy-mm" with a month 01..12: what a bound must be to be compared with PayMonth.
+bool isWholeMonth(const QString &month);

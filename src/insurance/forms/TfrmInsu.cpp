@@ -30,6 +30,7 @@ const QString kItemTaxesUnread =
     QStringLiteral("급여항목의 비과세 한도를 읽을 수 없어 보험료를 계산하지 않습니다.");
 
 // Why nothing can be calculated yet, and what to do about it.
+const QString kBadMonth = QStringLiteral("올바른 년월을 입력해 주세요. (예: 2026-03)");
 const QString kNotSaved = QStringLiteral(
     "이 사원은 아직 저장되지 않아 보험료를 계산할 급여 항목이 없습니다.\r"
     "인사 기록 화면에서 사원을 먼저 저장(F3)한 뒤 보험료 갱신 버튼을 다시 누르세요.");
@@ -256,6 +257,15 @@ void TfrmInsu::btnGetAvgClick()
     if (list.isEmpty()) {
         ctx_.prompter.inform(this, kNotSaved);
         return;
+    }
+    // A half-typed month ("2026- 3") would be compared as text and average the wrong months.
+    for (MaskedEdit *bound : {medDate1_, medDate2_}) {
+        const QString month = monthBound(bound->text());
+        if (!month.isEmpty() && !isWholeMonth(month)) {
+            ctx_.prompter.inform(this, kBadMonth);
+            bound->setFocus();
+            return;
+        }
     }
     const QString empNo = lblEmpNo_->text();
     QStringList codes;

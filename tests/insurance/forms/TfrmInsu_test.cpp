@@ -191,6 +191,33 @@ TEST_F(TfrmInsuTest, DeletedRowsNoLongerCount)
     EXPECT_EQ(prompter.questions().last(), "건강보험 보험료: 44,170\r이 금액을 사용하시겠습니까?");
 }
 
+// A half-typed or impossible month is refused with the focus on it, before anything is read;
+// compared as text, "2025- 2" would sort before "2025-01" and average the wrong months.
+TEST_F(TfrmInsuTest, AHalfTypedOrImpossibleMonthIsRefused)
+{
+    open(InsuKind::Go);
+    period("2025-01", "2025-02");
+    window->btnGetAvgClick();
+    ASSERT_EQ(window->payCount(), 2);
+    const struct { const char *from, *to; bool firstFocused; } cases[] = {
+        {"2025- 2", "", true},
+        {"2025-13", "", true},
+        {"2025-00", "", true},
+        {"", "2025- 1", false},
+        {"2025-01", "20 5-02", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + "~" + c.to);
+        prompter.clear();
+        period(c.from, c.to);
+        activate(*window);
+        window->btnGetAvgClick();
+        EXPECT_EQ(prompter.messages(), QStringList{"올바른 년월을 입력해 주세요. (예: 2026-03)"});
+        EXPECT_EQ(window->payCount(), 2) << "the earlier load stays";
+        EXPECT_TRUE((c.firstFocused ? window->firstMonth() : window->lastMonth())->hasFocus());
+    }
+}
+
 TEST_F(TfrmInsuTest, BoundsNotWrittenAsPlainDigitsAreRefused)
 {
     w.dm->iniWriteStr("SetCompany", "MaxWonGun", "78,100,000");
