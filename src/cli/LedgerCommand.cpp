@@ -92,8 +92,14 @@ int runLedger(char *programName, const QStringList &args)
         printErr(read.message);
         return 1;
     }
+    Report report;
+    try {
+        report = buildLedgerReport(read.ledger);
+    } catch (const ReportLayoutError &e) {
+        printErr(e.message());
+        return 1;
+    }
     QString error;
-    const Report report = buildLedgerReport(read.ledger);
     if (!ReportPainter::writePdf(report, target.path, &error)) {
         printErr(error);
         return 1;

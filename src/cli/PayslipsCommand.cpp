@@ -85,9 +85,15 @@ int runPayslips(char *programName, const QStringList &args)
         printErr(kPayslipNoRows);
         return 1;
     }
+    Report report;
+    try {
+        report = buildPayslipReport(rows, dm.caches(), s.title);
+    } catch (const ReportLayoutError &e) {
+        printErr(e.message());
+        return 1;
+    }
     QString error;
-    if (!ReportPainter::writePdf(buildPayslipReport(rows, dm.caches(), s.title), target.path,
-                                  &error)) {
+    if (!ReportPainter::writePdf(report, target.path, &error)) {
         printErr(error);
         return 1;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -16,9 +17,12 @@ struct Pattern {
     int minDecimals = 0;  // "0"s after the point
 };
 
-Pattern parsePattern(const QString &format)
+Pattern parsePattern(const QString &mask)
 {
     Pattern p;
+    // Only the first section of "positive;negative;zero" is read: the masks in use leave the
+    // others empty ("#,##0;"), which means the first serves for every value.
+    const QString format = mask.section(QLatin1Char(';'), 0, 0);
     const qsizetype dot = format.indexOf(QLatin1Char('.'));
     const QString whole = dot < 0 ? format : format.left(dot);
     const QString frac = dot < 0 ? QString() : format.mid(dot + 1);
@@ -94,11 +98,41 @@ QString formatMoney(Money value, const QString &format)
     return render(scaled, shown);
 }
 
+namespace {
+
+// value x 10^decimals rounded half away from zero, taken from the decimal a person reads in
+// the value (the shortest text that reads back as the same double): 2.675 shows as 2.68 with
+// two decimals although its binary value lies just below. Nothing when it does not fit.
+std::optional<std::int64_t> scaledDecimal(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // "d.ddde+XX": the value is 0.dddd x 10^(XX + 1).
+    const QString text = QString::number(std::fabs(value), 'e', QLocale::FloatingPointShortest);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    const QString digits = text.left(e).remove(QLatin1Char('.'));
+    const int point = text.mid(e + 1).toInt() + 1 + decimals;  // digits before the point
+    if (point > 18)
+        return std::nullopt;
+    std::int64_t scaled = 0;
+    for (int i = 0; i < point; ++i)
+        scaled = scaled * 10 + (i < digits.size() ? digits.at(i).digitValue() : 0);
+    if (point >= 0 && point < digits.size() && digits.at(point).digitValue() >= 5)
+        ++scaled;
+    return value < 0 ? -scaled : scaled;
+}
+
+}  // namespace
+
 QString formatNumber(double value, const QString &format)
 {
     const Pattern p = parsePattern(format);
-    const double scaled = std::round(value * double(power10(p.decimals)));  // half away from zero
-    return render(std::int64_t(scaled), p);
+    const std::optional<std::int64_t> scaled = scaledDecimal(value, p.decimals);
+    // A value no display format can hold (not a number, past 10^18) is shown as it is rather
+    // than as a wrong figure.
+    if (!scaled)
+        return QString::number(value);
+    return render(*scaled, p);
 }
 
 void setKoreanLocale()

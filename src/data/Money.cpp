@@ -1,5 +1,7 @@
 #include "data/Money.h"
 
+#include "data/DisplayFormat.h"
+
 #include <cmath>
 
 namespace {
@@ -191,11 +193,7 @@ QString Money::toString() const
 
 QString Money::toGrouped() const
 {
-    QString digits = QString::number(wholeWon());
-    const int start = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
-    for (int i = digits.size() - 3; i > start; i -= 3)
-        digits.insert(i, QLatin1Char(','));
-    return digits;
+    return formatMoney(*this, QStringLiteral("#,##0"));
 }
 
 Money Money::times(const Decimal &factor) const

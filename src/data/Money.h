@@ -61,7 +61,8 @@ public:
     QVariant toSql() const;
     // "1234.5678", "-10", "0": plain decimal text without separators.
     QString toString() const;
-    // Thousands separators, whole won truncated: "2,150,000" ("#,##0").
+    // Thousands separators, rounded half away from zero to the won as the mask "#,##0" shows
+    // it: "2,150,000"; 1,234.5 gives "1,235". Only the display rounds: the amount stays.
     QString toGrouped() const;
 
     // Sums and products are checked: a result past the type's range throws MoneyOverflow.

@@ -1,5 +1,8 @@
 #include "reports/LedgerReport.h"
 
+#include "data/DisplayFormat.h"
+#include "reports/ReportFont.h"
+
 #include <functional>
 
 namespace {
@@ -14,14 +17,6 @@ const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment kCentre = Qt::AlignCenter;
 
-QFont reportFont(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("NanumGothic"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 // One stacked value; an empty name and text leaves its place blank.
 struct Cell {
     QString text;
@@ -30,7 +25,11 @@ struct Cell {
 };
 
 Cell label(const QString &text, const QString &name = {}) { return {text, name, kCentre}; }
-Cell amount(Money m, const QString &name) { return {m.toGrouped(), name, kRight}; }
+// Amounts use the mask "#,0." unless the ledger names another for the field.
+Cell amount(Money m, const QString &name, const QString &mask = QStringLiteral("#,0."))
+{
+    return {formatMoney(m, mask), name, kRight};
+}
 Cell left(const QString &text, const QString &name) { return {text, name, kLeft}; }
 Cell blank() { return {}; }
 
@@ -167,15 +166,15 @@ QList<Column> regularColumns(const Totals &t, const Items &pay, const Items &ded
     cols << Column{kAmount,
                    [] { return QList<Cell>{blank(), label(QStringLiteral("급여총액")), blank()}; },
                    [](const PayslipRow &r, int) {
-                       return QList<Cell>{blank(), amount(r.N, QStringLiteral("N")), blank()};
+                       return QList<Cell>{blank(), amount(r.N, QStringLiteral("N"), QStringLiteral("#,##0")), blank()};
                    },
                    [&t] { return QList<Cell>{blank(), amount(t.N, QStringLiteral("sN")), blank()}; }};
     cols << Column{kAmount,
                    [ded] { return QList<Cell>{label(QStringLiteral("소득세")),
                                               label(QStringLiteral("주민세")), ded.name(0)}; },
                    [ded](const PayslipRow &r, int) {
-                       return QList<Cell>{amount(r.TaxSo, QStringLiteral("TaxSo")),
-                                          amount(r.TaxJu, QStringLiteral("TaxJu")),
+                       return QList<Cell>{amount(r.TaxSo, QStringLiteral("TaxSo"), QStringLiteral("#,##0;")),
+                                          amount(r.TaxJu, QStringLiteral("TaxJu"), QStringLiteral("#,##0;")),
                                           ded.value(r.deductions, 0)};
                    },
                    [&t, ded] { return QList<Cell>{amount(t.TaxSo, QStringLiteral("sTaxSo")),

@@ -1,6 +1,8 @@
 #include "reports/PayslipReport.h"
 
 #include "data/CodeCaches.h"
+#include "data/DisplayFormat.h"
+#include "reports/ReportFont.h"
 
 namespace {
 
@@ -11,18 +13,11 @@ constexpr double kNameWidth = 42;
 constexpr double kLine = 7.5;
 constexpr double kHeadRow = 8;
 
-QFont reportFont(double points, bool bold = false)
+// The payslip's masks: item amounts "#,0.", net pay "#,0" (thousands separators, rounded to
+// the won, 0 shown).
+QString amount(Money m, const QString &mask = QStringLiteral("#,0."))
 {
-    QFont f(QStringLiteral("NanumGothic"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-// "#,0": thousands separators, whole won, 0 shown.
-QString amount(Money m)
-{
-    return m.toGrouped();
+    return formatMoney(m, mask);
 }
 
 const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
@@ -125,7 +120,7 @@ ReportBand payslip(const PayslipRow &row, const CodeCaches &caches, const QStrin
     const double netRow = 11;
     band.text({0, y, kHalf, netRow}, QStringLiteral("실  수  령  액"), reportFont(12, true),
               kCentre, FrameAll);
-    band.text({kHalf, y, kHalf, netRow}, amount(row.RealMoney), reportFont(12, true), kRight,
+    band.text({kHalf, y, kHalf, netRow}, amount(row.RealMoney, QStringLiteral("#,0")), reportFont(12, true), kRight,
               FrameAll, QStringLiteral("RealMoney"));
     return band;
 }

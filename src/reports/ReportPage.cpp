@@ -1,5 +1,7 @@
 #include "reports/ReportPage.h"
 
+#include "reports/ReportText.h"
+
 const ReportElement *ReportPage::find(const QString &name) const
 {
     for (const ReportElement &e : elements) {
@@ -17,6 +19,25 @@ QStringList ReportPage::texts() const
             out << e.text;
     }
     return out;
+}
+
+QList<ReportElement> ReportPage::unfitted() const
+{
+    QList<ReportElement> out;
+    for (const ReportElement &e : elements) {
+        if (!ReportText::fits(e))
+            out << e;
+    }
+    return out;
+}
+
+bool Report::allTextFits() const
+{
+    for (const ReportPage &p : pages) {
+        if (!p.unfitted().isEmpty())
+            return false;
+    }
+    return true;
 }
 
 ReportElement &ReportBand::text(const QRectF &rect, const QString &text, const QFont &font,
@@ -89,6 +110,18 @@ void ReportLayout::place(const ReportBand &band)
     y_ += band.height();
 }
 
+void ReportLayout::checkRoom(double need, bool belowColumnHeader) const
+{
+    const double room = bottom() - margins_.top() - pageHeader_.height() -
+                        (belowColumnHeader ? columnHeader_.height() : 0);
+    if (need > room + 0.01)
+        throw ReportLayoutError(
+            QStringLiteral("보고서를 만들 수 없습니다: 한 묶음의 높이(%1mm)가 한 쪽에 들어갈 "
+                           "높이(%2mm)보다 큽니다.")
+                .arg(need, 0, 'f', 1)
+                .arg(room, 0, 'f', 1));
+}
+
 void ReportLayout::startPage()
 {
     ReportPage page;
@@ -103,6 +136,7 @@ void ReportLayout::startPage()
 
 void ReportLayout::title(const ReportBand &band)
 {
+    checkRoom(band.height() + columnHeader_.height(), false);
     if (!open_)
         startPage();
     place(band);
@@ -119,6 +153,7 @@ void ReportLayout::detail(const ReportBand &band, const QList<ReportBand> &child
     double need = band.height();
     for (const ReportBand &c : children)
         need += c.height();
+    checkRoom(need, true);
     const bool pageHoldsDetails = y_ > margins_.top() + pageHeader_.height() + columnHeader_.height() + 0.01;
     if (y_ + need > bottom() + 0.01 && pageHoldsDetails) {
         newPage();
@@ -131,6 +166,7 @@ void ReportLayout::detail(const ReportBand &band, const QList<ReportBand> &child
 
 void ReportLayout::summary(const ReportBand &band)
 {
+    checkRoom(band.height(), titled_);
     if (!open_)
         startPage();
     if (y_ + band.height() > bottom() + 0.01) {
@@ -161,6 +197,7 @@ Report ReportLayout::finish(const QString &title)
         for (ReportElement &e : r.pages[i].elements) {
             e.text.replace(QStringLiteral("{page}"), QString::number(i + 1));
             e.text.replace(QStringLiteral("{pages}"), count);
+            ReportText::fit(e);
         }
     }
     return r;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataValueError.h"
+
 #include <QFont>
 #include <QImage>
 #include <QLineF>
@@ -24,6 +26,9 @@ enum ReportFrame : int {
     FrameAll = 15,
 };
 
+// How a text may take more than one line.
+enum class TextWrap { None, Words, Anywhere };
+
 struct ReportElement {
     enum class Kind { Text, Line, Ellipse, Picture };
     Kind kind = Kind::Text;
@@ -33,6 +38,7 @@ struct ReportElement {
     QString text;
     QFont font;            // point size as printed
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    TextWrap wrap = TextWrap::None;  // set by the fit when one line cannot hold the text
     int frame = FrameNone;
     double penWidth = 0.2; // mm, of frames, lines and ellipses
     QImage picture;
@@ -46,11 +52,22 @@ struct ReportPage {
     const ReportElement *find(const QString &name) const;
     // The texts of the page in the order placed.
     QStringList texts() const;
+    // The text elements whose text does not stand whole inside their box.
+    QList<ReportElement> unfitted() const;
 };
 
 struct Report {
     QString title;  // the preview's caption
     QList<ReportPage> pages;
+
+    // True when every text of every page stands whole inside its box.
+    bool allTextFits() const;
+};
+
+// A band higher than the room a page has for it: placed, it would run off the paper.
+class ReportLayoutError : public DataValueError {
+public:
+    using DataValueError::DataValueError;
 };
 
 // One band: elements placed relative to the band's top left, and its height.
@@ -79,8 +96,10 @@ private:
 // Stacks bands onto pages: the page header on top of each page, the title on the first, the
 // column header below them, then details (each with its child bands kept on the same page),
 // the summary after the last, and the page footer at the foot of each page. A band that does
-// not fit below what is placed goes to a new page; newPage() breaks at once. In texts of the
-// page header and footer "{page}" and "{pages}" become the page's number and the count.
+// not fit below what is placed goes to a new page; newPage() breaks at once; a band higher
+// than a whole page has room for throws ReportLayoutError. In texts of the page header and
+// footer "{page}" and "{pages}" become the page's number and the count. finish() fits every
+// text to its box (ReportText::fit).
 class ReportLayout {
 public:
     ReportLayout(QSizeF paper = {210, 297}, QMarginsF margins = {10, 10, 10, 10});
@@ -101,6 +120,8 @@ public:
 private:
     void startPage();
     void place(const ReportBand &band);
+    // Throws when a band of that height (with its children) cannot stand on any page.
+    void checkRoom(double need, bool belowColumnHeader) const;
     double bottom() const;
 
     QSizeF paper_;

@@ -1,5 +1,7 @@
 #include "reports/ReportPainter.h"
 
+#include "reports/ReportText.h"
+
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,10 +14,7 @@ namespace ReportPainter {
 
 namespace {
 
-// Drawing happens in tenths of a millimetre so that font sizes keep their precision at any
-// zoom: a painter scaled to the device carries them to the right size.
-constexpr double kUnitsPerMm = 10.0;
-constexpr double kMmPerPoint = 25.4 / 72.0;
+using ReportText::kUnitsPerMm;
 
 QRectF units(const QRectF &mm)
 {
@@ -49,15 +48,11 @@ void paintText(QPainter &painter, const ReportElement &e)
 {
     if (e.text.isEmpty())
         return;
-    QFont font = e.font;
-    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 10.0;
-    font.setPixelSize(qMax(1, qRound(points * kMmPerPoint * kUnitsPerMm)));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    painter.setFont(font);
+    painter.setFont(ReportText::drawingFont(e.font));
     painter.setPen(Qt::black);
-    // A small inner margin keeps text off the rules.
-    const QRectF r = units(e.rect).adjusted(15, 0, -15, 0);
-    painter.drawText(r, int(e.align) | Qt::TextSingleLine, e.text);
+    // Laid out texts fit their box (ReportText::fit); one that does not is drawn whole past it,
+    // where it is seen, rather than cut at the rule.
+    painter.drawText(ReportText::textBox(e), ReportText::textFlags(e) | Qt::TextDontClip, e.text);
 }
 
 }  // namespace

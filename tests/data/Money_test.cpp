@@ -90,7 +90,8 @@ TEST(MoneyText, ParseAndFormat)
     struct Case { const char *text; bool ok; std::int64_t units; const char *plain; const char *grouped; };
     const Case cases[] = {
         {"2,150,000", true, 21500000000, "2150000", "2,150,000"},
-        {" -1234.5 ", true, -12345000, "-1234.5", "-1,234"},
+        {" -1234.5 ", true, -12345000, "-1234.5", "-1,235"},
+        {"1234.9", true, 12349000, "1234.9", "1,235"},
         {"0.0001", true, 1, "0.0001", "0"},
         {"999", true, 9990000, "999", "999"},
         {"-1000", true, -10000000, "-1000", "-1,000"},

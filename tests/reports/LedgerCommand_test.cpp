@@ -1,11 +1,10 @@
 #include "data/TdmZeze.h"
 #include "support/Zezectl.h"
+#include "reports/PdfText.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,29 +29,17 @@ protected:
         delete tmp;
         tmp = nullptr;
     }
-
-    // The PDF's text without white space or the control characters the extractor gives for
-    // some blanks.
-    QString text()
-    {
-        const QString tool = QStandardPaths::findExecutable("pdftotext");
-        if (tool.isEmpty())
-            return {};
-        QProcess p;
-        p.start(tool, {"-raw", pdf(), QStringLiteral("-")});
-        p.waitForFinished(60000);
-        return QString::fromUtf8(p.readAllStandardOutput())
-            .remove(QRegularExpression("[\\s\\x{1}-\\x{1f}]"));
-    }
 };
 
 TEST_F(LedgerCommand, PdfHoldsTitleNamesAndAmountsOfEveryPayRow)
 {
     const CtlRun run = runZezectl({"ledger", dir(), "--month", "2026-11", "--pdf", pdf()});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    const QString t = text();
-    if (t.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    const QString raw = pdfText(pdf(), {QStringLiteral("-raw")});
+    ASSERT_FALSE(raw.isEmpty());
+    expectSearchableTitle(raw, QStringLiteral("2026년 11월 급여대장"));
+    // Where the layout puts its gaps is no part of what is checked below.
+    const QString t = QString(raw).remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_TRUE(t.contains(QStringLiteral("2026년11월급여대장")));
     EXPECT_TRUE(t.contains(QStringLiteral("합계")));
 

@@ -1,25 +1,14 @@
 #include "data/TdmZeze.h"
 #include "support/Zezectl.h"
+#include "reports/PdfText.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The PDF's text without white space: the layout's gaps are no part of what is checked (the
-// extractor gives some blanks as control characters, so those go too).
-QString pdfText(const QString &pdf, const QString &tool)
-{
-    QProcess p;
-    p.start(tool, {pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression("[\\s\\x{1}-\\x{1f}]"));
-}
 
 class PayslipsCommand : public ::testing::Test {
 protected:
@@ -39,11 +28,11 @@ TEST_F(PayslipsCommand, PdfHoldsTitleNamesAndAmountsOfEachPayRow)
 {
     const CtlRun run = runZezectl({"payslips", dir(), "--month", "2026-11", "--pdf", pdf()});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    const QString tool = QStandardPaths::findExecutable("pdftotext");
-    if (tool.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
-    const QString text = pdfText(pdf(), tool);
-    ASSERT_FALSE(text.isEmpty());
+    const QString extracted = pdfText(pdf());
+    ASSERT_FALSE(extracted.isEmpty());
+    expectSearchableTitle(extracted, QStringLiteral("2026년 11월 급여 지급 명세서"));
+    // Where the layout puts its gaps is no part of what is checked below.
+    const QString text = QString(extracted).remove(QRegularExpression(QStringLiteral("\\s")));
 
     TdmZeze dm(dir());
     ASSERT_TRUE(dm.open().ok());

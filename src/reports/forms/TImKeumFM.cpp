@@ -155,7 +155,11 @@ void TImKeumFM::PrintLedger()
         ctx_.prompter.inform(this, read.message);
         return;
     }
-    TReportPreview preview(ctx_, buildLedgerReport(read.ledger), this);
+    Report report;
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여 대장을 만들 수 없습니다."),
+                      [&] { report = buildLedgerReport(read.ledger); }))
+        return;
+    TReportPreview preview(ctx_, report, this);
     preview.setObjectName(s.daily ? QStringLiteral("TImKeumilPrFM") : QStringLiteral("TImKeumPrFM"));
     ctx_.modal.run(preview);
 }

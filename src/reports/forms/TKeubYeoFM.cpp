@@ -159,7 +159,11 @@ void TKeubYeoFM::PrintBtnClick()
         ctx_.prompter.inform(this, kPayslipNoRows);
         return;
     }
-    TReportPreview preview(ctx_, buildPayslipReport(rows, ctx_.dm.caches(), s.title), this);
+    Report report;
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여 명세서를 만들 수 없습니다."),
+                      [&] { report = buildPayslipReport(rows, ctx_.dm.caches(), s.title); }))
+        return;
+    TReportPreview preview(ctx_, report, this);
     preview.setObjectName(QStringLiteral("KeubYeoPrFM"));
     ctx_.modal.run(preview);
 }

@@ -1,5 +1,8 @@
 #include "reports/LedgerReport.h"
+#include "data/DisplayFormat.h"
 #include "reports/ReportPainter.h"
+
+#include "reports/ReportChecks.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -86,6 +89,7 @@ void expectOnPaper(const Report &r)
 TEST(LedgerReport, SeventeenAllowancesShowFifteenColumnsWithTotals)
 {
     const Report r = buildLedgerReport(ledger(false, 17, 8, 2));
+    expectTextFits(r);
     EXPECT_EQ(r.title, "임금 대장 출력물");
     ASSERT_EQ(r.pages.size(), 1);
     expectOnPaper(r);
@@ -126,6 +130,7 @@ TEST(LedgerReport, SeventeenAllowancesShowFifteenColumnsWithTotals)
 TEST(LedgerReport, DetailStacksNumberNameAndDepartmentWithRightAlignedAmounts)
 {
     const Report r = buildLedgerReport(ledger(false, 3, 2, 3));
+    expectTextFits(r);
     EXPECT_EQ(field(r, "RowNo"), QStringList({"1", "2", "3"}));
     EXPECT_EQ(field(r, "EmpName"), QStringList({"사원1(0001)", "사원2(0002)", "사원3(0003)"}));
     EXPECT_EQ(field(r, "DeptPosi").first(), "총무부 대리");
@@ -160,6 +165,7 @@ TEST(LedgerReport, DetailStacksNumberNameAndDepartmentWithRightAlignedAmounts)
 TEST(LedgerReport, ManyRowsRunOverPagesWithHeaderOnEachAndTotalsOnceAtTheEnd)
 {
     const Report r = buildLedgerReport(ledger(false, 5, 3, 40));
+    expectTextFits(r);
     ASSERT_GT(r.pages.size(), 2);
     expectOnPaper(r);
     QStringList expected;
@@ -178,6 +184,7 @@ TEST(LedgerReport, ManyRowsRunOverPagesWithHeaderOnEachAndTotalsOnceAtTheEnd)
 TEST(LedgerReport, DayRateLedgerStacksTwoValuesWithTenAllowancesAndSixDeductions)
 {
     const Report r = buildLedgerReport(ledger(true, 10, 6, 2));
+    expectTextFits(r);
     EXPECT_EQ(r.title, "급여 대장 출력물");
     ASSERT_EQ(r.pages.size(), 1);
     expectOnPaper(r);
@@ -208,14 +215,49 @@ TEST(LedgerReport, DayRateLedgerStacksTwoValuesWithTenAllowancesAndSixDeductions
 TEST(LedgerReport, PageRendersLandscape)
 {
     const Report r = buildLedgerReport(ledger(false, 17, 8, 14));
+    expectTextFits(r);
     const QImage page = ReportPainter::renderPage(r.pages.first(), 150);
     EXPECT_EQ(page.size(), QSize(1754, 1241));
     const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
     QDir().mkpath(dir);
     EXPECT_TRUE(page.save(dir + QStringLiteral("/ledger.png")));
     Ledger day = ledger(true, 10, 6, 5);
-    EXPECT_TRUE(ReportPainter::renderPage(buildLedgerReport(day).pages.first(), 150)
+    const Report dayReport = buildLedgerReport(day);
+    expectTextFits(dayReport);
+    EXPECT_TRUE(ReportPainter::renderPage(dayReport.pages.first(), 150)
                     .save(dir + QStringLiteral("/ledger-day.png")));
+}
+
+// A ledger cell holds the whole amount of a big earner and the whole name of a long item:
+// the text shrinks, or wraps, inside its box instead of losing digits or letters at the rule.
+TEST(LedgerReport, BigAmountsAndLongNamesStandWhole)
+{
+    const QString longName = QStringLiteral("장기근속 및 자격취득 특별가산수당");
+    for (const bool daily : {false, true}) {
+        SCOPED_TRACE(daily ? "day-rate" : "regular");
+        Ledger l = ledger(daily, 15, 7, 3);
+        l.allowances[0].name = longName;
+        l.deductions[0].name = QStringLiteral("사내근로복지기금 출연금 공제");
+        PayslipRow &big = l.rows[1];
+        big.EmpName = QStringLiteral("남궁민수호랑나비");
+        big.DeptName = QStringLiteral("해외영업본부 전략기획팀");
+        big.Gibon = Money::won(1234567890);
+        big.N = big.Gibon + big.Bonus;
+        for (const Money &m : big.allowances)
+            big.N += m;
+        big.RealMoney = big.N - big.G;
+        const Report r = buildLedgerReport(l);
+        expectTextFits(r);
+        EXPECT_EQ(field(r, "Gibon").at(1), "1,234,567,890");
+        EXPECT_EQ(field(r, "N").at(1), formatMoney(big.N, "#,##0"));
+        EXPECT_TRUE(field(r, "sN").first().startsWith("1,2"));
+        EXPECT_EQ(one(r, "qn1"), longName);
+        EXPECT_EQ(field(r, "EmpName").at(1), daily ? big.EmpName : big.EmpName + "(0002)");
+        const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
+        QDir().mkpath(dir);
+        EXPECT_TRUE(ReportPainter::renderPage(r.pages.first(), 200)
+                        .save(dir + (daily ? "/ledger-day-long.png" : "/ledger-long.png")));
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "reports/PayslipReport.h"
+#include "reports/ReportFont.h"
 #include "reports/ReportPainter.h"
 
+#include "reports/ReportChecks.h"
+
 #include "data/CodeCaches.h"
+#include "data/DisplayFormat.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -9,20 +13,24 @@
 
 namespace {
 
-// Caches with n allowance and m deduction items named "수당i" / "공제i".
-CodeCaches caches(int n, int m)
+// Caches with n allowance and m deduction items named "수당i" / "공제i", or the names given
+// for the first ones.
+CodeCaches caches(int n, int m, const QString &firstAllowance = {},
+                  const QString &firstDeduction = {})
 {
     CodeCaches c;
     for (int i = 1; i <= n; ++i) {
         AllowanceEntry a;
         a.SuGongNo = QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0'));
-        a.SuGongName = QStringLiteral("수당%1").arg(i);
+        a.SuGongName = i == 1 && !firstAllowance.isEmpty() ? firstAllowance
+                                                           : QStringLiteral("수당%1").arg(i);
         c.AllowanceCache.append(a);
     }
     for (int i = 1; i <= m; ++i) {
         DeductionEntry d;
         d.SuGongNo = QStringLiteral("G%1").arg(i, 2, 10, QLatin1Char('0'));
-        d.SuGongName = QStringLiteral("공제%1").arg(i);
+        d.SuGongName = i == 1 && !firstDeduction.isEmpty() ? firstDeduction
+                                                           : QStringLiteral("공제%1").arg(i);
         c.DeductionCache.append(d);
     }
     return c;
@@ -66,6 +74,7 @@ TEST(PayslipReport, OnePagePerRowWithTitleAndWho)
     const QString title = selectPayslips({"2013-3", {}, {}}).title;
     const Report r = buildPayslipReport(
         {row("0001", "김민수", 3, 3), row("0002", "이영희", 3, 3)}, caches(3, 3), title);
+    expectTextFits(r);
     EXPECT_EQ(r.title, "급여 지급 명세서 출력물");
     ASSERT_EQ(r.pages.size(), 2);
     const QStringList names = {"김민수", "이영희"};
@@ -85,6 +94,7 @@ TEST(PayslipReport, OnePagePerRowWithTitleAndWho)
 TEST(PayslipReport, AmountsAreGroupedAndRightAligned)
 {
     const Report r = buildPayslipReport({row("0001", "김민수", 2, 1)}, caches(2, 1), "제목");
+    expectTextFits(r);
     const ReportPage &page = r.pages.first();
     const QList<std::pair<const char *, const char *>> expected = {
         {"gibon", "2,150,000"}, {"bonus", "1,075,000"}, {"TaxSo", "84,850"}, {"TaxJu", "8,480"},
@@ -103,6 +113,7 @@ TEST(PayslipReport, AmountsAreGroupedAndRightAligned)
 TEST(PayslipReport, FiveItemsLeaveLinesSixToSixteenEmpty)
 {
     const Report r = buildPayslipReport({row("0001", "김민수", 5, 0)}, caches(5, 0), "제목");
+    expectTextFits(r);
     const ReportPage &page = r.pages.first();
     for (int i = 1; i <= 16; ++i) {
         SCOPED_TRACE(i);
@@ -122,6 +133,7 @@ TEST(PayslipReport, TwentyItemsShowSixteenAndTotalsHoldAll)
 {
     const PayslipRow r20 = row("0001", "김민수", 20, 10);
     const Report r = buildPayslipReport({r20}, caches(20, 10), "제목");
+    expectTextFits(r);
     const ReportPage &page = r.pages.first();
     EXPECT_EQ(textOf(page, "qn16"), "수당16");
     EXPECT_EQ(textOf(page, "n16"), "176,000");
@@ -136,7 +148,7 @@ TEST(PayslipReport, TwentyItemsShowSixteenAndTotalsHoldAll)
 
 TEST(ReportLayout, BandsBreakPagesWithHeadersFootersAndSummary)
 {
-    QFont f(QStringLiteral("NanumGothic"));
+    const QFont f = reportFont(10);
     ReportLayout layout({210, 297}, {10, 10, 10, 10});
     ReportBand header(10);
     header.text({0, 0, 190, 10}, QStringLiteral("머리"), f, Qt::AlignCenter, FrameNone, "head");
@@ -164,6 +176,7 @@ TEST(ReportLayout, BandsBreakPagesWithHeadersFootersAndSummary)
     summary.text({0, 0, 190, 30}, QStringLiteral("합계"), f, Qt::AlignLeft, FrameNone, "sum");
     layout.summary(summary);
     const Report r = layout.finish("보고서");
+    expectTextFits(r);
 
     ASSERT_EQ(r.pages.size(), 2);
     const ReportPage &first = r.pages.at(0), &second = r.pages.at(1);
@@ -183,6 +196,7 @@ TEST(ReportPainter, PayslipPageRendersAndWritesPdf)
     const Report r = buildPayslipReport({row("0001", "김민수", 5, 4), row("0002", "이영희", 5, 4)},
                                         caches(5, 4),
                                         selectPayslips({"2013-3", {}, {}}).title);
+    expectTextFits(r);
     const QImage page = ReportPainter::renderPage(r.pages.first(), 150);
     EXPECT_EQ(page.size(), QSize(1241, 1754));
     // Ink where the title and the boxes stand, paper at the bottom margin.
@@ -207,6 +221,28 @@ TEST(ReportPainter, PayslipPageRendersAndWritesPdf)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")), 2);
     EXPECT_TRUE(bytes.contains("/FontFile2")) << "fonts embedded";
+}
+
+// Long item names, a long department and a big earner's amounts stand whole on the payslip.
+TEST(PayslipReport, LongNamesAndBigAmountsStandWhole)
+{
+    const QString longName = QStringLiteral("장기근속 및 자격취득 특별가산수당 (연 2회 분할)");
+    const CodeCaches c = caches(16, 8, longName, QStringLiteral("사내근로복지기금 출연금 공제"));
+    PayslipRow r = row("0001", QStringLiteral("남궁민수호랑나비"), 16, 8);
+    r.DeptName = QStringLiteral("해외영업본부 전략기획팀 제2파트");
+    r.Gibon = Money::won(1234567890);
+    r.N += Money::won(1234567890 - 2150000);
+    r.RealMoney = r.N - r.G;
+    const Report report = buildPayslipReport({r}, c, QStringLiteral("2026년 11월 급여 지급 명세서"));
+    expectTextFits(report);
+    const ReportPage &page = report.pages.first();
+    EXPECT_EQ(textOf(page, "gibon"), "1,234,567,890");
+    EXPECT_EQ(textOf(page, "RealMoney"), formatMoney(r.RealMoney, "#,0"));
+    EXPECT_EQ(textOf(page, "qn1"), longName);
+    EXPECT_EQ(textOf(page, "qDeptName"), r.DeptName);
+    const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
+    QDir().mkpath(dir);
+    EXPECT_TRUE(ReportPainter::renderPage(page, 150).save(dir + "/payslip-long.png"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/Session.h"
 #include "reports/LedgerWorkplace.h"
+#include "reports/ReportChecks.h"
 #include "reports/ReportPainter.h"
 #include "reports/forms/TReportPreview.h"
 #include "ui/KeyPress.h"
@@ -49,6 +50,7 @@ protected:
         w.addJobPay("2026-03", "0003", "박일용", "02", 90000);
         modal.script("TReportPreview", [this](QDialog &d) {
             const Report &r = static_cast<TReportPreview &>(d).report();
+            expectTextFits(r);
             Shown s{d.objectName(), d.windowTitle(), r.pages.first().find("TitleQrLB")->text, {}, {}};
             for (const ReportPage &p : r.pages)
                 for (const ReportElement &e : p.elements) {
@@ -204,6 +206,7 @@ TEST_F(TImKeumFMTest, Picture)
     EXPECT_TRUE(win->grab().save(dir + "/TImKeumFM.png"));
     modal.script("TReportPreview", [&](QDialog &d) {
         const Report &r = static_cast<TReportPreview &>(d).report();
+        expectTextFits(r);
         EXPECT_TRUE(ReportPainter::renderPage(r.pages.first(), 150).save(dir + "/ledger-window.png"));
         return int(QDialog::Rejected);
     });

@@ -2,6 +2,7 @@
 
 #include "ui/Session.h"
 #include "reports/PayslipWorkplace.h"
+#include "reports/ReportChecks.h"
 #include "reports/forms/TReportPreview.h"
 #include "ui/KeyPress.h"
 #include "ui/KoreanFont.h"
@@ -44,6 +45,7 @@ protected:
                       "('0003', '박철수', '2000-01-01', '    -  -  ')");
         modal.script("TReportPreview", [this](QDialog &d) {
             const Report &r = static_cast<TReportPreview &>(d).report();
+            expectTextFits(r);
             QStringList numbers;
             for (const ReportPage &p : r.pages)
                 numbers << p.find("qEmpNo")->text;
