@@ -4,34 +4,13 @@
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "datacare/CareMessages.h"
+#include "workplace/DeliveredRows.h"
 
 #include <QMap>
 #include <QSqlQuery>
 #include <QVariantList>
 
 namespace {
-
-const char *const kPositions[] = {"대표", "이사", "전무", "상무", "부장", "공장장",
-                                  "과장", "팀장", "대리", "사원", "일용직"};
-
-struct DefaultItem {
-    const char *slot, *name, *guType, *guTax;
-    qint64 taxHando;
-    bool workDay, ynGoYong, ynHour, extTime, nigTime, holTime;
-};
-
-const DefaultItem kItems[] = {
-    {"N01", "특근수당", "1", "1", 0, false, false, true, true, false, false},
-    {"N02", "시간외수당", "1", "1", 0, false, false, true, false, true, false},
-    {"N03", "휴일수당", "1", "1", 0, false, false, true, false, false, true},
-    {"N04", "직책수당", "4", "1", 0, false, false, false, false, false, false},
-    {"N05", "월차수당", "1", "1", 0, false, false, false, false, false, false},
-    {"N06", "가족수당", "1", "1", 0, false, true, false, false, false, false},
-    {"N07", "생리수당", "1", "1", 0, false, false, false, false, false, false},
-    {"N08", "식대보조금", "1", "3", 100000, true, false, false, false, false, false},
-    {"N09", "교통비", "1", "1", 0, true, false, false, false, false, false},
-    {"N10", "차량유지비", "1", "3", 200000, false, true, false, false, false, false},
-};
 
 // Sets every column of table to its empty value (text "", every other type 0) apart from the
 // columns kept and those given a value of their own, in the rows where matches (SQL with binds).
@@ -65,10 +44,9 @@ void writeDefaults(TdmZeze &dm, const DataInitialisation::StepHook &step)
         dm.qryExec(QStringLiteral("delete from ") + QString::fromLatin1(table));
     }
     step(QStringLiteral("Posi"));
-    int no = 1;
-    for (const char *name : kPositions)
+    for (const DeliveredRows::Position &p : DeliveredRows::defaultPositions())
         dm.qryExec(QStringLiteral("insert into Posi (PosiNo, PosiName) values (?, ?)"),
-                   {QStringLiteral("%1").arg(no++, 2, 10, QLatin1Char('0')), QString::fromUtf8(name)});
+                   {p.no, p.name});
     for (const char *table : {"ZezePass", "Force"}) {
         step(QString::fromLatin1(table));
         dm.qryExec(QStringLiteral("delete from ") + QString::fromLatin1(table));
@@ -94,15 +72,13 @@ void writeDefaults(TdmZeze &dm, const DataInitialisation::StepHook &step)
     dm.qryExec(QStringLiteral("update SuDang set SuGongName = ?, GuType = '1', vMoney = 0, Rate1 = 100, "
                               "WorkDay = 0, MinTime = 1, Gubun = '2' where SuGongNo = 'G04'"),
                {QStringLiteral("결근공제")});
-    for (const DefaultItem &d : kItems) {
+    for (const DeliveredRows::DefaultItem &d : DeliveredRows::defaultAllowances()) {
         dm.qryExec(QStringLiteral("update SuDang set SuGongName = ?, Gubun = '1', GuType = ?, GuTax = ?, "
                                   "TaxHando = ?, WorkDay = ?, ynGoYong = ?, ynHour = ?, ExtTime = ?, "
                                   "NigTime = ?, HolTime = ?, HETime = 0, HNTime = 0, vMoney = 0, "
                                   "Rate1 = 100 where SuGongNo = ?"),
-                   {QString::fromUtf8(d.name), QString::fromLatin1(d.guType),
-                    QString::fromLatin1(d.guTax), d.taxHando, int(d.workDay), int(d.ynGoYong),
-                    int(d.ynHour), int(d.extTime), int(d.nigTime), int(d.holTime),
-                    QString::fromLatin1(d.slot)});
+                   {d.name, d.guType, d.guTax, d.taxHando, int(d.workDay), int(d.ynGoYong),
+                    int(d.ynHour), int(d.extTime), int(d.nigTime), int(d.holTime), d.slot});
     }
 
     step(QStringLiteral("JikJong"));
@@ -138,7 +114,7 @@ CareResult run(TdmZeze &dm, const StepHook &beforeStep)
         writeDefaults(dm, step);
         transaction.commit();
     } catch (const DbError &e) {
-        return CareResult::refused(CareText::kInitFailed + QStringLiteral("\r") + dbFailureCause(e));
+        return CareResult::refused(failureMessage(CareText::kInitFailed, e));
     }
     // The data is initialised either way; a cache that cannot be read is said beside it.
     try {
