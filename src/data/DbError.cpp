@@ -105,3 +105,8 @@ QString dbFailureCause(const QSqlError &error)
 {
     return dbFailureCause(dbFailureKind(error.nativeErrorCode(), error.text()), error.text());
 }
+
+QString failureMessage(const QString &what, const DbError &error)
+{
+    return what + QLatin1Char('\r') + dbFailureCause(error);
+}

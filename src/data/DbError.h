@@ -46,4 +46,6 @@ DbFailure dbFailureKind(const QString &nativeCode, const QString &driverText);
 // read-only, the disk is full, the file is damaged; otherwise the driver's own text.
 QString dbFailureCause(DbFailure kind, const QString &driverText = {});
 QString dbFailureCause(const DbError &error);
+// What failed, then its cause on a line of its own: the message every failure report shows.
+QString failureMessage(const QString &what, const DbError &error);
 QString dbFailureCause(const QSqlError &error);

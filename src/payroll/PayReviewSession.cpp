@@ -22,11 +22,6 @@ namespace {
 const QString kChangesPending =
     QStringLiteral("수정한 내용을 먼저 저장하거나 취소해야 다시 조회할 수 있습니다.");
 
-QString withCause(const QString &what, const DbError &e)
-{
-    return what + QLatin1Char('\r') + dbFailureCause(e);
-}
-
 // Every amount and count of a row read is checked here, so a stored text that is not a number
 // fails the search with its row and column instead of turning into 0 when the row is left.
 void checkRow(const ReviewRow &row, const PayItemDefs &items)
@@ -119,7 +114,7 @@ ReviewSearchResult PayReviewSession::search(const QString &empNo, const QString 
             rows << r;
         }
     } catch (const DbError &e) {
-        return {ReviewFound::Failed, withCause(kReviewUnread, e)};
+        return {ReviewFound::Failed, failureMessage(kReviewUnread, e)};
     } catch (const DataValueError &e) {
         return {ReviewFound::Failed, kReviewUnread + QLatin1Char('\r') + e.message()};
     }
@@ -154,7 +149,7 @@ QString PayReviewSession::beginReview()
             dm_.rollback();
         // Corrections outside a transaction could not be taken back: the rows only show.
         editable_ = false;
-        return withCause(kReviewNotBegun, e);
+        return failureMessage(kReviewNotBegun, e);
     }
 }
 
@@ -188,7 +183,7 @@ QString PayReviewSession::leaveRow(int r)
         return {};
     } catch (const DbError &e) {
         rows_[r] = stored_[r];
-        return withCause(kReviewPostFailed, e);
+        return failureMessage(kReviewPostFailed, e);
     } catch (const DataValueError &e) {
         rows_[r] = stored_[r];
         return e.message();
@@ -214,7 +209,7 @@ QString PayReviewSession::save(bool goOn)
     } catch (const DbError &e) {
         dm_.rollback();
         reset();
-        return withCause(kReviewNotSaved, e);
+        return failureMessage(kReviewNotSaved, e);
     }
     if (goOn) {
         const QString notBegun = beginReview();
@@ -254,7 +249,7 @@ QString PayReviewSession::deleteRow(int r)
     try {
         deleteReviewRow(dm_, stored_[r]);
     } catch (const DbError &e) {
-        return withCause(kReviewPostFailed, e);
+        return failureMessage(kReviewPostFailed, e);
     }
     posted_ = true;
     rows_.removeAt(r);

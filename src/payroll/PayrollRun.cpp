@@ -194,7 +194,7 @@ RunResult PayrollRun::run(const RunEntries &entries, const PaySettings &settings
     try {
         closedMonths = PayrollLoader::loadClosedMonths(dm_);
     } catch (const DbError &e) {
-        return ended(RunOutcome::Refused, kClosedMonthsUnreadable + QLatin1Char('\r') + dbFailureCause(e));
+        return ended(RunOutcome::Refused, failureMessage(kClosedMonthsUnreadable, e));
     }
     const RunCheck check = checkRunEntries(entries, settings, closedMonths);
     if (!check.ok())

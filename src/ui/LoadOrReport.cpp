@@ -6,11 +6,6 @@
 
 #include <QWidget>
 
-QString failureMessage(const QString &what, const DbError &e)
-{
-    return what + QLatin1Char('\r') + dbFailureCause(e);
-}
-
 void reportFailure(Prompter &prompter, QWidget *window, const QString &what, const DbError &e)
 {
     prompter.inform(window, failureMessage(what, e));

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "data/DbError.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
 
 class DataValueError;
-class DbError;
 class Prompter;
 class QWidget;
 
 // How the windows treat a read or write that failed: the operator is told what failed and
 // why, and the window stays so that nothing it did not load can be saved, run or deleted.
-
-// The window's own sentence (what failed), then the cause on a line of its own.
-QString failureMessage(const QString &what, const DbError &e);
 
 void reportFailure(Prompter &prompter, QWidget *window, const QString &what, const DbError &e);
 // A value that cannot be used names its row, column and value itself: shown as it is.
