@@ -54,6 +54,8 @@ TfrmPrInsu::TfrmPrInsu(WindowContext &ctx, InsuKind kind, QWidget *parent)
     main->addLayout(year);
     main->addLayout(buttons);
     main->addWidget(sb1);
+    // Wide enough for the waiting text of the bar.
+    setMinimumWidth(320);
 
     EntryWindowParts::bindButton(this, btnPreview, Qt::Key_F11, [this] { btnPreviewClick(); });
     EntryWindowParts::bindButton(this, btnClose, Qt::Key_F9, [this] { btnCloseClick(); });

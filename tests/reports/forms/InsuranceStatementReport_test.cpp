@@ -118,10 +118,12 @@ TEST(InsuranceStatementReport, DatesWithDotsAmountsGroupedEmptyMonthsAsZero)
     EXPECT_EQ(named(p, "MonSum").value(1), "12,057");
 }
 
-TEST(InsuranceStatementReport, LargeWorkplaceAmountsStandWhole)
+TEST(InsuranceStatementReport, LargeWorkplaceAmountsAndLongNamesStandWhole)
 {
     // Three hundred people's yearly health premiums run past a billion won in the total.
-    const InsuranceStatement s = statement(300, 1, 900000);
+    InsuranceStatement s = statement(300, 1, 900000);
+    // The longest name the employee window takes.
+    s.rows.first().EmpName = QStringLiteral("가나다라마바사아자차카타파하가나다라마바");
     const Report r = buildInsuranceStatementReport(s);
     expectTextFits(r);
     const QString total = formatMoney(s.totals()[12], "#,##0");
