@@ -58,13 +58,9 @@ int runLedger(char *programName, const QStringList &args)
 
     const OffscreenGui gui(programName);
     TdmZeze dm(a->dir);
-    if (!openWorkplace(dm))
+    const auto target = openWorkplaceFor(dm, a->pdf, a->force);
+    if (!target)
         return 1;
-    const OutputTarget target = checkOutputTarget(a->pdf, dm, a->force);
-    if (!target.ok()) {
-        printErr(target.refusal);
-        return 1;
-    }
     QString jobCode;
     if (a->byJob) {
         jobCode = jobCodeByName(dm, a->job);
@@ -100,7 +96,7 @@ int runLedger(char *programName, const QStringList &args)
         return 1;
     }
     QString error;
-    if (!ReportPainter::writePdf(report, target.path, &error)) {
+    if (!ReportPainter::writePdf(report, target->path, &error)) {
         printErr(error);
         return 1;
     }

@@ -18,3 +18,15 @@ bool openWorkplace(TdmZeze &dm)
     }
     return true;
 }
+
+std::optional<OutputTarget> openWorkplaceFor(TdmZeze &dm, const QString &file, bool force)
+{
+    if (!openWorkplace(dm))
+        return std::nullopt;
+    OutputTarget target = checkOutputTarget(file, dm, force);
+    if (!target.ok()) {
+        printErr(target.refusal);
+        return std::nullopt;
+    }
+    return target;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "cli/OutputTarget.h"
+
 #include <QGuiApplication>
+#include <optional>
 
 class TdmZeze;
 
@@ -20,3 +23,7 @@ private:
 
 // Opens the workplace; on failure prints the program's message and returns false.
 bool openWorkplace(TdmZeze &dm);
+
+// Opens the workplace and checks where its report is to be written; on a refusal of either
+// prints why and gives nothing.
+std::optional<OutputTarget> openWorkplaceFor(TdmZeze &dm, const QString &file, bool force);

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/InsuranceCommand.h"
 #include "cli/LedgerCommand.h"
 #include "cli/PayslipsCommand.h"
 
@@ -25,6 +26,7 @@ const Command kCommands[] = {
      nullptr, runPayslips},
     {"ledger", "zezectl ledger DIR --month yyyy-mm [--daily] [--job NAME] --pdf FILE", nullptr,
      runLedger},
+    {"insurance", "zezectl insurance DIR --year yyyy --kind pension|health|employment --pdf FILE", nullptr, runInsurance},
     {"backup", "zezectl backup DIR --to FOLDER [--zip]", runBackup, nullptr},
     {"restore", "zezectl restore DIR --from PATH", runRestore, nullptr},
     {"check", "zezectl check DIR [--compact]", runCheck, nullptr},

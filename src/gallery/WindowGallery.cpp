@@ -20,6 +20,7 @@
 #include "personnel/forms/TfrmEmp.h"
 #include "reports/forms/TImKeumFM.h"
 #include "reports/forms/TKeubYeoFM.h"
+#include "reports/forms/TfrmPrInsu.h"
 #include "personnel/forms/TfrmSaInfo.h"
 #include "payroll/forms/TPay_itemFM.h"
 #include "payroll/forms/TfrmForceSudang.h"
@@ -102,6 +103,7 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},
         {QStringLiteral("TKeubYeoFM"), make<TKeubYeoFM>, {}},
         {QStringLiteral("TImKeumFM"), make<TImKeumFM>, {}},
+        {QStringLiteral("TfrmPrInsu"), [](WindowContext &c) -> QWidget * { return new TfrmPrInsu(c, InsuKind::Kuk); }, [](QWidget &w) { static_cast<TfrmPrInsu &>(w).medYear->setText(QStringLiteral("2026")); }},
         {QStringLiteral("TfrmPayClose"),
          [](WindowContext &ctx) -> QWidget * {
              return new TfrmPayClose(ctx, {QStringLiteral("2026-10"), QStringLiteral("2026-11")},

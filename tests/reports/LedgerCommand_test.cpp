@@ -1,5 +1,5 @@
 #include "data/TdmZeze.h"
-#include "support/Zezectl.h"
+#include "reports/SampleRunSuite.h"
 #include "reports/PdfText.h"
 
 #include <QRegularExpression>
@@ -10,25 +10,9 @@
 
 namespace {
 
-// The sample workplace with its November payroll run, once for all tests here.
-class LedgerCommand : public ::testing::Test {
+class LedgerCommand : public SampleRunSuite {
 protected:
-    static inline QTemporaryDir *tmp = nullptr;
-    static QString dir() { return tmp->path() + "/work"; }
     QString pdf() const { return tmp->path() + "/ledger.pdf"; }
-
-    static void SetUpTestSuite()
-    {
-        tmp = new QTemporaryDir;
-        ASSERT_EQ(runZezectl({"init", dir(), "--sample"}).code, 0);
-        const CtlRun payroll = runZezectl({"payroll", dir(), "--month", "2026-11"});
-        ASSERT_EQ(payroll.code, 0) << payroll.err.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete tmp;
-        tmp = nullptr;
-    }
 };
 
 TEST_F(LedgerCommand, PdfHoldsTitleNamesAndAmountsOfEveryPayRow)

@@ -19,6 +19,7 @@
 #include "personnel/forms/TEmployeeFM.h"
 #include "reports/forms/TImKeumFM.h"
 #include "reports/forms/TKeubYeoFM.h"
+#include "reports/forms/TfrmPrInsu.h"
 #include "personnel/forms/TfrmSaInfo.h"
 #include "codes/forms/TDegreeFM.h"
 #include "codes/forms/TPartFM.h"
@@ -131,9 +132,9 @@ void TZeze_PayFM::buildMenus()
         {"N12", "급여대장", "N2", R::Item, &TZeze_PayFM::N12Click},
         {"mnIlYong", "일용 노무비 명세서", "N2", R::Item},
         {"N41", "4대보험 납입내역", "N2", R::Menu},
-        {"N38", "국민연금", "N41", R::Item},
-        {"N39", "고용보험", "N41", R::Item},
-        {"N40", "건강보험", "N41", R::Item},
+        {"N38", "국민연금", "N41", R::Item, &TZeze_PayFM::N38Click},
+        {"N39", "고용보험", "N41", R::Item, &TZeze_PayFM::N39Click},
+        {"N40", "건강보험", "N41", R::Item, &TZeze_PayFM::N40Click},
         {"", "", "N2", R::Separator},
         {"N13", "급여 은행 이체 명세서", "N2", R::Hidden},
         {"N15", "", "N2", R::Separator},
@@ -387,3 +388,13 @@ void TZeze_PayFM::mnu_PayRegistClick() { openWindow<TfrmCalcPay>(); }
 void TZeze_PayFM::mnu_ZezeRecClick() { openWindow<TEmployeeFM>(); }
 void TZeze_PayFM::N14Click() { openWindow<TKeubYeoFM>(); }
 void TZeze_PayFM::N12Click() { openWindow<TImKeumFM>(); }
+
+// One statement window serves the three insurances; the command names which.
+void TZeze_PayFM::openStatement(InsuKind kind)
+{
+    TfrmPrInsu window(ctx_, kind, this);
+    ctx_.modal.run(window);
+}
+void TZeze_PayFM::N38Click() { openStatement(InsuKind::Kuk); }
+void TZeze_PayFM::N39Click() { openStatement(InsuKind::Go); }
+void TZeze_PayFM::N40Click() { openStatement(InsuKind::Gun); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "insurance/PremiumCalculator.h"
 #include "ui/Session.h"
 
 #include <QMainWindow>
@@ -57,6 +58,9 @@ public:
     void mnu_ZezeRecClick();
     void N14Click();
     void N12Click();
+    void N38Click();
+    void N39Click();
+    void N40Click();
 
     void ColorButton4Click();
 
@@ -68,6 +72,7 @@ private:
     void buildMenus();
     void buildToolBar();
     QMenu *menuFor(const QString &name) const;
+    void openStatement(InsuKind kind);
     void passwordCommand(void (*command)(WindowContext &, QWidget *));
     // After a window that closed and reopened the database: ends the program when it did not
     // open again (fatal names why); else true.

@@ -2,6 +2,7 @@
 
 #include "ui/Session.h"
 #include "app/forms/TAdmiFM.h"
+#include "reports/forms/TfrmPrInsu.h"
 #include "data/TdmZeze.h"
 #include "support/Workplace.h"
 #include "ui/ModalRunner.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QDir>
 #include <QImage>
@@ -388,6 +390,9 @@ TEST_F(MainWindowTest, CommandsOpenTheirWindowsAnewEachTime)
         {"mnu_ZezeRec", LoginMode::NoPassword, "TEmployeeFM"},
         {"N14", LoginMode::NoPassword, "TKeubYeoFM"},
         {"N12", LoginMode::NoPassword, "TImKeumFM"},
+        {"N38", LoginMode::NoPassword, "TfrmPrInsu"},
+        {"N39", LoginMode::NoPassword, "TfrmPrInsu"},
+        {"N40", LoginMode::NoPassword, "TfrmPrInsu"},
         {"mnPass22", LoginMode::NoPassword, "TAdmiFM"},
         {"mnPass242", LoginMode::Administrator, "TAdmiFM"},
         {"mnPass243", LoginMode::Administrator, "TDelUserFM"},
@@ -412,6 +417,19 @@ TEST_F(MainWindowTest, CommandsOpenTheirWindowsAnewEachTime)
         EXPECT_EQ(stale, 0);
         EXPECT_TRUE(window->findChildren<QDialog *>().isEmpty());
     }
+}
+
+TEST_F(MainWindowTest, InsuranceStatementCommandsNameTheirInsurance)
+{
+    QStringList captions;
+    modal.script(QStringLiteral("TfrmPrInsu"), [&captions](QDialog &d) {
+        captions << d.windowTitle() + "/" + static_cast<TfrmPrInsu &>(d).lbl1->text();
+        return int(QDialog::Rejected);
+    });
+    for (const char *item : {"N38", "N39", "N40"})
+        cmd(item)->trigger();
+    EXPECT_EQ(captions, (QStringList{"국민연금 보험료 납입내역/1", "고용보험 보험료 납입내역/2",
+                                     "건강보험 보험료 납입내역/3"}));
 }
 
 TEST_F(MainWindowTest, PasswordItemsFollowWhatThePasswordDialogDid)
