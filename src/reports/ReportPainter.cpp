@@ -1,5 +1,6 @@
 #include "reports/ReportPainter.h"
 
+#include "reports/ReportPicture.h"
 #include "reports/ReportText.h"
 
 #include <QFile>
@@ -79,7 +80,10 @@ void paintPage(QPainter &painter, const ReportPage &page, double pixelsPerMm)
             painter.drawEllipse(units(e.rect));
             break;
         case ReportElement::Kind::Picture:
-            painter.drawImage(units(e.rect), e.picture);
+            // Never stretched, whoever placed it: drawn in its proportions inside its box.
+            if (!e.picture.isNull())
+                painter.drawImage(units(ReportPicture::fitted(e.rect, e.picture.size())),
+                                  e.picture);
             break;
         }
     }
