@@ -13,6 +13,7 @@ constexpr double kWidth = 277;
 constexpr double kLevel = 4.4;    // one stacked value
 constexpr double kAmount = 20;    // an amount column
 constexpr double kTitle = 17;
+constexpr double kFooter = 4;     // the page number under the table
 
 // One stacked value; an empty name and text leaves its place blank.
 struct Cell {
@@ -275,7 +276,13 @@ Report buildLedgerReport(const Ledger &ledger)
         return b;
     };
 
-    ReportLayout layout({297, 210}, {10, 10, 10, 10});
+    // Ledger pages are handed round loose: each says which of how many it is. The number
+    // stands in the lower margin, so a page holds as many rows as it would without it.
+    ReportLayout layout({297, 210}, {10, 10, 10, 10 - kFooter});
+    ReportBand footer(kFooter);
+    footer.text({0, 0, kWidth, kFooter}, QStringLiteral("{page} / {pages}"), reportFont(8),
+                kCellCentre, FrameNone, QStringLiteral("PageNo"));
+    layout.setPageFooter(footer);
     layout.setColumnHeader(band([](const Column &c) { return c.header(); }, bold));
     ReportBand title(kTitle);
     title.text({0, 0, kWidth, 11}, ledger.title, reportFont(16, true), kCellCentre, FrameNone,
