@@ -20,6 +20,9 @@
 #include "personnel/forms/TfrmEmp.h"
 #include "reports/forms/TImKeumFM.h"
 #include "reports/forms/TKeubYeoFM.h"
+#include "reports/forms/TReportPreview.h"
+#include "reports/PayslipReport.h"
+#include "data/TdmZeze.h"
 #include "personnel/forms/TfrmSaInfo.h"
 #include "payroll/forms/TPay_itemFM.h"
 #include "payroll/forms/TfrmForceSudang.h"
@@ -102,6 +105,15 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},
         {QStringLiteral("TKeubYeoFM"), make<TKeubYeoFM>, {}},
         {QStringLiteral("TImKeumFM"), make<TImKeumFM>, {}},
+        // The payslips of the sample month, which the review window above has just run. A
+        // failed reading is not caught: the gallery stops with it rather than show no pages.
+        {QStringLiteral("TReportPreview"),
+         [](WindowContext &ctx) -> QWidget * {
+             const PayslipSelection s = selectPayslips({QStringLiteral("2026-11"), {}, {}});
+             return new TReportPreview(
+                 ctx, buildPayslipReport(readPayslips(ctx.dm, s), ctx.dm.caches(), s.title));
+         },
+         {}},
         {QStringLiteral("TfrmPayClose"),
          [](WindowContext &ctx) -> QWidget * {
              return new TfrmPayClose(ctx, {QStringLiteral("2026-10"), QStringLiteral("2026-11")},
