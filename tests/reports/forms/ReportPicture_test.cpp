@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -66,6 +67,18 @@ TEST_F(ReportPictureFiles, ReadScalesDownKeepingProportions)
 
     const QImage small = ReportPicture::read(savePicture("small.png", {40, 20}), {20, 20}, 300);
     EXPECT_EQ(small.size(), QSize(40, 20));
+}
+
+// A camera's photo is decoded at the size the box needs, never whole: under a decoding limit
+// that the whole picture exceeds, it is still read.
+TEST_F(ReportPictureFiles, BigPhotoIsDecodedAtTheSizeNeeded)
+{
+    const QString photo = savePicture("photo.jpg", {3000, 2000}, "JPG");  // 23 MB decoded whole
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(4);  // MB
+    const QImage scaled = ReportPicture::read(photo, {20, 20}, 300);
+    QImageReader::setAllocationLimit(limit);
+    EXPECT_EQ(scaled.width(), 237);
 }
 
 // Anything but a readable picture in a regular file is no picture, and nothing waits on it.
