@@ -90,6 +90,7 @@ TEST_F(ReportPictureFiles, RefusedPathsGiveNoPicture)
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
     ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.png")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(path("folder.png"), path("linked.png")));
+    ASSERT_TRUE(QFile::link(path("loop.png"), path("loop.png")));
     QFile text(path("notes.png"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("이것은 그림이 아닙니다\n");
@@ -101,7 +102,7 @@ TEST_F(ReportPictureFiles, RefusedPathsGiveNoPicture)
     cut.close();
 
     for (const QString name : {"folder.png", "pipe.png", "missing.png", "linked.png",
-                               "notes.png", "cut.png"}) {
+                               "loop.png", "notes.png", "cut.png"}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(ReportPicture::read(path(name), {20, 20}).isNull());
     }
