@@ -21,6 +21,9 @@
 #include "reports/forms/TImKeumFM.h"
 #include "reports/forms/TKeubYeoFM.h"
 #include "reports/forms/TfrmPrInsu.h"
+#include "reports/forms/TReportPreview.h"
+#include "reports/PayslipReport.h"
+#include "data/TdmZeze.h"
 #include "personnel/forms/TfrmSaInfo.h"
 #include "payroll/forms/TPay_itemFM.h"
 #include "payroll/forms/TfrmForceSudang.h"
@@ -104,6 +107,15 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TKeubYeoFM"), make<TKeubYeoFM>, {}},
         {QStringLiteral("TImKeumFM"), make<TImKeumFM>, {}},
         {QStringLiteral("TfrmPrInsu"), [](WindowContext &c) -> QWidget * { return new TfrmPrInsu(c, InsuKind::Kuk); }, [](QWidget &w) { static_cast<TfrmPrInsu &>(w).medYear->setText(QStringLiteral("2026")); }},
+        // The payslips of the sample month, which the review window above has just run. A
+        // failed reading is not caught: the gallery stops with it rather than show no pages.
+        {QStringLiteral("TReportPreview"),
+         [](WindowContext &ctx) -> QWidget * {
+             const PayslipSelection s = selectPayslips({QStringLiteral("2026-11"), {}, {}});
+             return new TReportPreview(
+                 ctx, buildPayslipReport(readPayslips(ctx.dm, s), ctx.dm.caches(), s.title));
+         },
+         {}},
         {QStringLiteral("TfrmPayClose"),
          [](WindowContext &ctx) -> QWidget * {
              return new TfrmPayClose(ctx, {QStringLiteral("2026-10"), QStringLiteral("2026-11")},

@@ -2,6 +2,7 @@
 
 #include "data/DisplayFormat.h"
 #include "reports/ReportFont.h"
+#include "reports/ReportGrid.h"
 
 #include <functional>
 
@@ -12,37 +13,35 @@ constexpr double kWidth = 277;
 constexpr double kLevel = 4.4;    // one stacked value
 constexpr double kAmount = 20;    // an amount column
 constexpr double kTitle = 17;
-
-const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment kCentre = Qt::AlignCenter;
+constexpr double kFooter = 4;     // the page number under the table
 
 // One stacked value; an empty name and text leaves its place blank.
 struct Cell {
     QString text;
     QString name;
-    Qt::Alignment align = kCentre;
+    Qt::Alignment align = kCellCentre;
 };
 
-Cell label(const QString &text, const QString &name = {}) { return {text, name, kCentre}; }
+Cell label(const QString &text, const QString &name = {}) { return {text, name, kCellCentre}; }
 // Amounts use the mask "#,0." unless the ledger names another for the field.
 Cell amount(Money m, const QString &name, const QString &mask = QStringLiteral("#,0."))
 {
-    return {formatMoney(m, mask), name, kRight};
+    return {formatMoney(m, mask), name, kCellRight};
 }
-Cell left(const QString &text, const QString &name) { return {text, name, kLeft}; }
+Cell left(const QString &text, const QString &name) { return {text, name, kCellLeft}; }
 Cell blank() { return {}; }
 
-// A ruled column of a band holding cells stacked top to bottom in equal parts.
-void stack(ReportBand &band, double x, double width, const QList<Cell> &cells, const QFont &font)
+// Column k of the band's grid ruled round, holding cells stacked top to bottom in equal
+// parts without rules between them.
+void stack(ReportGrid &grid, int k, const QList<Cell> &cells, const QFont &font)
 {
-    band.box({x, 0, width, band.height()});
-    const double h = band.height() / cells.size();
+    grid.box({k, 0});
+    ReportGrid parts = grid.split({k, 0}, 1, int(cells.size()));
     for (int i = 0; i < cells.size(); ++i) {
         const Cell &c = cells.at(i);
         if (c.text.isEmpty() && c.name.isEmpty())
             continue;
-        band.text({x, i * h, width, h}, c.text, font, c.align, FrameNone, c.name);
+        parts.text({0, i}, c.text, font, c.align, c.name, FrameNone);
     }
 }
 
@@ -212,7 +211,7 @@ QList<Column> dayRateColumns(const Totals &t, const Items &pay, const Items &ded
                    [](const PayslipRow &r, int) {
                        return QList<Cell>{amount(r.Gibon, QStringLiteral("Gibon")),
                                           {QString::number(r.WorkDay) + QStringLiteral("일"),
-                                           QStringLiteral("WorkDay"), kRight}};
+                                           QStringLiteral("WorkDay"), kCellRight}};
                    },
                    [] { return QList<Cell>{blank(), blank()}; }};
     itemColumns(cols, pay, 0, 5, 2, true);
@@ -261,25 +260,34 @@ Report buildLedgerReport(const Ledger &ledger)
                       [](const PayslipRow &, int) { return QList<Cell>{blank()}; },
                       [] { return QList<Cell>{blank()}; }};
 
+    QList<double> widths;
+    for (const Column &c : columns)
+        widths << c.width;
+    const QList<double> columnEdges = ReportGrid::edges(0, widths);
+
     const QFont font = reportFont(7.5);
     const QFont bold = reportFont(7.5, true);
     const auto band = [&](const std::function<QList<Cell>(const Column &)> &cellsOf,
                           const QFont &f) {
         ReportBand b(levels * kLevel);
-        double x = 0;
-        for (const Column &c : columns) {
-            stack(b, x, c.width, cellsOf(c), f);
-            x += c.width;
-        }
+        ReportGrid grid(b, columnEdges, {0, b.height()});
+        for (int k = 0; k < columns.size(); ++k)
+            stack(grid, k, cellsOf(columns.at(k)), f);
         return b;
     };
 
-    ReportLayout layout({297, 210}, {10, 10, 10, 10});
+    // Ledger pages are handed round loose: each says which of how many it is. The number
+    // stands in the lower margin, so a page holds as many rows as it would without it.
+    ReportLayout layout({297, 210}, {10, 10, 10, 10 - kFooter});
+    ReportBand footer(kFooter);
+    footer.text({0, 0, kWidth, kFooter}, QStringLiteral("{page} / {pages}"), reportFont(8),
+                kCellCentre, FrameNone, QStringLiteral("PageNo"));
+    layout.setPageFooter(footer);
     layout.setColumnHeader(band([](const Column &c) { return c.header(); }, bold));
     ReportBand title(kTitle);
-    title.text({0, 0, kWidth, 11}, ledger.title, reportFont(16, true), kCentre, FrameNone,
+    title.text({0, 0, kWidth, 11}, ledger.title, reportFont(16, true), kCellCentre, FrameNone,
                QStringLiteral("TitleQrLB"));
-    title.text({0, 11, kWidth, 5}, ledger.company, reportFont(9), kRight, FrameNone,
+    title.text({0, 11, kWidth, 5}, ledger.company, reportFont(9), kCellRight, FrameNone,
                QStringLiteral("ComLB"));
     layout.title(title);
     // Numbered in print order, from 1 in every report.

@@ -3,6 +3,9 @@
 #include "data/CodeCaches.h"
 #include "data/DisplayFormat.h"
 #include "reports/ReportFont.h"
+#include "reports/ReportGrid.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +15,9 @@ constexpr double kHalf = kWidth / 2;
 constexpr double kNameWidth = 42;
 constexpr double kLine = 7.5;
 constexpr double kHeadRow = 8;
+constexpr double kTotalRow = 9;
+constexpr double kNetGap = 5;
+constexpr double kNetRow = 11;
 
 // The payslip's masks: item amounts "#,0.", net pay "#,0" (thousands separators, rounded to
 // the won, 0 shown).
@@ -20,31 +26,31 @@ QString amount(Money m, const QString &mask = QStringLiteral("#,0."))
     return formatMoney(m, mask);
 }
 
-const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment kCentre = Qt::AlignCenter;
+// The item table's four columns: payment name and amount, deduction name and amount.
+constexpr int kPayName = 0;
+constexpr int kDeductName = 2;
 
-// A column of item lines: name cell and amount cell, both ruled; a line not shown keeps its
-// empty cells.
+// A column of item lines down the item table, one grid row each: name cell and amount cell,
+// both ruled; a line not shown keeps its empty cells.
 struct ItemColumn {
-    ReportBand &band;
-    double x;
-    double y;
+    ReportGrid &grid;
+    int column;
+    int row;
 
     void line(bool shown, const QString &caption, Money value, const QString &captionName,
               const QString &valueName)
     {
         const QFont font = reportFont(10);
-        const QRectF nameCell(x, y, kNameWidth, kLine);
-        const QRectF valueCell(x + kNameWidth, y, kHalf - kNameWidth, kLine);
+        const GridCell nameCell{column, row};
+        const GridCell valueCell{column + 1, row};
         if (shown) {
-            band.text(nameCell, caption, font, kLeft, FrameAll, captionName);
-            band.text(valueCell, amount(value), font, kRight, FrameAll, valueName);
+            grid.text(nameCell, caption, font, kCellLeft, captionName);
+            grid.text(valueCell, amount(value), font, kCellRight, valueName);
         } else {
-            band.box(nameCell);
-            band.box(valueCell);
+            grid.box(nameCell);
+            grid.box(valueCell);
         }
-        y += kLine;
+        ++row;
     }
 };
 
@@ -54,7 +60,7 @@ ReportBand payslip(const PayslipRow &row, const CodeCaches &caches, const QStrin
     const QFont body = reportFont(10);
     const QFont bold = reportFont(10, true);
 
-    band.text({0, 0, kWidth, 14}, title, reportFont(18, true), kCentre, FrameNone,
+    band.text({0, 0, kWidth, 14}, title, reportFont(18, true), kCellCentre, FrameNone,
               QStringLiteral("TitleQrLB"));
 
     // Who: five captions over five values.
@@ -65,63 +71,63 @@ ReportBand payslip(const PayslipRow &row, const CodeCaches &caches, const QStrin
     const QStringList names = {QStringLiteral("qEmpNo"), QStringLiteral("qDeptName"),
                                QStringLiteral("qPosiName"), QStringLiteral("qHobong"),
                                QStringLiteral("qEmpName")};
-    const double cell = kWidth / captions.size();
-    double y = 22;
+    const double whoTop = 22;
+    ReportGrid who(band, ReportGrid::evenEdges(0, kWidth, int(captions.size())),
+                   ReportGrid::evenEdges(whoTop, 2 * kHeadRow, 2));
     for (int i = 0; i < captions.size(); ++i) {
-        band.text({i * cell, y, cell, kHeadRow}, captions.at(i), bold, kCentre, FrameAll);
-        band.text({i * cell, y + kHeadRow, cell, kHeadRow}, values.at(i), body, kCentre, FrameAll,
-                  names.at(i));
+        who.text({i, 0}, captions.at(i), bold, kCellCentre);
+        who.text({i, 1}, values.at(i), body, kCellCentre, names.at(i));
     }
 
-    // Payments on the left, deductions on the right.
-    y += 2 * kHeadRow + 6;
-    band.text({0, y, kHalf, kHeadRow}, QStringLiteral("지급내역"), bold, kCentre, FrameAll);
-    band.text({kHalf, y, kHalf, kHeadRow}, QStringLiteral("공제내역"), bold, kCentre, FrameAll);
-    y += kHeadRow;
-    const double linesTop = y;
+    // Payments on the left, deductions on the right, one line per row; the longer column sets
+    // how many rows there are (the shorter gets empty ruled lines down to it).
+    const QList<PayslipLine> allowances = allowanceLines(caches, row);
+    const QList<PayslipLine> deductions = deductionLines(caches, row);
+    const int lines = int(std::max(2 + allowances.size(), 3 + deductions.size()));
+    QList<double> heights{kHeadRow};
+    heights.append(QList<double>(lines, kLine));
+    heights << kTotalRow << kNetGap << kNetRow;
+    ReportGrid items(band, ReportGrid::edges(0, {kNameWidth, kHalf - kNameWidth, kNameWidth,
+                                                kHalf - kNameWidth}),
+                     ReportGrid::edges(whoTop + 2 * kHeadRow + 6, heights));
+    items.text({kPayName, 0, 2}, QStringLiteral("지급내역"), bold, kCellCentre);
+    items.text({kDeductName, 0, 2}, QStringLiteral("공제내역"), bold, kCellCentre);
 
-    ItemColumn pay{band, 0, linesTop};
+    ItemColumn pay{items, kPayName, 1};
     pay.line(true, QStringLiteral("기 본 급"), row.Gibon, {}, QStringLiteral("gibon"));
     pay.line(true, QStringLiteral("상 여 금"), row.Bonus, {}, QStringLiteral("bonus"));
-    const QList<PayslipLine> allowances = allowanceLines(caches, row);
     for (int i = 0; i < allowances.size(); ++i) {
         const PayslipLine &l = allowances.at(i);
         pay.line(l.shown, l.name, l.amount, QStringLiteral("qn%1").arg(i + 1),
                  QStringLiteral("n%1").arg(i + 1));
     }
+    while (pay.row <= lines)
+        pay.line(false, {}, {}, {}, {});
 
-    ItemColumn deduct{band, kHalf, linesTop};
+    ItemColumn deduct{items, kDeductName, 1};
     deduct.line(true, QStringLiteral("소 득 세"), row.TaxSo, {}, QStringLiteral("TaxSo"));
     deduct.line(true, QStringLiteral("주 민 세"), row.TaxJu, {}, QStringLiteral("TaxJu"));
     deduct.line(true, QStringLiteral("가불금액"), row.Gabul, {}, QStringLiteral("Gabul"));
-    const QList<PayslipLine> deductions = deductionLines(caches, row);
     for (int i = 0; i < deductions.size(); ++i) {
         const PayslipLine &l = deductions.at(i);
         deduct.line(l.shown, l.name, l.amount, QStringLiteral("qg%1").arg(i + 1),
                     QStringLiteral("g%1").arg(i + 1));
     }
-    // The shorter column gets empty ruled lines down to the longer one.
-    while (deduct.y < pay.y)
+    while (deduct.row <= lines)
         deduct.line(false, {}, {}, {}, {});
 
-    // Totals.
-    y = pay.y;
-    const double totalRow = 9;
-    band.text({0, y, kNameWidth, totalRow}, QStringLiteral("총 지 급 액"), bold, kLeft, FrameAll);
-    band.text({kNameWidth, y, kHalf - kNameWidth, totalRow}, amount(row.N), body, kRight,
-              FrameAll, QStringLiteral("n"));
-    band.text({kHalf, y, kNameWidth, totalRow}, QStringLiteral("총 공 제 액"), bold, kLeft,
-              FrameAll);
-    band.text({kHalf + kNameWidth, y, kHalf - kNameWidth, totalRow}, amount(row.G), body, kRight,
-              FrameAll, QStringLiteral("g"));
+    // Totals, then net pay after a gap.
+    const int total = lines + 1;
+    items.text({kPayName, total}, QStringLiteral("총 지 급 액"), bold, kCellLeft);
+    items.text({kPayName + 1, total}, amount(row.N), body, kCellRight, QStringLiteral("n"));
+    items.text({kDeductName, total}, QStringLiteral("총 공 제 액"), bold, kCellLeft);
+    items.text({kDeductName + 1, total}, amount(row.G), body, kCellRight, QStringLiteral("g"));
 
-    // Net pay.
-    y += totalRow + 5;
-    const double netRow = 11;
-    band.text({0, y, kHalf, netRow}, QStringLiteral("실  수  령  액"), reportFont(12, true),
-              kCentre, FrameAll);
-    band.text({kHalf, y, kHalf, netRow}, amount(row.RealMoney, QStringLiteral("#,0")), reportFont(12, true), kRight,
-              FrameAll, QStringLiteral("RealMoney"));
+    const int net = total + 2;
+    const QFont netFont = reportFont(12, true);
+    items.text({kPayName, net, 2}, QStringLiteral("실  수  령  액"), netFont, kCellCentre);
+    items.text({kDeductName, net, 2}, amount(row.RealMoney, QStringLiteral("#,0")), netFont,
+               kCellRight, QStringLiteral("RealMoney"));
     return band;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/ReportPage.h"
 
+#include "reports/ReportPicture.h"
 #include "reports/ReportText.h"
 
 const ReportElement *ReportPage::find(const QString &name) const
@@ -81,14 +82,17 @@ ReportElement &ReportBand::ellipse(const QRectF &rect, double penWidth)
     return elements_.last();
 }
 
-ReportElement &ReportBand::picture(const QRectF &rect, const QImage &image)
+ReportElement *ReportBand::picture(const QRectF &rect, const QImage &image)
 {
+    const QRectF placed = ReportPicture::fitted(rect, image.size());
+    if (image.isNull() || placed.isEmpty())
+        return nullptr;
     ReportElement e;
     e.kind = ReportElement::Kind::Picture;
-    e.rect = rect;
+    e.rect = placed;
     e.picture = image;
     elements_ << e;
-    return elements_.last();
+    return &elements_.last();
 }
 
 ReportLayout::ReportLayout(QSizeF paper, QMarginsF margins) : paper_(paper), margins_(margins) {}

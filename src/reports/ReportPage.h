@@ -86,7 +86,9 @@ public:
     ReportElement &box(const QRectF &rect, int frame = FrameAll);
     ReportElement &line(const QLineF &line, double penWidth = 0.2);
     ReportElement &ellipse(const QRectF &rect, double penWidth = 0.2);
-    ReportElement &picture(const QRectF &rect, const QImage &image);
+    // The picture in its own proportions, as large as rect allows and centred in it. A null
+    // picture (one that could not be read) places nothing and gives nullptr.
+    ReportElement *picture(const QRectF &rect, const QImage &image);
 
 private:
     double height_;

@@ -1,5 +1,6 @@
 #include "reports/ReportPainter.h"
 
+#include "reports/ReportPicture.h"
 #include "reports/ReportText.h"
 
 #include <QFile>
@@ -79,7 +80,10 @@ void paintPage(QPainter &painter, const ReportPage &page, double pixelsPerMm)
             painter.drawEllipse(units(e.rect));
             break;
         case ReportElement::Kind::Picture:
-            painter.drawImage(units(e.rect), e.picture);
+            // Never stretched, whoever placed it: drawn in its proportions inside its box.
+            if (!e.picture.isNull())
+                painter.drawImage(units(ReportPicture::fitted(e.rect, e.picture.size())),
+                                  e.picture);
             break;
         }
     }
@@ -112,32 +116,80 @@ QPageLayout layoutFor(const ReportPage &page)
 
 }  // namespace
 
-bool paintReport(QPagedPaintDevice &device, const Report &report)
+namespace {
+
+bool fail(QString *error, const QString &why)
 {
-    if (report.pages.isEmpty())
+    if (error)
+        *error = why;
+    return false;
+}
+
+QString paperName(const ReportPage &page)
+{
+    return QStringLiteral("%1 x %2 mm")
+        .arg(page.size.width(), 0, 'f', 0)
+        .arg(page.size.height(), 0, 'f', 0);
+}
+
+}  // namespace
+
+bool paintReport(QPagedPaintDevice &device, const Report &report, const QList<int> &pages,
+                 QString *error)
+{
+    if (pages.isEmpty())
+        return fail(error, QStringLiteral("보고서에 그릴 쪽이 없습니다."));
+    for (int i : pages) {
+        if (i < 0 || i >= report.pages.size())
+            return fail(error, QStringLiteral("보고서에 %1쪽이 없습니다 (모두 %2쪽).")
+                                   .arg(i + 1)
+                                   .arg(report.pages.size()));
+    }
+    const auto setPaper = [&](const ReportPage &page) {
+        if (device.setPageLayout(layoutFor(page)))
+            return true;
+        return fail(error, QStringLiteral("용지를 %1(으)로 맞출 수 없습니다. 프린터가 이 크기의 "
+                                          "용지를 지원하는지 확인하세요.")
+                               .arg(paperName(page)));
+    };
+    if (!setPaper(report.pages.at(pages.first())))
         return false;
-    device.setPageLayout(layoutFor(report.pages.first()));
     QPainter painter;
     if (!painter.begin(&device))
-        return false;
-    for (int i = 0; i < report.pages.size(); ++i) {
-        if (i > 0) {
-            device.setPageLayout(layoutFor(report.pages.at(i)));
-            if (!device.newPage())
+        return fail(error, QStringLiteral("인쇄를 시작할 수 없습니다. 프린터가 켜져 있고 "
+                                          "연결되어 있는지, 파일이면 그 폴더에 쓸 수 있는지 "
+                                          "확인하세요."));
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        const ReportPage &page = report.pages.at(pages.at(n));
+        if (n > 0) {
+            if (!setPaper(page))
                 return false;
+            if (!device.newPage())
+                return fail(error, QStringLiteral("%1쪽을 시작할 수 없습니다. 프린터를 확인하세요.")
+                                       .arg(pages.at(n) + 1));
         }
         // The device's full page starts at its paint origin: the layout has no margins.
         const double pixelsPerMm = device.logicalDpiX() / 25.4;
-        paintPage(painter, report.pages.at(i), pixelsPerMm);
+        paintPage(painter, page, pixelsPerMm);
     }
-    return painter.end();
+    if (!painter.end())
+        return fail(error, QStringLiteral("인쇄를 끝맺을 수 없습니다. 프린터를 확인하세요."));
+    return true;
+}
+
+bool paintReport(QPagedPaintDevice &device, const Report &report, QString *error)
+{
+    QList<int> all;
+    for (int i = 0; i < report.pages.size(); ++i)
+        all << i;
+    return paintReport(device, report, all, error);
 }
 
 namespace {
 
 const QString kCreator = QStringLiteral("ZezePay");
 
-QString writeFailure(const QString &fileName, const QSaveFile &file)
+QString writeFailure(const QString &fileName, const QSaveFile &file, const QString &paintError)
 {
     QString why;
     switch (file.error()) {
@@ -153,7 +205,7 @@ QString writeFailure(const QString &fileName, const QSaveFile &file)
         why = QStringLiteral("다 쓴 파일을 제자리로 옮길 수 없습니다.");
         break;
     default:
-        why = QStringLiteral("보고서를 그릴 수 없습니다.");
+        why = paintError.isEmpty() ? QStringLiteral("보고서를 그릴 수 없습니다.") : paintError;
         break;
     }
     return QStringLiteral("파일을 만들 수 없습니다: ") + fileName + QLatin1Char('\r') + why;
@@ -165,17 +217,18 @@ bool writePdf(const Report &report, const QString &fileName, QString *error)
 {
     QSaveFile file(fileName);
     bool painted = false;
+    QString paintError;
     if (file.open(QIODevice::WriteOnly)) {
         // The writer finishes the document when painting ends; it leaves the file open.
         QPdfWriter writer(&file);
         writer.setResolution(600);
         writer.setTitle(report.title);
         writer.setCreator(kCreator);
-        painted = paintReport(writer, report);
+        painted = paintReport(writer, report, &paintError);
     }
     if (!painted || !file.commit()) {
         if (error)
-            *error = writeFailure(fileName, file);
+            *error = writeFailure(fileName, file, paintError);
         return false;
     }
     return true;

@@ -18,9 +18,14 @@ void paintPage(QPainter &painter, const ReportPage &page, double pixelsPerMm);
 // The page as a white picture at dpi dots per inch.
 QImage renderPage(const ReportPage &page, double dpi);
 
-// Every page of the report on a paged device (a PDF writer, a printer), one sheet each, paper
-// size and orientation taken from each page.
-bool paintReport(QPagedPaintDevice &device, const Report &report);
+// The pages of the report with those indexes (from 0), in that order, on a paged device (a
+// PDF writer, a printer), one sheet each, paper size and orientation taken from each page.
+// False, with *error saying in Korean what failed, when there is no such page, the device
+// refuses a page's paper, cannot start (a printer that is off or gone) or cannot add a sheet.
+bool paintReport(QPagedPaintDevice &device, const Report &report, const QList<int> &pages,
+                 QString *error = nullptr);
+// Every page of the report.
+bool paintReport(QPagedPaintDevice &device, const Report &report, QString *error = nullptr);
 
 // The report as a PDF file; its fonts are embedded. The file is written beside fileName and
 // renamed into place once whole, so a failed write leaves the old file as it was. False, with

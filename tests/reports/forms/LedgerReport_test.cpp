@@ -81,8 +81,13 @@ void expectOnPaper(const Report &r)
 {
     for (const ReportPage &p : r.pages) {
         EXPECT_EQ(p.size, QSizeF(297, 210));
-        for (const ReportElement &e : p.elements)
-            EXPECT_TRUE(QRectF(10, 10, 277.01, 190.01).contains(e.rect)) << e.name.toStdString();
+        // The page number stands in the lower margin, at least 5 mm off the paper's edge;
+        // everything else inside the 10 mm margins.
+        for (const ReportElement &e : p.elements) {
+            const QRectF room = e.name == "PageNo" ? QRectF(10, 200, 277.01, 5.01)
+                                                   : QRectF(10, 10, 277.01, 190.01);
+            EXPECT_TRUE(room.contains(e.rect)) << e.name.toStdString();
+        }
     }
 }
 
@@ -177,6 +182,21 @@ TEST(LedgerReport, ManyRowsRunOverPagesWithHeaderOnEachAndTotalsOnceAtTheEnd)
     EXPECT_NE(r.pages.last().find("SumLB"), nullptr);
     for (const ReportPage &p : r.pages)
         EXPECT_NE(p.find("qn1"), nullptr);  // column header on every page
+    // Every page numbered at its foot, below everything else on it.
+    const QString count = QString::number(r.pages.size());
+    QStringList numbers, expectedNumbers;
+    for (qsizetype i = 0; i < r.pages.size(); ++i) {
+        const ReportPage &p = r.pages.at(i);
+        expectedNumbers << QString::number(i + 1) + " / " + count;
+        const ReportElement *no = p.find("PageNo");
+        ASSERT_NE(no, nullptr);
+        numbers << no->text;
+        for (const ReportElement &e : p.elements) {
+            if (&e != no)
+                EXPECT_LE(e.rect.bottom(), no->rect.top() + 0.01) << e.name.toStdString();
+        }
+    }
+    EXPECT_EQ(numbers, expectedNumbers);
     // 40 x 1,000 + (1 + .. + 40)
     EXPECT_EQ(one(r, "sn1"), "40,820");
 }
