@@ -21,12 +21,13 @@ constexpr int kColumns = 9;  // A to I
 // A libxlsxwriter refusal, carried out of the sheet being written.
 struct WorkbookFailure {
     lxw_error code;
+    QString where;  // the employee whose sheet failed, when one did
 };
 
 void check(lxw_error e)
 {
     if (e != LXW_NO_ERROR)
-        throw WorkbookFailure{e};
+        throw WorkbookFailure{e, {}};
 }
 
 QString cause(lxw_error e)
@@ -43,6 +44,8 @@ QString cause(lxw_error e)
         return QStringLiteral("쓰는 중에 실패하였습니다 (디스크가 가득 찼을 수 있습니다).");
     case LXW_ERROR_MEMORY_MALLOC_FAILED:
         return QStringLiteral("메모리가 부족합니다.");
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        return QStringLiteral("한 칸에 담을 수 없을 만큼 긴 글이 있습니다.");
     default:
         return QStringLiteral("엑셀 파일을 만들 수 없습니다 (%1).")
             .arg(QString::fromUtf8(lxw_strerror(e)));
@@ -54,13 +57,11 @@ QString failure(const QString &fileName, const QString &why)
     return QStringLiteral("엑셀 파일을 만들 수 없습니다: ") + fileName + QLatin1Char('\r') + why;
 }
 
-// A cell's number. The file keeps it as decimal text; a double holds every whole won of a pay
-// row exactly, and a fractional amount (a stored currency with decimals) as the nearest value.
+// A cell's number. The file keeps it as decimal text written from a double: every whole won an
+// amount can hold (below 2^63 ten-thousandths, so below 2^53 won) is exact there; a fractional
+// amount (a stored currency with decimals) becomes the nearest value.
 double cellNumber(Money m)
 {
-    constexpr std::int64_t kExactWon = std::int64_t(1) << 53;
-    if (m.wholeWon() >= kExactWon || m.wholeWon() <= -kExactWon)
-        throw WorkbookFailure{LXW_ERROR_PARAMETER_VALIDATION};
     return m.isWhole() ? double(m.wholeWon()) : double(m.units()) / Money::kUnitsPerWon;
 }
 
@@ -73,7 +74,7 @@ struct Formats {
         auto make = [wb](const char *numFormat, uint8_t align, bool border) {
             lxw_format *f = workbook_add_format(wb);
             if (!f)
-                throw WorkbookFailure{LXW_ERROR_MEMORY_MALLOC_FAILED};
+                throw WorkbookFailure{LXW_ERROR_MEMORY_MALLOC_FAILED, {}};
             if (numFormat)
                 format_set_num_format(f, numFormat);
             if (align != LXW_ALIGN_NONE)
@@ -120,8 +121,13 @@ public:
     void mergedText(int row, char first, int lastRow, char last, const QString &value,
                     lxw_format *format, double size = 11)
     {
-        check(worksheet_merge_range(ws_, row - 1, first - 'A', lastRow - 1, last - 'A',
-                                    value.toUtf8().constData(), format));
+        // The range's own write of its text drops a refused text without a word: written
+        // apart, a refusal is seen.
+        check(worksheet_merge_range(ws_, row - 1, first - 'A', lastRow - 1, last - 'A', "",
+                                    format));
+        if (!value.isEmpty())
+            check(worksheet_write_string(ws_, row - 1, first - 'A', value.toUtf8().constData(),
+                                         format));
         widths_.fit(first - 'A', last - 'A', value, size);
     }
     // An amount in the merged cells first..last of row(s).
@@ -232,9 +238,14 @@ void writeSheets(lxw_workbook *wb, const QList<PayslipRow> &rows, const CodeCach
         check(workbook_validate_sheet_name(wb, name.constData()));
         lxw_worksheet *ws = workbook_add_worksheet(wb, name.constData());
         if (!ws)
-            throw WorkbookFailure{LXW_ERROR_MEMORY_MALLOC_FAILED};
+            throw WorkbookFailure{LXW_ERROR_MEMORY_MALLOC_FAILED, {}};
         Sheet sheet(ws, formats);
-        writeSheet(sheet, formats, row, caches, title);
+        try {
+            writeSheet(sheet, formats, row, caches, title);
+        } catch (WorkbookFailure &e) {
+            e.where = QStringLiteral("사원번호 %1 %2").arg(row.EmpNo, row.EmpName).trimmed();
+            throw;
+        }
         if (progress)
             progress(i + 1);
     }
@@ -275,7 +286,8 @@ bool writePayslipWorkbook(const QList<PayslipRow> &rows, const CodeCaches &cache
         writeSheets(wb, rows, caches, title, progress);
     } catch (const WorkbookFailure &e) {
         lxw_workbook_free(wb);
-        return fail(cause(e.code));
+        return fail(e.where.isEmpty() ? cause(e.code)
+                                      : e.where + QStringLiteral(": ") + cause(e.code));
     }
     if (const lxw_error closed = workbook_close(wb); closed != LXW_NO_ERROR)
         return fail(cause(closed));
