@@ -75,8 +75,7 @@ QString pictureFolderRefusal(const PayslipsArgs &a, const TdmZeze &dm, const QSt
         return error;
     if (!set->isEmpty() && !a.force)
         return QStringLiteral("%1: %2 그림 %3개가 이미 있습니다. 바꾸려면 --force를 주십시요.")
-            .arg(a.jpg, PayslipPictures::fileName(payMonth, 1).left(8))
-            .arg(set->size());
+            .arg(a.jpg, PayslipPictures::fileName(payMonth, 1).left(8), QString::number(set->size()));
     return {};
 }
 
@@ -91,11 +90,10 @@ int writePictures(const PayslipsArgs &a, const Report &report, const QString &pa
     const PayslipPictures::Outcome out = PayslipPictures::write(report, folder, payMonth);
     if (!out.ok()) {
         printErr(out.error + QStringLiteral("\r그림 %1장은 %2에 저장되었습니다.")
-                                 .arg(out.written)
-                                 .arg(QDir::toNativeSeparators(folder)));
+                                 .arg(QString::number(out.written), QDir::toNativeSeparators(folder)));
         return 1;
     }
-    printOut(QStringLiteral("%1: 급여 명세서 그림 %2장").arg(a.jpg).arg(out.written));
+    printOut(QStringLiteral("%1: 급여 명세서 그림 %2장").arg(a.jpg, QString::number(out.written)));
     return 0;
 }
 
@@ -147,7 +145,7 @@ int runPayslips(char *programName, const QStringList &args)
             printErr(error);
             return 1;
         }
-        printOut(QStringLiteral("%1: 급여 명세서 %2장").arg(given).arg(rows.size()));
+        printOut(QStringLiteral("%1: 급여 명세서 %2장").arg(given, QString::number(rows.size())));
         return 0;
     }
     Report report;
@@ -163,6 +161,6 @@ int runPayslips(char *programName, const QStringList &args)
         printErr(error);
         return 1;
     }
-    printOut(QStringLiteral("%1: 급여 명세서 %2장").arg(given).arg(rows.size()));
+    printOut(QStringLiteral("%1: 급여 명세서 %2장").arg(given, QString::number(rows.size())));
     return 0;
 }
