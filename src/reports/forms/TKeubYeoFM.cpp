@@ -171,17 +171,25 @@ std::optional<TKeubYeoFM::Selected> TKeubYeoFM::selectedRows()
     return out;
 }
 
+std::optional<Report> TKeubYeoFM::payslipReport(const Selected &selected)
+{
+    Report report;
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여 명세서를 만들 수 없습니다."), [&] {
+            report = buildPayslipReport(selected.rows, ctx_.dm.caches(), selected.selection.title);
+        }))
+        return std::nullopt;
+    return report;
+}
+
 void TKeubYeoFM::PrintBtnClick()
 {
     const auto selected = selectedRows();
     if (!selected)
         return;
-    Report report;
-    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여 명세서를 만들 수 없습니다."), [&] {
-            report = buildPayslipReport(selected->rows, ctx_.dm.caches(), selected->selection.title);
-        }))
+    const auto report = payslipReport(*selected);
+    if (!report)
         return;
-    TReportPreview preview(ctx_, report, this);
+    TReportPreview preview(ctx_, *report, this);
     preview.setObjectName(QStringLiteral("KeubYeoPrFM"));
     ctx_.modal.run(preview);
 }
@@ -268,10 +276,8 @@ void TKeubYeoFM::BtnPictureClick()
     if (!selected)
         return;
     const QString &payMonth = selected->selection.payMonth;
-    Report report;
-    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여 명세서를 만들 수 없습니다."), [&] {
-            report = buildPayslipReport(selected->rows, ctx_.dm.caches(), selected->selection.title);
-        }))
+    const auto report = payslipReport(*selected);
+    if (!report)
         return;
     const QString folder = PayslipPictures::folderFor(ctx_.programFolder);
     const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
@@ -294,9 +300,9 @@ void TKeubYeoFM::BtnPictureClick()
             return;
         }
     }
-    showProgress(QStringLiteral("그림으로 변환중입니다.  잠시 대기하세요."), int(report.pages.size()));
+    showProgress(QStringLiteral("그림으로 변환중입니다.  잠시 대기하세요."), int(report->pages.size()));
     const PayslipPictures::Outcome out =
-        PayslipPictures::write(report, folder, payMonth, [this](int done) { progressed(done); });
+        PayslipPictures::write(*report, folder, payMonth, [this](int done) { progressed(done); });
     showProgress({}, 0);
     if (!out.ok()) {
         ctx_.prompter.inform(this, QStringLiteral("그림으로 변환 중 오류가 발생하였습니다.\r%1\r"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/PayslipData.h"
+#include "reports/ReportPage.h"
 #include "ui/ZezeDialog.h"
 
 #include <QUrl>
@@ -55,6 +56,8 @@ private:
     // The selection checked and its rows read, every refusal told; nullopt when there is
     // nothing to show.
     std::optional<Selected> selectedRows();
+    // The payslip pages of the rows; nullopt, told, when they cannot be laid out.
+    std::optional<Report> payslipReport(const Selected &selected);
     std::optional<QString> chooseWorkbookFile(const QString &payMonth);
     // PlDisplay with its bar at 0 of total, or hidden for total 0.
     void showProgress(const QString &text, int total);
