@@ -89,8 +89,7 @@ int writePictures(const PayslipsArgs &a, const Report &report, const QString &pa
     }
     const PayslipPictures::Outcome out = PayslipPictures::write(report, folder, payMonth);
     if (!out.ok()) {
-        printErr(out.error + QStringLiteral("\r그림 %1장은 %2에 저장되었습니다.")
-                                 .arg(QString::number(out.written), QDir::toNativeSeparators(folder)));
+        printErr(out.failure(folder));
         return 1;
     }
     printOut(QStringLiteral("%1: 급여 명세서 그림 %2장").arg(a.jpg, QString::number(out.written)));

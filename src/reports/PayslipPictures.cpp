@@ -82,6 +82,14 @@ bool removeSet(const QString &folder, const QString &payMonth, QString *error)
     return true;
 }
 
+QString Outcome::failure(const QString &folder) const
+{
+    if (written == 0)
+        return error + QStringLiteral("\r그림은 한 장도 저장되지 않았습니다.");
+    return error + QStringLiteral("\r그림 %1장은 %2 폴더에 저장되었습니다.")
+                       .arg(QString::number(written), native(folder));
+}
+
 Outcome write(const Report &report, const QString &folder, const QString &payMonth,
               const std::function<void(int done)> &progress)
 {

@@ -32,6 +32,8 @@ struct Outcome {
     QString error;    // "" when every page was written
 
     bool ok() const { return error.isEmpty(); }
+    // The error, then how many pictures stand in folder.
+    QString failure(const QString &folder) const;
 };
 
 // Writes every page of report as payMonth's set into folder, creating the folder (with its

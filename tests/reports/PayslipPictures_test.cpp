@@ -117,6 +117,8 @@ TEST_F(PictureFolder, RefusalsSayWhy)
     Outcome out = write(pages(3), folder(), "2013-03");
     EXPECT_EQ(out.written, 1);
     EXPECT_TRUE(out.error.contains("PAY1303_00002.JPG")) << out.error.toStdString();
+    EXPECT_TRUE(out.failure(folder()).endsWith("\r그림 1장은 " + folder() + " 폴더에 저장되었습니다."))
+        << out.failure(folder()).toStdString();
 
     // A link of the set's name is never written through.
     const QString outside = tmp.path() + "/outside.txt";
@@ -126,6 +128,7 @@ TEST_F(PictureFolder, RefusalsSayWhy)
     out = write(pages(1), folder(), "2013-04");
     EXPECT_EQ(out.written, 0);
     EXPECT_FALSE(out.ok());
+    EXPECT_TRUE(out.failure(folder()).endsWith("\r그림은 한 장도 저장되지 않았습니다."));
     QFile f(outside);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old");

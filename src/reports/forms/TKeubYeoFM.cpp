@@ -305,9 +305,8 @@ void TKeubYeoFM::BtnPictureClick()
         PayslipPictures::write(*report, folder, payMonth, [this](int done) { progressed(done); });
     showProgress({}, 0);
     if (!out.ok()) {
-        ctx_.prompter.inform(this, QStringLiteral("그림으로 변환 중 오류가 발생하였습니다.\r%1\r"
-                                                  "그림 %2장은 %3 폴더에 저장되었습니다.")
-                                       .arg(out.error, QString::number(out.written), shown));
+        ctx_.prompter.inform(this, QStringLiteral("그림으로 변환 중 오류가 발생하였습니다.\r") +
+                                       out.failure(folder));
         return;
     }
     ctx_.prompter.inform(this, QStringLiteral("%1 폴더에 저장되었습니다. (그림 %2장)")
