@@ -200,7 +200,9 @@ void TKeubYeoFM::showProgress(const QString &text, int total)
     ProgressBar1->setRange(0, total);
     ProgressBar1->setValue(0);
     PlDisplay->setVisible(total > 0);
-    PlDisplay->repaint();
+    // No events run during an export, so the panel is placed and drawn here and now.
+    layout()->activate();
+    repaint();
 }
 
 void TKeubYeoFM::progressed(int done)

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -219,8 +220,20 @@ TEST_F(TKeubYeoFMTest, WorkbookGoesToTheChosenFileAndIsOpened)
 {
     const QString file = w.folder.program() + "명세서.xlsx";
     chooseFile(modal, file);
+    // The panel stands, placed, while the bar counts the sheets.
+    QList<int> progress;
+    QObject::connect(win->ProgressBar1, &QProgressBar::valueChanged, win.get(), [&](int v) {
+        progress << v;
+        if (v == 0)  // set before the panel shows, and when it is put away
+            return;
+        EXPECT_TRUE(win->PlDisplay->isVisible());
+        EXPECT_GT(win->PlDisplay->height(), 0);
+        if (v == 1)
+            EXPECT_TRUE(win->grab().save(QDir::temp().filePath("zeze-report-pictures/TKeubYeoFM-progress.png")));
+    });
     win->MonthEdit->setText("2013-3");
     win->btnExcelClick();
+    EXPECT_EQ(progress, QList<int>({0, 1, 2, 3, 0}));
     EXPECT_TRUE(prompter.all().isEmpty()) << prompter.all().join(" / ").toStdString();
     EXPECT_EQ(opened, QList<QUrl>({QUrl::fromLocalFile(file)}));
     EXPECT_EQ(XlsxReader(file).sheetNames(),
