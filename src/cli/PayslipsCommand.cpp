@@ -7,21 +7,26 @@
 #include "data/DataValueError.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
+#include "data/WorkplaceFiles.h"
 #include "reports/PayslipData.h"
+#include "reports/PayslipPictures.h"
 #include "reports/PayslipReport.h"
+#include "reports/PayslipWorkbook.h"
 #include "reports/ReportPainter.h"
 
-#include <QFont>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
 const QString kUsage = QStringLiteral(
-    "사용법: zezectl payslips DIR --month yyyy-mm [--from EMPNO] [--to EMPNO] --pdf FILE [--force]");
+    "사용법: zezectl payslips DIR --month yyyy-mm [--from EMPNO] [--to EMPNO] "
+    "(--pdf FILE | --xlsx FILE | --jpg FOLDER) [--force]");
 
 struct PayslipsArgs {
     YearMonth month;
     bool force = false;
-    QString dir, from, to, pdf;
+    QString dir, from, to, pdf, xlsx, jpg;
 };
 
 std::optional<PayslipsArgs> parse(const QStringList &args)
@@ -32,12 +37,16 @@ std::optional<PayslipsArgs> parse(const QStringList &args)
         .value(QStringLiteral("--month"), Options::month(a.month))
         .value(QStringLiteral("--from"), Options::into(a.from))
         .value(QStringLiteral("--to"), Options::into(a.to))
-        .value(QStringLiteral("--pdf"), Options::into(a.pdf));
+        .value(QStringLiteral("--pdf"), Options::into(a.pdf))
+        .value(QStringLiteral("--xlsx"), Options::into(a.xlsx))
+        .value(QStringLiteral("--jpg"), Options::into(a.jpg));
     if (!options.read(args))
         return std::nullopt;
     a.dir = options.dir();
-    if (a.dir.isEmpty() || !a.month.given() || a.pdf.isEmpty()) {
-        options.refuse(QStringLiteral("프로그램 폴더, --month 와 --pdf 가 필요합니다."));
+    const int outputs = !a.pdf.isEmpty() + !a.xlsx.isEmpty() + !a.jpg.isEmpty();
+    if (a.dir.isEmpty() || !a.month.given() || outputs != 1) {
+        options.refuse(QStringLiteral("프로그램 폴더, --month 와 --pdf, --xlsx, --jpg 중 하나가 "
+                                      "필요합니다."));
         return std::nullopt;
     }
     // Employee numbers are compared as text, as the selection compares them.
@@ -47,6 +56,44 @@ std::optional<PayslipsArgs> parse(const QStringList &args)
         return std::nullopt;
     }
     return a;
+}
+
+// The folder the pictures go to, or why not: never in the workplace's data folder, never a
+// file, and an earlier set of the month is replaced only with --force.
+QString pictureFolderRefusal(const PayslipsArgs &a, const TdmZeze &dm, const QString &payMonth)
+{
+    const QString folder = QFileInfo(a.jpg).absoluteFilePath();
+    const QString first = QDir(folder).filePath(PayslipPictures::fileName(payMonth, 1));
+    if (const QString why = workplaceFileRefusal(first, dm); !why.isEmpty())
+        return a.jpg + QStringLiteral(": ") + why;
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return a.jpg + QStringLiteral(": 폴더가 아닙니다.");
+    QString error;
+    const auto set = PayslipPictures::existingSet(folder, payMonth, &error);
+    if (!set)
+        return error;
+    if (!set->isEmpty() && !a.force)
+        return QStringLiteral("%1: %2 그림 %3개가 이미 있습니다. 바꾸려면 --force를 주십시요.")
+            .arg(a.jpg, PayslipPictures::fileName(payMonth, 1).left(8), QString::number(set->size()));
+    return {};
+}
+
+int writePictures(const PayslipsArgs &a, const Report &report, const QString &payMonth)
+{
+    const QString folder = QFileInfo(a.jpg).absoluteFilePath();
+    QString error;
+    if (!PayslipPictures::removeSet(folder, payMonth, &error)) {
+        printErr(error);
+        return 1;
+    }
+    const PayslipPictures::Outcome out = PayslipPictures::write(report, folder, payMonth);
+    if (!out.ok()) {
+        printErr(out.failure(folder));
+        return 1;
+    }
+    printOut(QStringLiteral("%1: 급여 명세서 그림 %2장").arg(a.jpg, QString::number(out.written)));
+    return 0;
 }
 
 }  // namespace
@@ -61,14 +108,20 @@ int runPayslips(char *programName, const QStringList &args)
     TdmZeze dm(a->dir);
     if (!openWorkplace(dm))
         return 1;
-    const OutputTarget target = checkOutputTarget(a->pdf, dm, a->force);
-    if (!target.ok()) {
-        printErr(target.refusal);
-        return 1;
-    }
     const PayslipSelection s = selectPayslips({a->month.text(), a->from, a->to});
     if (!s.ok()) {
         printErr(s.message.isEmpty() ? kMonthRefused : s.message);
+        return 1;
+    }
+    const QString given = a->pdf.isEmpty() ? a->xlsx : a->pdf;
+    OutputTarget target;
+    if (a->jpg.isEmpty())
+        target = checkOutputTarget(given, dm, a->force,
+                                   a->pdf.isEmpty() ? OutputKind::Workbook : OutputKind::Pdf);
+    else
+        target.refusal = pictureFolderRefusal(*a, dm, s.payMonth);
+    if (!target.ok()) {
+        printErr(target.refusal);
         return 1;
     }
     QList<PayslipRow> rows;
@@ -85,6 +138,15 @@ int runPayslips(char *programName, const QStringList &args)
         printErr(kPayslipNoRows);
         return 1;
     }
+    QString error;
+    if (!a->xlsx.isEmpty()) {
+        if (!writePayslipWorkbook(rows, dm.caches(), s.title, target.path, &error)) {
+            printErr(error);
+            return 1;
+        }
+        printOut(QStringLiteral("%1: 급여 명세서 %2장").arg(given, QString::number(rows.size())));
+        return 0;
+    }
     Report report;
     try {
         report = buildPayslipReport(rows, dm.caches(), s.title);
@@ -92,11 +154,12 @@ int runPayslips(char *programName, const QStringList &args)
         printErr(e.message());
         return 1;
     }
-    QString error;
+    if (!a->jpg.isEmpty())
+        return writePictures(*a, report, s.payMonth);
     if (!ReportPainter::writePdf(report, target.path, &error)) {
         printErr(error);
         return 1;
     }
-    printOut(QStringLiteral("%1: 급여 명세서 %2장").arg(a->pdf).arg(rows.size()));
+    printOut(QStringLiteral("%1: 급여 명세서 %2장").arg(given, QString::number(rows.size())));
     return 0;
 }

@@ -22,8 +22,7 @@ const Command kCommands[] = {
      "zezectl payroll DIR --month yyyy-mm [--workdays N] [--bonus PCT] [--pay-date yyyy-mm-dd] "
      "[--from yyyy-mm-dd --to yyyy-mm-dd] [--average-bonus]",
      runPayroll, nullptr},
-    {"payslips", "zezectl payslips DIR --month yyyy-mm [--from EMPNO] [--to EMPNO] --pdf FILE",
-     nullptr, runPayslips},
+    {"payslips", "zezectl payslips DIR --month yyyy-mm [--from EMPNO] [--to EMPNO] (--pdf FILE | --xlsx FILE | --jpg FOLDER)", nullptr, runPayslips},
     {"ledger", "zezectl ledger DIR --month yyyy-mm [--daily] [--job NAME] --pdf FILE", nullptr,
      runLedger},
     {"insurance", "zezectl insurance DIR --year yyyy --kind pension|health|employment --pdf FILE", nullptr, runInsurance},

@@ -443,7 +443,7 @@ TEST_F(PayrollCommandTest, ArgumentRefusalsNameTheirReasonAndShowTheUsage)
          "날짜는 yyyy-mm-dd 형식의 있는 날짜로 주십시요: 2026-11-5"},
         {{"payroll", "--month", "2026-11"}, "프로그램 폴더와 대상 년월(--month)이 필요합니다."},
         {{"payslips", folder, "--month", "2026-11", "--to", "0004"},
-         "프로그램 폴더, --month 와 --pdf 가 필요합니다."},
+         "프로그램 폴더, --month 와 --pdf, --xlsx, --jpg 중 하나가 필요합니다."},
         {{"payslips", folder, "--month", "11-2026", "--pdf", "x.pdf"},
          "대상 년월은 1900-01에서 2999-12 사이를 yyyy-mm 형식으로 주십시요: 11-2026"},
         {{"payslips", folder, "--month", "2026-11", "--daily", "--pdf", "x.pdf"},

@@ -1,7 +1,9 @@
 #include "data/TdmZeze.h"
 #include "support/Zezectl.h"
 #include "reports/PdfText.h"
+#include "reports/XlsxReader.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -75,6 +77,78 @@ TEST_F(PayslipsCommand, RangeAndRefusals)
 
     run = runZezectl({"payslips", dir(), "--month", "2026-11"});
     EXPECT_EQ(run.code, 2);
+}
+
+TEST_F(PayslipsCommand, WorkbookAndItsRefusals)
+{
+    const QString xlsx = tmp.path() + "/명세서.xlsx";
+    const QString month[] = {"payslips", dir(), "--month", "2026-11"};
+    const QStringList base(std::begin(month), std::end(month));
+    CtlRun run = runZezectl(base + QStringList{"--from", "0002", "--to", "0004", "--xlsx", xlsx});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, xlsx + QStringLiteral(": 급여 명세서 3장\n"));
+    const XlsxReader book(xlsx);
+    ASSERT_EQ(book.sheetNames().size(), 3);
+    EXPECT_TRUE(book.sheetNames().first().endsWith("(0002)"));
+    EXPECT_EQ(book.cells(0)["A1"].value, "2026년 11월 급여 지급 명세서");
+
+    QFile foreign(tmp.path() + "/남의.xlsx");
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("someone's work");
+    foreign.close();
+    const struct {
+        const char *what;
+        QStringList args;
+        int code;
+        const char *said;
+    } cases[] = {
+        {"our own workbook again", {"--xlsx", xlsx}, 0, ""},
+        {"someone else's file", {"--xlsx", foreign.fileName()}, 1, "--force"},
+        {"the database", {"--xlsx", dir() + "/DATA/ZEZE.MDB", "--force"}, 1, "자료 폴더"},
+        {"the settings", {"--xlsx", dir() + "/telva.ini", "--force"}, 1, "설정 파일"},
+        {"no such folder", {"--xlsx", tmp.path() + "/없는/a.xlsx"}, 1, "폴더가 없습니다"},
+        {"two outputs", {"--xlsx", xlsx, "--pdf", pdf()}, 2, "하나가"},
+        {"no output", {}, 2, "하나가"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        run = runZezectl(base + c.args);
+        EXPECT_EQ(run.code, c.code) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.said))) << run.err.toStdString();
+    }
+    QFile kept(foreign.fileName());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "someone's work");
+    run = runZezectl(base + QStringList{"--xlsx", foreign.fileName(), "--force"});
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(XlsxReader(foreign.fileName()).sheetNames().size(), 11);
+}
+
+TEST_F(PayslipsCommand, PicturesReplaceTheMonthsSetOnlyWithForce)
+{
+    const QString folder = tmp.path() + "/그림";
+    const QStringList base{"payslips", dir(), "--month", "2026-11", "--jpg", folder};
+    CtlRun run = runZezectl(base + QStringList{"--from", "0003"});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 9);
+
+    // Again: the set exists, so only --force replaces it, and a stale picture beyond the new
+    // set's pages goes with it.
+    run = runZezectl(base + QStringList{"--to", "0002"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains("PAY2611_ 그림 9개가 이미 있습니다")) << run.err.toStdString();
+    run = runZezectl(base + QStringList{"--to", "0002", "--force"});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              QStringList({"PAY2611_00001.JPG", "PAY2611_00002.JPG"}));
+
+    run = runZezectl({"payslips", dir(), "--month", "2026-11", "--jpg", dir() + "/DATA/JPG"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains("자료 폴더")) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir() + "/DATA/JPG"));
+    run = runZezectl({"payslips", dir(), "--month", "2026-11", "--jpg", dir() + "/davol.ini"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains("폴더가 아닙니다")) << run.err.toStdString();
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
+#include "data/WorkplaceFiles.h"
 #include "payroll/PayrollRun.h"
 #include "reports/PayslipData.h"
+#include "reports/PayslipPictures.h"
 #include "reports/PayslipReport.h"
+#include "reports/PayslipWorkbook.h"
 #include "reports/forms/TReportPreview.h"
 #include "ui/KeyNavigator.h"
 #include "ui/MaskedEdit.h"
@@ -14,6 +17,10 @@
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,9 +76,6 @@ TKeubYeoFM::TKeubYeoFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
     BtnPicture = button(QStringLiteral("JPG 변환"), QStringLiteral("BtnPicture"), this);
     btnExcel = button(QStringLiteral("엑셀변환"), QStringLiteral("btnExcel"), this);
     CloseBtn = button(QStringLiteral("종 료"), QStringLiteral("CloseBtn"), this);
-    // The picture and workbook exports come later.
-    BtnPicture->setEnabled(false);
-    btnExcel->setEnabled(false);
 
     auto *fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("해  당  월"), this), 0, 0);
@@ -91,11 +95,13 @@ TKeubYeoFM::TKeubYeoFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
     for (QPushButton *b : {PrintBtn, BtnPicture, btnExcel, CloseBtn})
         buttons->addWidget(b);
 
-    // Shown while the workbook export runs.
+    // Shown while an export runs.
     PlDisplay = new QWidget(this);
     PlDisplay->setObjectName(QStringLiteral("PlDisplay"));
     auto *pl = new QVBoxLayout(PlDisplay);
-    pl->addWidget(new QLabel(QStringLiteral("엑셀로 변환중입니다.  잠시 대기하세요."), PlDisplay));
+    lblDisplay_ = new QLabel(QStringLiteral("엑셀로 변환중입니다.  잠시 대기하세요."), PlDisplay);
+    lblDisplay_->setObjectName(QStringLiteral("lblDisplay"));
+    pl->addWidget(lblDisplay_);
     ProgressBar1 = new QProgressBar(PlDisplay);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     pl->addWidget(ProgressBar1);
@@ -109,11 +115,14 @@ TKeubYeoFM::TKeubYeoFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
     connect(StartBtn, &QPushButton::clicked, this, [this] { StartBtnClick(false); });
     connect(EndBtn, &QPushButton::clicked, this, [this] { StartBtnClick(true); });
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
+    connect(BtnPicture, &QPushButton::clicked, this, [this] { BtnPictureClick(); });
+    connect(btnExcel, &QPushButton::clicked, this, [this] { btnExcelClick(); });
     connect(CloseBtn, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
     // Enter in a name field moves on like everywhere (the character is never typed); the
     // picker is opened with "...".
     keys().setArrowFields({MonthEdit, Name1Edit, StartBtn, Name2Edit, EndBtn, PrintBtn,
-                           CloseBtn});
+                           BtnPicture, btnExcel, CloseBtn});
+    openFile = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 }
 
 
@@ -138,32 +147,170 @@ void TKeubYeoFM::StartBtnClick(bool end)
         MonthEdit->setFocus();
 }
 
-void TKeubYeoFM::PrintBtnClick()
+std::optional<TKeubYeoFM::Selected> TKeubYeoFM::selectedRows()
 {
-    const PayslipSelection s =
-        selectPayslips({MonthEdit->text(), StartEdit->text(), EndEdit->text()});
+    Selected out;
+    out.selection = selectPayslips({MonthEdit->text(), StartEdit->text(), EndEdit->text()});
     StartEdit->setText(StartEdit->text().trimmed());
     EndEdit->setText(EndEdit->text().trimmed());
+    const PayslipSelection &s = out.selection;
     if (!s.ok()) {
         if (!s.message.isEmpty())
             ctx_.prompter.inform(this, s.message);
         if (s.outcome == PayslipSelection::Outcome::EmptyMonth)
             MonthEdit->setFocus();
-        return;
+        return std::nullopt;
     }
-    QList<PayslipRow> rows;
     if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여 자료를 읽을 수 없습니다."),
-                      [&] { rows = readPayslips(ctx_.dm, s); }))
-        return;
-    if (rows.isEmpty()) {
+                      [&] { out.rows = readPayslips(ctx_.dm, s); }))
+        return std::nullopt;
+    if (out.rows.isEmpty()) {
         ctx_.prompter.inform(this, kPayslipNoRows);
-        return;
+        return std::nullopt;
     }
+    return out;
+}
+
+std::optional<Report> TKeubYeoFM::payslipReport(const Selected &selected)
+{
     Report report;
-    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여 명세서를 만들 수 없습니다."),
-                      [&] { report = buildPayslipReport(rows, ctx_.dm.caches(), s.title); }))
+    if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여 명세서를 만들 수 없습니다."), [&] {
+            report = buildPayslipReport(selected.rows, ctx_.dm.caches(), selected.selection.title);
+        }))
+        return std::nullopt;
+    return report;
+}
+
+void TKeubYeoFM::PrintBtnClick()
+{
+    const auto selected = selectedRows();
+    if (!selected)
         return;
-    TReportPreview preview(ctx_, report, this);
+    const auto report = payslipReport(*selected);
+    if (!report)
+        return;
+    TReportPreview preview(ctx_, *report, this);
     preview.setObjectName(QStringLiteral("KeubYeoPrFM"));
     ctx_.modal.run(preview);
+}
+
+void TKeubYeoFM::showProgress(const QString &text, int total)
+{
+    lblDisplay_->setText(text);
+    ProgressBar1->setRange(0, total);
+    ProgressBar1->setValue(0);
+    PlDisplay->setVisible(total > 0);
+    // No events run during an export, so the panel is placed and drawn here and now.
+    layout()->activate();
+    repaint();
+}
+
+void TKeubYeoFM::progressed(int done)
+{
+    ProgressBar1->setValue(done);
+    // Drawn at once; no events run, so nothing else can start meanwhile.
+    PlDisplay->repaint();
+}
+
+std::optional<QString> TKeubYeoFM::chooseWorkbookFile(const QString &payMonth)
+{
+    QFileDialog dialog(this, QStringLiteral("엑셀 파일로 저장"),
+                       ctx_.programFolder + QStringLiteral("급여명세서 %1.xlsx").arg(payMonth),
+                       QStringLiteral("엑셀 파일 (*.xlsx)"));
+    dialog.setObjectName(QStringLiteral("SaveXlsxDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    // Asked below through the prompter, once, whatever dialog the desktop shows.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (ctx_.modal.run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().first();
+    const QFileInfo info(chosen);
+    auto refuse = [&](const QString &why) {
+        ctx_.prompter.inform(this, QDir::toNativeSeparators(chosen) + QStringLiteral(": ") + why);
+        return std::nullopt;
+    };
+    if (info.isSymLink() && !info.exists())
+        return refuse(QStringLiteral("없는 파일을 가리키는 링크입니다."));
+    // A link is replaced by what it names, not by a file of its own.
+    const QString file = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    if (const QString why = workplaceFileRefusal(file, ctx_.dm); !why.isEmpty())
+        return refuse(why);
+    if (info.exists()) {
+        if (!info.isFile())
+            return refuse(QStringLiteral("일반 파일이 아니어서 바꿀 수 없습니다."));
+        if (!ctx_.prompter.ask(this, QStringLiteral("엑셀변환"),
+                               QStringLiteral("%1 파일이 이미 있습니다.\r바꾸시겠습니까?")
+                                   .arg(QDir::toNativeSeparators(chosen)),
+                               true))
+            return std::nullopt;
+    }
+    return file;
+}
+
+void TKeubYeoFM::btnExcelClick()
+{
+    const auto selected = selectedRows();
+    if (!selected)
+        return;
+    const auto file = chooseWorkbookFile(selected->selection.payMonth);
+    if (!file)
+        return;
+    showProgress(QStringLiteral("엑셀로 변환중입니다.  잠시 대기하세요."), int(selected->rows.size()));
+    QString error;
+    const bool written = writePayslipWorkbook(selected->rows, ctx_.dm.caches(),
+                                              selected->selection.title, *file, &error,
+                                              [this](int done) { progressed(done); });
+    showProgress({}, 0);
+    if (!written) {
+        ctx_.prompter.inform(this, QStringLiteral("자료를 엑셀로 변환 중 오류가 발생하였습니다.\r") + error);
+        return;
+    }
+    if (!openFile(QUrl::fromLocalFile(*file)))
+        ctx_.prompter.inform(this, QStringLiteral("%1에 저장하였습니다.\r이 파일을 열 프로그램을 찾지 못해 "
+                                                  "열지 않았습니다.")
+                                       .arg(QDir::toNativeSeparators(*file)));
+}
+
+void TKeubYeoFM::BtnPictureClick()
+{
+    const auto selected = selectedRows();
+    if (!selected)
+        return;
+    const QString &payMonth = selected->selection.payMonth;
+    const auto report = payslipReport(*selected);
+    if (!report)
+        return;
+    const QString folder = PayslipPictures::folderFor(ctx_.programFolder);
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    QString error;
+    const auto earlier = PayslipPictures::existingSet(folder, payMonth, &error);
+    if (!earlier) {
+        ctx_.prompter.inform(this, error);
+        return;
+    }
+    // The old set goes first, so no page of an employee left out this time remains.
+    if (!earlier->isEmpty()) {
+        const QString question = QStringLiteral("%1 폴더에 %2 그림 %3개가 이미 있습니다.\r"
+                                                "지우고 새로 만드시겠습니까?")
+                                     .arg(shown, PayslipPictures::fileName(payMonth, 1).left(8),
+                                          QString::number(earlier->size()));
+        if (!ctx_.prompter.ask(this, QStringLiteral("JPG 변환"), question, true))
+            return;
+        if (!PayslipPictures::removeSet(folder, payMonth, &error)) {
+            ctx_.prompter.inform(this, error);
+            return;
+        }
+    }
+    showProgress(QStringLiteral("그림으로 변환중입니다.  잠시 대기하세요."), int(report->pages.size()));
+    const PayslipPictures::Outcome out =
+        PayslipPictures::write(*report, folder, payMonth, [this](int done) { progressed(done); });
+    showProgress({}, 0);
+    if (!out.ok()) {
+        ctx_.prompter.inform(this, QStringLiteral("그림으로 변환 중 오류가 발생하였습니다.\r") +
+                                       out.failure(folder));
+        return;
+    }
+    ctx_.prompter.inform(this, QStringLiteral("%1 폴더에 저장되었습니다. (그림 %2장)")
+                                   .arg(shown, QString::number(out.written)));
 }

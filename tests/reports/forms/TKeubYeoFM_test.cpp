@@ -3,6 +3,8 @@
 #include "ui/Session.h"
 #include "reports/PayslipWorkplace.h"
 #include "reports/ReportChecks.h"
+#include "reports/PayslipWorkbook.h"
+#include "reports/XlsxReader.h"
 #include "reports/forms/TReportPreview.h"
 #include "ui/KeyPress.h"
 #include "ui/KoreanFont.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -56,21 +59,29 @@ protected:
         open();
     }
 
+    // Workbooks the window handed to the desktop to open.
+    QList<QUrl> opened;
+    bool desktopOpens = true;
+
     void open()
     {
         win = std::make_unique<TKeubYeoFM>(ctx);
+        win->openFile = [this](const QUrl &url) {
+            opened << url;
+            return desktopOpens;
+        };
         win->show();
         win->activateWindow();
         QApplication::processEvents();
     }
 };
 
-TEST_F(TKeubYeoFMTest, OpensWithExportsDisabled)
+TEST_F(TKeubYeoFMTest, OpensWithEveryButtonReady)
 {
     EXPECT_EQ(win->windowTitle(), "급여 명세표");
     EXPECT_EQ(win->focusWidget(), win->MonthEdit);
-    EXPECT_FALSE(win->BtnPicture->isEnabled());
-    EXPECT_FALSE(win->btnExcel->isEnabled());
+    EXPECT_TRUE(win->BtnPicture->isEnabled());
+    EXPECT_TRUE(win->btnExcel->isEnabled());
     EXPECT_TRUE(win->PrintBtn->isEnabled());
     EXPECT_FALSE(win->PlDisplay->isVisible());
     EXPECT_TRUE(win->StartEdit->isReadOnly());
@@ -181,6 +192,170 @@ TEST_F(TKeubYeoFMTest, EnterInANameFieldMovesOnWithoutTypingOrPicking)
     EXPECT_EQ(win->StartEdit->text(), "");
     EXPECT_EQ(win->EndEdit->text(), "");
     EXPECT_TRUE(modal.opened().isEmpty());
+}
+
+// The save dialog answers with file, or is cancelled when file is empty.
+void chooseFile(ScriptedModalRunner &modal, const QString &file)
+{
+    modal.script("QFileDialog", [file](QDialog &d) {
+        if (file.isEmpty())
+            return int(QDialog::Rejected);
+        // Typed into the dialog's file name box, as the operator would.
+        auto *name = d.findChild<QLineEdit *>("fileNameEdit");
+        EXPECT_NE(name, nullptr);
+        if (!name)
+            return int(QDialog::Rejected);
+        name->setText(file);
+        return int(QDialog::Accepted);
+    });
+}
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(TKeubYeoFMTest, WorkbookGoesToTheChosenFileAndIsOpened)
+{
+    const QString file = w.folder.program() + "명세서.xlsx";
+    chooseFile(modal, file);
+    // The panel stands, placed, while the bar counts the sheets.
+    QList<int> progress;
+    QObject::connect(win->ProgressBar1, &QProgressBar::valueChanged, win.get(), [&](int v) {
+        progress << v;
+        if (v == 0)  // set before the panel shows, and when it is put away
+            return;
+        EXPECT_TRUE(win->PlDisplay->isVisible());
+        EXPECT_GT(win->PlDisplay->height(), 0);
+        if (v == 1)
+            EXPECT_TRUE(win->grab().save(QDir::temp().filePath("zeze-report-pictures/TKeubYeoFM-progress.png")));
+    });
+    win->MonthEdit->setText("2013-3");
+    win->btnExcelClick();
+    EXPECT_EQ(progress, QList<int>({0, 1, 2, 3, 0}));
+    EXPECT_TRUE(prompter.all().isEmpty()) << prompter.all().join(" / ").toStdString();
+    EXPECT_EQ(opened, QList<QUrl>({QUrl::fromLocalFile(file)}));
+    EXPECT_EQ(XlsxReader(file).sheetNames(),
+              QStringList({"사원0001(0001)", "사원0002(0002)", "사원0003(0003)"}));
+    EXPECT_FALSE(win->PlDisplay->isVisible());
+
+    // An existing file is replaced only when the operator says so.
+    QFile::remove(file);
+    w.folder.writeFile(file, "keep me");
+    win->btnExcelClick();
+    EXPECT_EQ(prompter.questions(), QStringList({file + " 파일이 이미 있습니다.\r바꾸시겠습니까?"}));
+    EXPECT_EQ(prompter.defaultNo(), QList<bool>({true}));
+    EXPECT_EQ(contents(file), "keep me");
+    prompter.answer(true);
+    desktopOpens = false;
+    win->btnExcelClick();
+    EXPECT_TRUE(isOwnWorkbook(file));
+    // With no program to open it, the operator is told where it is.
+    EXPECT_EQ(prompter.messages(),
+              QStringList({file + "에 저장하였습니다.\r이 파일을 열 프로그램을 찾지 못해 열지 않았습니다."}));
+    EXPECT_EQ(opened.size(), 2);
+}
+
+TEST_F(TKeubYeoFMTest, WorkbookRefusalsAndFailuresAreTold)
+{
+    const QString database = w.dm->dataFolder().databasePath;
+    ASSERT_TRUE(QDir().mkpath(w.folder.program() + "pic"));
+    const QByteArray before = contents(database);
+    const struct {
+        const char *what;
+        QString file;
+        QString message;  // the start of it; "" for none
+    } cases[] = {
+        {"cancelled", "", ""},
+        {"the database", database, database + ": 사업장의 자료 폴더"},
+        {"the settings", w.folder.program() + "telva.ini", w.folder.program() + "telva.ini: 사업장의 설정 파일"},
+        {"a folder", w.folder.program() + "pic", w.folder.program() + "pic: 일반 파일이 아니어서"},
+        {"no such folder", w.folder.program() + "없음/a.xlsx",
+         "자료를 엑셀로 변환 중 오류가 발생하였습니다.\r엑셀 파일을 만들 수 없습니다: " +
+             w.folder.program() + "없음/a.xlsx\r폴더가 없습니다."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.clear();
+        chooseFile(modal, c.file);
+        win->MonthEdit->setText("2013-03");
+        win->btnExcelClick();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join(" / ").toStdString();
+        } else {
+            ASSERT_EQ(prompter.messages().size(), 1);
+            EXPECT_TRUE(prompter.messages().first().startsWith(c.message))
+                << prompter.messages().first().toStdString();
+        }
+        EXPECT_TRUE(prompter.questions().isEmpty());
+        EXPECT_FALSE(win->PlDisplay->isVisible());
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(contents(database), before);
+    // Without rows there is no dialog at all.
+    modal.script("QFileDialog", [](QDialog &) -> int {
+        ADD_FAILURE() << "no file is asked for when nothing is selected";
+        return QDialog::Rejected;
+    });
+    prompter.clear();
+    win->MonthEdit->setText("2013-04");
+    win->btnExcelClick();
+    EXPECT_EQ(prompter.messages(), QStringList({"등록된 자료가 없습니다."}));
+}
+
+TEST_F(TKeubYeoFMTest, PicturesReplaceTheMonthsSetWhenTheOperatorAgrees)
+{
+    const QString folder = w.folder.program() + "JPG";
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    auto files = [&] { return QDir(folder).entryList(QDir::Files, QDir::Name); };
+
+    win->MonthEdit->setText("2013-3");
+    win->BtnPictureClick();
+    EXPECT_EQ(prompter.messages(), QStringList({shown + " 폴더에 저장되었습니다. (그림 3장)"}));
+    EXPECT_EQ(files(), QStringList({"PAY1303_00001.JPG", "PAY1303_00002.JPG", "PAY1303_00003.JPG"}));
+    EXPECT_FALSE(win->PlDisplay->isVisible());
+
+    // A stale fourth page of the month, and pictures of another month and another name.
+    for (const char *name : {"PAY1303_00004.JPG", "PAY1304_00001.JPG", "표지.JPG"})
+        w.folder.writeFile(folder + "/" + name, "old");
+    prompter.clear();
+    win->BtnPictureClick();
+    EXPECT_EQ(prompter.questions(),
+              QStringList({shown + " 폴더에 PAY1303_ 그림 4개가 이미 있습니다.\r지우고 새로 만드시겠습니까?"}));
+    EXPECT_EQ(prompter.captions(), QStringList({"JPG 변환"}));
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_EQ(contents(folder + "/PAY1303_00004.JPG"), "old");
+
+    prompter.clear();
+    prompter.answer(true);
+    win->EndEdit->setText("0002");
+    win->BtnPictureClick();
+    EXPECT_EQ(prompter.messages(), QStringList({shown + " 폴더에 저장되었습니다. (그림 2장)"}));
+    EXPECT_EQ(files(), QStringList({"PAY1303_00001.JPG", "PAY1303_00002.JPG", "PAY1304_00001.JPG",
+                                    "표지.JPG"}));
+}
+
+TEST_F(TKeubYeoFMTest, PictureFailuresSayWhatWasWritten)
+{
+    const QString folder = w.folder.program() + "JPG";
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    // A folder named like a picture of the set cannot be removed as one.
+    ASSERT_TRUE(QDir().mkpath(folder + "/PAY1303_00002.JPG"));
+    prompter.answer(true);
+    win->MonthEdit->setText("2013-03");
+    win->BtnPictureClick();
+    EXPECT_EQ(prompter.messages(),
+              QStringList({"지난 그림 파일을 지울 수 없습니다: " + shown + "/PAY1303_00002.JPG"}));
+
+    // A file where the folder should be: nothing written, and said so.
+    QDir(folder).removeRecursively();
+    w.folder.writeFile(folder, "not a folder");
+    prompter.clear();
+    win->BtnPictureClick();
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_EQ(prompter.messages().first(),
+              "그림 폴더(" + shown + ")를 읽을 수 없습니다.");
 }
 
 TEST_F(TKeubYeoFMTest, PreviewPagesThroughAndSavesPdf)
