@@ -48,6 +48,7 @@ TfrmGunTaeIn2::TfrmGunTaeIn2(WindowContext &ctx, QWidget *parent) : ZezeDialog(p
         headers << QString::number(d);
     dbGrid1->setHorizontalHeaderLabels(headers);
     dbGrid1->horizontalHeader()->setDefaultSectionSize(38);
+    dbGrid1->setColumnWidth(0, 64);
     dbGrid1->setColumnWidth(1, 80);
     dbGrid1->setMinimumSize(900, 320);
 
