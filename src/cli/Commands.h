@@ -9,6 +9,7 @@
 // code: 0 done, 1 refused or failed, 2 bad usage.
 int runInit(const QStringList &args);
 int runPayroll(const QStringList &args);
+int runDailyWage(const QStringList &args);
 int runBackup(const QStringList &args);
 int runRestore(const QStringList &args);
 int runCheck(const QStringList &args);

@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/InsuranceCommand.h"
+#include "cli/LabourCostCommand.h"
 #include "cli/LedgerCommand.h"
 #include "cli/PayslipsCommand.h"
 
@@ -22,6 +23,8 @@ const Command kCommands[] = {
      "zezectl payroll DIR --month yyyy-mm [--workdays N] [--bonus PCT] [--pay-date yyyy-mm-dd] "
      "[--from yyyy-mm-dd --to yyyy-mm-dd] [--average-bonus]",
      runPayroll, nullptr},
+    {"dailywage", "zezectl dailywage DIR --month yyyy-mm", runDailyWage, nullptr},
+    {"labourcost", "zezectl labourcost DIR --month yyyy-mm --pdf FILE", nullptr, runLabourCost},
     {"payslips", "zezectl payslips DIR --month yyyy-mm [--from EMPNO] [--to EMPNO] (--pdf FILE | --xlsx FILE | --jpg FOLDER)", nullptr, runPayslips},
     {"ledger", "zezectl ledger DIR --month yyyy-mm [--daily] [--job NAME] --pdf FILE", nullptr,
      runLedger},

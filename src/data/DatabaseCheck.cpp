@@ -1,6 +1,7 @@
 #include "data/DatabaseCheck.h"
 
 #include "data/DbError.h"
+#include "data/LaterAdditions.h"
 #include "data/PathKind.h"
 #include "data/Schema.h"
 
@@ -71,13 +72,13 @@ QString zezeDatabaseProblem(const QSqlDatabase &db)
     const QStringList present = db.tables(QSql::Tables);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         const QString &table = it.key();
-        if (table.compare(QLatin1String("PayMonth"), Qt::CaseInsensitive) == 0)
+        if (isLaterAddition(table))
             continue;
         if (!present.contains(table, Qt::CaseInsensitive))
             return QStringLiteral("no table ") + table;
         const QStringList has = Schema::columnsOf(db, table);
         for (const QString &column : it.value()) {
-            if (!has.contains(column, Qt::CaseInsensitive))
+            if (!has.contains(column, Qt::CaseInsensitive) && !isLaterAddition(table, column))
                 return QStringLiteral("no column %1.%2").arg(table, column);
         }
     }

@@ -11,7 +11,7 @@ QSqlDatabase openDataFile(const QString &path, const QString &connectionName);
 
 // Whether the database on db, already open, is an intact database of ours, found by reading
 // only: the engine's quick check passes, and every table of the schema is there with all its
-// columns (PayMonth excepted, which older files lack). Empty when it is; otherwise the reason.
+// columns (the later additions excepted, which older files lack). Empty when it is; otherwise the reason.
 // A refusal of the engine itself (file busy, damaged, unreadable) is thrown as DbError.
 QString zezeDatabaseProblem(const QSqlDatabase &db);
 

@@ -3,6 +3,7 @@
 #include "data/DatabaseCheck.h"
 #include "data/DbError.h"
 #include "data/IniFile.h"
+#include "data/LaterAdditions.h"
 #include "data/LockFile.h"
 #include "data/PathKind.h"
 
@@ -18,20 +19,6 @@ const QString kLockName = QStringLiteral("Zeze.ldb");
 QString lockPath(const QString &folder)
 {
     return QDir(folder).filePath(kLockName);
-}
-
-// Closed months live in PayMonth, which older databases lack; table names compare without
-// regard to case, as the engine does.
-void ensurePayMonth(const QSqlDatabase &db)
-{
-    for (const QString &table : db.tables()) {
-        if (table.compare(QLatin1String("PayMonth"), Qt::CaseInsensitive) == 0)
-            return;
-    }
-    const QString sql = QStringLiteral("create table PayMonth(rMonth TEXT)");
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw DbError(q.lastError(), sql);
 }
 
 } // namespace
@@ -94,7 +81,7 @@ OpenResult TdmZeze::connect()
                 if (result.ok()) {
                     registerUse();
                     takeLock();
-                    ensurePayMonth(db);
+                    addLaterAdditions(db);
                 }
             } catch (const DbError &e) {
                 result = databaseFailure(folder_.databasePath, e);

@@ -29,7 +29,7 @@ public:
 
     // Finds the data folder through davol.ini, opens ZEZE.MDB read-write (the engine first rolls
     // back a journal left by an interrupted write), checks by reading only that it is an intact
-    // database of ours and that it may be written, then creates PayMonth when missing and loads
+    // database of ours and that it may be written, then adds the tables and columns older files lack (LaterAdditions) and loads
     // the caches. A failure leaves the module closed and the file as it was; the message names
     // the cause (damaged or foreign, in use, read-only, disk full).
     OpenResult open();

@@ -13,6 +13,8 @@
 #include "codes/forms/TPartFM.h"
 #include "codes/forms/TfrmCom.h"
 #include "codes/forms/TfrmSaCode.h"
+#include "dailywork/forms/TfrmGunTaeIn2.h"
+#include "dailywork/forms/Tfrmilyong.h"
 #include "payroll/forms/TPayExpFM.h"
 #include "insurance/forms/TfrmInsu.h"
 #include "personnel/forms/TEmployeeFM.h"
@@ -36,6 +38,7 @@
 #include "payroll/forms/TfrmJikJong.h"
 #include "payroll/forms/TfrmPosiGibon.h"
 #include "ui/DateEdit.h"
+#include "ui/MaskedEdit.h"
 #include "ui/WindowContext.h"
 
 #include <QAbstractScrollArea>
@@ -74,6 +77,9 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmGunTae"), make<TfrmGunTae>, {}},
         {QStringLiteral("TfrmGunTaeIn"), make<TfrmGunTaeIn>, [](QWidget &w) { w.findChild<DateEdit *>(QStringLiteral("dedGunTae"))->setText(QStringLiteral("2026-11-05")); static_cast<TfrmGunTaeIn &>(w).DBGrid1DblClick(); }},
         {QStringLiteral("TfrmGTShow"), make<TfrmGTShow>, {}},
+        // The sample's daily workers in the month of their attendance.
+        {QStringLiteral("TfrmGunTaeIn2"), make<TfrmGunTaeIn2>, [](QWidget &w) { auto &f = static_cast<TfrmGunTaeIn2 &>(w); f.medYear->setText(QStringLiteral("2026-11")); f.btnSearchClick(); }},
+        {QStringLiteral("Tfrmilyong"), make<Tfrmilyong>, [](QWidget &w) { static_cast<Tfrmilyong &>(w).setMonth(QStringLiteral("2026-11")); }},
         {QStringLiteral("TfrmJikJong"), make<TfrmJikJong>, {}},
         {QStringLiteral("TfrmHobong"), make<TfrmHobong>, {}},
         {QStringLiteral("TfrmPosiGibon"), make<TfrmPosiGibon>, {}},

@@ -10,8 +10,6 @@ const QString kNoPriorPayNotice = QStringLiteral(
 
 namespace {
 
-constexpr std::int64_t kDailyWageFree = 50'000;
-
 // Months counted from year 0: 12 * year + month - 1; -1 for a text that is no month.
 int monthIndex(const QString &month)
 {
@@ -35,11 +33,6 @@ int requireMonth(const QString &month)
     if (i < 0)
         throw PayCalcError("pay month is not a month: " + month.toStdString());
     return i;
-}
-
-Money localTax(Money incomeTax)
-{
-    return Won(incomeTax.dividedBy(10));
 }
 
 } // namespace
@@ -72,12 +65,6 @@ Money taxableIncome(const PayRow &row, const PayItemDefs &items)
             income += taxablePart(item, *row.allowance[slot]);
     }
     return income;
-}
-
-Money dailyWageTax(Money dailyWage, int workDays)
-{
-    const Money d = (dailyWage - Money::won(kDailyWageFree)).times(workDays).percent(Decimal{55, 1});
-    return d > Money() ? Won(d) : Money();
 }
 
 BonusSpan bonusSpan(const QString &payMonth, const QList<int> &bonusMonths, bool warned)
@@ -115,7 +102,7 @@ RowTax rowIncomeTax(const RowTaxInputs &row, const TaxTable &table)
                                   table);
     else
         taxSo = table.monthlyTax(row.DestTaxSo, row.FamNo);
-    return {taxSo, localTax(taxSo)};
+    return {taxSo, localIncomeTax(taxSo)};
 }
 
 void calcIncomeTax(PayRow &row, const PaySettings &settings, const EmployeePayInput &employee,
@@ -126,12 +113,12 @@ void calcIncomeTax(PayRow &row, const PaySettings &settings, const EmployeePayIn
     row.MonthNum.reset();
     if (row.PayType == QLatin1String("05")) {
         row.TaxSo = dailyWageTax(row.Gibon, row.WorkDay);
-        row.TaxJu = localTax(*row.TaxSo);
+        row.TaxJu = localIncomeTax(*row.TaxSo);
         return;
     }
     if (row.Bonus.isZero() || settings.divBonus) {
         row.TaxSo = table.monthlyTax(row.DestTaxSo, employee.FamNo);
-        row.TaxJu = localTax(*row.TaxSo);
+        row.TaxJu = localIncomeTax(*row.TaxSo);
         return;
     }
 
@@ -167,5 +154,5 @@ void calcIncomeTax(PayRow &row, const PaySettings &settings, const EmployeePayIn
     row.PreTaxSo = preTaxSo;
     row.MonthNum = months;
     row.TaxSo = averagedIncomeTax(preSo, preTaxSo, row.DestTaxSo, months, employee.FamNo, table);
-    row.TaxJu = localTax(*row.TaxSo);
+    row.TaxJu = localIncomeTax(*row.TaxSo);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/DailyWageTax.h"
 #include "payroll/PayInputs.h"
 #include "payroll/PayRow.h"
 
@@ -11,10 +12,6 @@ Money taxablePart(const AllowanceEntry &item, Money amount);
 
 // The month's base amount, the bonus and the taxable parts of the row's allowances.
 Money taxableIncome(const PayRow &row, const PayItemDefs &items);
-
-// Income tax of a daily-wage employee: 5.5 % of the daily wage above 50,000 won for each day
-// worked, cut to 10 won; nothing when the wage is not above 50,000.
-Money dailyWageTax(Money dailyWage, int workDays);
 
 // The tax of a bonus month averaged over `months` months (this one included): the table's tax
 // of the average income, times the months, less what the earlier months withheld. One month or
@@ -37,7 +34,7 @@ struct RowTax {
     Money TaxSo, TaxJu;
 };
 // The income and local income tax of a row from its own columns, by the run's routines: the
-// daily wage's formula for pay form "05", the averaging for a bonus row over more than one
+// daily wages' rule for pay form "05", the averaging for a bonus row over more than one
 // month, the monthly table otherwise. A row the run wrote comes out as it was written.
 RowTax rowIncomeTax(const RowTaxInputs &row, const TaxTable &table);
 

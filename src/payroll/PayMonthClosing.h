@@ -5,7 +5,17 @@
 
 class TdmZeze;
 
-// The months closed against recalculation, correction and deletion (table PayMonth).
+// The months closed against recalculation, correction and deletion: of the payroll in table
+// PayMonth, of the daily wages in PayMonthil. Both hold one column, rMonth.
+
+// Which closing: the table of closed months and the table whose months can be closed. Fixed
+// names of the program only; they are written into the statements.
+struct ClosingTables {
+    const char *closed;
+    const char *paid;
+};
+inline constexpr ClosingTables kPayClosing{"PayMonth", "Pay"};
+inline constexpr ClosingTables kDailyClosing{"PayMonthil", "Payilm"};
 
 struct ClosingLists {
     QStringList open;    // months with Pay rows that are not closed, sorted
@@ -13,12 +23,16 @@ struct ClosingLists {
 };
 
 // The two lists of the closing dialog. Throws DbError.
-ClosingLists loadClosingLists(TdmZeze &dm);
+ClosingLists loadClosingLists(TdmZeze &dm, ClosingTables tables = kPayClosing);
 
-// Rewrites PayMonth to hold exactly `closed`: any open transaction is committed first, then in
+// Rewrites the closed table to hold exactly `closed`: any open transaction is committed first, then in
 // one transaction of its own every row is deleted and one row per month inserted. On failure
-// the transaction is rolled back, PayMonth keeps its rows and the message is returned; empty
+// the transaction is rolled back, the table keeps its rows and the message is returned; empty
 // on success.
-QString rewriteClosedMonths(TdmZeze &dm, const QStringList &closed);
+QString rewriteClosedMonths(TdmZeze &dm, const QStringList &closed,
+                            ClosingTables tables = kPayClosing);
+
+// The closed months, sorted. Throws DbError.
+QStringList closedMonths(TdmZeze &dm, ClosingTables tables);
 
 extern const QString kClosingFailed;

@@ -4,9 +4,12 @@
 #include "personnel/SearchResults.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 class CurrencyEdit;
+struct Report;
 class QWidget;
 struct WindowContext;
 
@@ -23,4 +26,12 @@ struct OtherWindows {
         showPremiums;
     // The pay ledger of a month ("yyyy-mm"), printed without showing its selection window.
     std::function<void(WindowContext &ctx, QWidget *parent, const QString &month)> printLedger;
+    // A prepared report in the modal preview; objectName names the preview window.
+    std::function<void(WindowContext &ctx, QWidget *parent, const Report &report,
+                       const QString &objectName)>
+        previewReport;
+    // The two-list dialog of closing months; the closed list chosen, or nothing when cancelled.
+    std::function<std::optional<QStringList>(WindowContext &ctx, QWidget *parent,
+                                             const QStringList &open, const QStringList &closed)>
+        chooseClosedMonths;
 };

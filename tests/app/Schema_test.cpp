@@ -60,7 +60,7 @@ const QList<QPair<QString, QStringList>> &expectedZeze()
             {"Payilm", cols("PayMonth sDate eDate chkGongSa GongSa chkSoJang SoJang") + p31},
             {"Payil", cols("PayMonth EmpNo EmpName PartName PosiName JuminNo1 JuminNo2 Addr1 Addr2 "
                            "Danga")
-                          + p31 + cols("DayNum N TaxSo Gabul RealMoney")},
+                          + p31 + cols("DayNum N TaxSo TaxJu Gabul RealMoney")},
             {"PayMonth", cols("rMonth")},
             {"PayMonthil", cols("rMonth")},
             {"lawSo", cols("ydate above under") + seq("p", 11, 2)},

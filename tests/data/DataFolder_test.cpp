@@ -1,6 +1,7 @@
 #include "ZezeFixture.h"
 
 #include "data/DataFolder.h"
+#include "data/Schema.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -356,3 +357,21 @@ TEST(DataFolderOpen, OnlyRegularFilesAreOpened)
 }
 
 } // namespace
+
+// A file made before the daily wages kept their local tax: still ours, and the column is there
+// after opening, with the rows it had.
+TEST(DataFolderOpen, PayilWithoutTaxJuGainsTheColumnAndKeepsItsRows)
+{
+    ZezeFolder f;
+    f.standard({QStringLiteral("alter table Payil drop column TaxJu"),
+                QStringLiteral("insert into Payil (PayMonth, EmpNo, N) values ('2026-11', '0013', 1500000)")});
+    {
+        auto dm = f.openModule();
+        QSqlQuery q = dm->qryOpen(QStringLiteral("select N, TaxJu from Payil"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toLongLong(), 1500000);
+        EXPECT_EQ(q.value(1).toLongLong(), 0);
+    }
+    auto again = f.openModule();  // the second start finds the column and adds nothing
+    EXPECT_EQ(Schema::columnsOf(again->ZezeConn(), QStringLiteral("Payil")).count(QStringLiteral("TaxJu")), 1);
+}

@@ -57,22 +57,32 @@ TEST(TaxableIncome, TaxKindsAndTheLimitOfPartlyFreeItems)
     EXPECT_EQ(taxableIncome(row, items), won(2'650'000));
 }
 
-TEST(IncomeTax, DailyWageFormula)
+TEST(IncomeTax, PayForm05FollowsTheDailyWageRule)
 {
-    EXPECT_EQ(dailyWageTax(won(100'000), 20), won(55'000));
-    EXPECT_EQ(dailyWageTax(won(50'000), 20), won(0));
-    EXPECT_EQ(dailyWageTax(won(40'000), 20), won(0));
-    EXPECT_EQ(dailyWageTax(won(87'654), 3), won(6'210));  // 6,212.91 cut to 10 won
-
+    // 250,000 a day for 20 days: (250,000 - 150,000) x 2.7 % = 2,700 a day.
     PayRow row;
     row.PayType = QStringLiteral("05");
-    row.Gibon = won(100'000);
+    row.Gibon = won(250'000);
     row.WorkDay = 20;
-    row.DestTaxSo = won(2'000'000);
+    row.DestTaxSo = won(5'000'000);
     BonusNoticeState state;
     calcIncomeTax(row, paySettings(), monthlyEmployee(), deliveredTable(), state);
-    EXPECT_EQ(row.TaxSo, won(55'000));
-    EXPECT_EQ(row.TaxJu, won(5'500));
+    EXPECT_EQ(row.TaxSo, won(54'000));
+    EXPECT_EQ(row.TaxJu, won(5'400));
+
+    // The table is not asked, whatever the month's income: under 1,000 won nothing is withheld.
+    row.Gibon = won(187'000);
+    row.WorkDay = 1;
+    calcIncomeTax(row, paySettings(), monthlyEmployee(), deliveredTable(), state);
+    EXPECT_EQ(row.TaxSo, won(0));
+    EXPECT_EQ(row.TaxJu, won(0));
+
+    // The review's recalculation of a stored row takes the same rule.
+    const RowTax stored = rowIncomeTax({.PayType = QStringLiteral("05"), .Gibon = won(200'000),
+                                        .WorkDay = 7, .DestTaxSo = won(1'400'000)},
+                                       deliveredTable());
+    EXPECT_EQ(stored.TaxSo, won(9'450));
+    EXPECT_EQ(stored.TaxJu, won(940));
 }
 
 TEST(IncomeTax, MonthlyLookUpAndBonusMonthsWithoutAveraging)

@@ -137,9 +137,9 @@ TEST(CalculatePay, DailyWageMultipliedByTheDaysWorkedNotProRated)
     EXPECT_EQ(row.N, won(1'600'000 + 160'000 + 50'000 + 226'000));
     // Employment insurance on the month's base amount: 2,036,000 x 0.65 % = 13,234.
     EXPECT_EQ(row.deduction[1], won(13'230));
-    // (80,000 - 50,000) x 20 x 5.5 %
-    EXPECT_EQ(row.TaxSo, won(33'000));
-    EXPECT_EQ(row.TaxJu, won(3'300));
+    // 80,000 a day lies under the 150,000 free per day: nothing withheld.
+    EXPECT_EQ(row.TaxSo, won(0));
+    EXPECT_EQ(row.TaxJu, won(0));
 
     // Joined mid-period: 13 of 20 days and one absence, the daily wage stays whole.
     f.employee.WorkDays = 13;

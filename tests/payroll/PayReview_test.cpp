@@ -124,9 +124,10 @@ TEST(PayReview, TaxIsLookedUpAgainWhenLawSoIsUnticked)
         // Exactly on a bound the bracket that opens there is taken (이상/미만), as in the run.
         {"on a bound", 1'976'000, 1, "01", 22, 2'200'000, 22'000, 2'200},
         {"just below a bound", 1'975'999, 1, "01", 22, 2'199'999, 21'000, 2'100},
-        // A daily wage is taxed by the run's formula, not from the table:
-        // (100,000 - 50,000) x 22 x 5.5 %.
-        {"daily wage", 100'000, 1, "05", 22, 2'424'000, 60'500, 6'050},
+        // A daily wage is taxed by the daily wages' rule, not from the table:
+        // (250,000 - 150,000) x 2.7 % x 22; at 100,000 a day nothing.
+        {"daily wage", 250'000, 1, "05", 22, 5'724'000, 59'400, 5'940},
+        {"daily wage under the free amount", 100'000, 1, "05", 22, 2'424'000, 0, 0},
         {"below the table", 100'000, 1, "01", 22, 324'000, 0, 0},
     };
     for (const Case &c : cases) {

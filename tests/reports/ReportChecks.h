@@ -18,3 +18,14 @@ inline void expectTextFits(const Report &r)
     }
     EXPECT_TRUE(r.allTextFits());
 }
+
+// Every text of that field name on all pages, in print order.
+inline QStringList fieldTexts(const Report &r, const QString &name)
+{
+    QStringList out;
+    for (const ReportPage &p : r.pages)
+        for (const ReportElement &e : p.elements)
+            if (e.name == name)
+                out << e.text;
+    return out;
+}

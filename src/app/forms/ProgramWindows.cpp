@@ -1,8 +1,10 @@
 #include "app/forms/ProgramWindows.h"
 
 #include "insurance/forms/TfrmInsu.h"
+#include "payroll/forms/TfrmPayClose.h"
 #include "personnel/forms/Search.h"
 #include "reports/forms/TImKeumFM.h"
+#include "reports/forms/TReportPreview.h"
 #include "ui/ModalRunner.h"
 #include "ui/WindowContext.h"
 
@@ -24,6 +26,18 @@ OtherWindows programWindows()
             ledger.setPayMonth(month);
             ledger.PrintLedger();
             ledger.close();
+        },
+        [](WindowContext &ctx, QWidget *parent, const Report &report, const QString &objectName) {
+            TReportPreview preview(ctx, report, parent);
+            preview.setObjectName(objectName);
+            ctx.modal.run(preview);
+        },
+        [](WindowContext &ctx, QWidget *parent, const QStringList &open,
+           const QStringList &closed) -> std::optional<QStringList> {
+            TfrmPayClose dialog(ctx, open, closed, parent);
+            if (ctx.modal.run(dialog) != QDialog::Accepted)
+                return std::nullopt;
+            return dialog.closedList();
         },
     };
 }

@@ -10,6 +10,8 @@
 #include "attendance/forms/TfrmGunTaeIn.h"
 #include "codes/forms/TfrmCom.h"
 #include "codes/forms/TfrmUser.h"
+#include "dailywork/forms/TfrmGunTaeIn2.h"
+#include "dailywork/forms/Tfrmilyong.h"
 #include "payroll/forms/TPayExpFM.h"
 #include "payroll/forms/TPay_itemFM.h"
 #include "payroll/forms/TfrmCalcPay.h"
@@ -114,7 +116,7 @@ void TZeze_PayFM::buildMenus()
         {"mnu_zeze", "인사/급여(&X)", "", R::Menu},
         {"N29", "근태사항 입력", "mnu_zeze", R::Menu},
         {"mnGunTae1", "일반적인 사원", "N29", R::Item, &TZeze_PayFM::mnGunTae1Click},
-        {"mnGunTae2", "일용직(노무비만)", "N29", R::Item},
+        {"mnGunTae2", "일용직(노무비만)", "N29", R::Item, &TZeze_PayFM::mnGunTae2Click},
         {"N32", "근태 조회", "mnu_zeze", R::Item, &TZeze_PayFM::N32Click},
         {"N31", "가불입력", "mnu_zeze", R::Item, &TZeze_PayFM::N31Click},
         {"mnu_ZezeRec", "사원 등록", "mnu_zeze", R::Item, &TZeze_PayFM::mnu_ZezeRecClick},
@@ -130,7 +132,7 @@ void TZeze_PayFM::buildMenus()
         {"N2", "급여 관련", "mnu_report", R::Menu},
         {"N14", "급여 명세표", "N2", R::Item, &TZeze_PayFM::N14Click},
         {"N12", "급여대장", "N2", R::Item, &TZeze_PayFM::N12Click},
-        {"mnIlYong", "일용 노무비 명세서", "N2", R::Item},
+        {"mnIlYong", "일용 노무비 명세서", "N2", R::Item, &TZeze_PayFM::mnIlYongClick},
         {"N41", "4대보험 납입내역", "N2", R::Menu},
         {"N38", "국민연금", "N41", R::Item, &TZeze_PayFM::N38Click},
         {"N39", "고용보험", "N41", R::Item, &TZeze_PayFM::N39Click},
@@ -380,6 +382,8 @@ void TZeze_PayFM::N30Click() { openWindow<TfrmJikJong>(); }
 void TZeze_PayFM::mnu_payClick() { openWindow<TPay_itemFM>(); }
 void TZeze_PayFM::mnu_payexceptClick() { openWindow<TPayExpFM>(); }
 void TZeze_PayFM::mnGunTae1Click() { openWindow<TfrmGunTaeIn>(); }
+void TZeze_PayFM::mnGunTae2Click() { openWindow<TfrmGunTaeIn2>(); }
+void TZeze_PayFM::mnIlYongClick() { openWindow<Tfrmilyong>(); }
 void TZeze_PayFM::N32Click() { openWindow<TfrmGTShow>(); }
 void TZeze_PayFM::N31Click() { openWindow<TfrmGabul>(); }
 void TZeze_PayFM::N35Click() { openWindow<TfrmSaInfo>(); }

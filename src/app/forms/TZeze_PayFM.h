@@ -50,6 +50,8 @@ public:
     void mnu_payClick();
     void mnu_payexceptClick();
     void mnGunTae1Click();
+    void mnGunTae2Click();
+    void mnIlYongClick();
     void N32Click();
     void N31Click();
     void N35Click();

@@ -382,6 +382,8 @@ TEST_F(MainWindowTest, CommandsOpenTheirWindowsAnewEachTime)
         {"mnu_pay", LoginMode::NoPassword, "TPay_itemFM"},
         {"mnu_payexcept", LoginMode::NoPassword, "TPayExpFM"},
         {"mnGunTae1", LoginMode::NoPassword, "TfrmGunTaeIn"},
+        {"mnGunTae2", LoginMode::NoPassword, "TfrmGunTaeIn2"},
+        {"mnIlYong", LoginMode::NoPassword, "Tfrmilyong"},
         {"N32", LoginMode::NoPassword, "TfrmGTShow"},
         {"N31", LoginMode::NoPassword, "TfrmGabul"},
         {"N35", LoginMode::NoPassword, "TfrmSaInfo"},

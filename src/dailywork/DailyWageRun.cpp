@@ -1,0 +1,226 @@
+#include "dailywork/DailyWageRun.h"
+
+#include "data/CheckedValues.h"
+#include "data/DataValueError.h"
+#include "data/DateRoutines.h"
+#include "data/DbError.h"
+#include "data/TdmZeze.h"
+#include "payroll/DailyWageTax.h"
+#include "payroll/PayMonthClosing.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+const QString kDailyRunFailed = QStringLiteral("계산도중에 에러가 발생하여 계산을 취소합니다.");
+
+namespace {
+
+const QString kClosedListUnreadable =
+    QStringLiteral("완결처리된 달의 목록을 읽을 수 없어 계산하지 않습니다.");
+
+
+QString placeholders(int n)
+{
+    QStringList q;
+    for (int i = 0; i < n; ++i)
+        q << QStringLiteral("?");
+    return q.join(QStringLiteral(", "));
+}
+
+// One worker's attendance row of a calendar month.
+struct AttendanceMonth {
+    std::array<DayUnits, 31> p{};
+    int monthEnd = 31;
+};
+
+QHash<QString, AttendanceMonth> attendanceOf(TdmZeze &dm, const QString &empNo,
+                                             const QStringList &months)
+{
+    QHash<QString, AttendanceMonth> rows;
+    QSqlQuery q = dm.qryOpen(QStringLiteral("select PayMonth, EmpName, MonthEnd, %1 from GunTae2 "
+                                            "where EmpNo = ? and PayMonth in (?, ?)")
+                                 .arg(dayColumnList()),
+                             {empNo, months.value(0), months.value(months.size() - 1)});
+    while (q.next()) {
+        const QString month = q.value(0).toString();
+        const QString row = employeeRow(empNo, q.value(1).toString()) + QStringLiteral(" ") + month;
+        AttendanceMonth a;
+        a.monthEnd = checkedCount(q.value(2), row, QStringLiteral("일수"), 0, 31);
+        if (a.monthEnd == 0)
+            a.monthEnd = 31;
+        for (int k = 0; k < 31; ++k)
+            a.p[k] = DayUnits::fromStored(q.value(3 + k), row, QStringLiteral("%1일").arg(k + 1));
+        rows.insert(month, a);
+    }
+    return rows;
+}
+
+Money advancesIn(TdmZeze &dm, const QString &empNo, const DailyPeriod &period)
+{
+    Money sum;
+    QSqlQuery q = dm.qryOpen(QStringLiteral("select GabulKeum from GaBul where EmpNo = ? "
+                                            "and GabulDate between ? and ?"),
+                             {empNo, period.sDate(), period.eDate()});
+    while (q.next())
+        sum += checkedMoney(q.value(0), QStringLiteral("가불 ") + empNo, QStringLiteral("가불금액"));
+    return sum;
+}
+
+void writeHeader(TdmZeze &dm, const QString &month, const DailyPeriod &period,
+                 const SiteNames &names)
+{
+    QVariantList v{month, period.sDate(), period.eDate(), int(names.chkGongSa),
+                   names.chkGongSa ? names.GongSa : QString(), int(names.chkSoJang),
+                   names.chkSoJang ? names.SoJang : QString()};
+    const QList<QDate> days = period.days();
+    for (int k = 0; k < 31; ++k)
+        v << (k < days.size() ? days[k].day() : 0);
+    dm.qryExec(QStringLiteral("delete from Payilm where PayMonth = ?"), {month});
+    dm.qryExec(QStringLiteral("insert into Payilm (PayMonth, sDate, eDate, chkGongSa, GongSa, "
+                              "chkSoJang, SoJang, %1) values (%2)")
+                   .arg(dayColumnList(), placeholders(v.size())),
+               v);
+}
+
+// The worker's row, or false when the worker is no employee or has no attendance in the period.
+bool writeWorker(TdmZeze &dm, const QString &month, const DailyPeriod &period,
+                 const QString &empNo, const QStringList &months)
+{
+    QSqlQuery e = dm.qryOpen(QStringLiteral("select EmpName, DeptNo, PosiNo, JuminNo, Addr1, Addr2, "
+                                            "Gibon from SaWon where EmpNo = ?"),
+                             {empNo});
+    if (!e.next())
+        return false;
+    const QHash<QString, AttendanceMonth> attendance = attendanceOf(dm, empNo, months);
+    if (attendance.isEmpty())
+        return false;
+
+    DailyWage w;
+    w.EmpNo = empNo;
+    w.EmpName = e.value(0).toString();
+    w.Danga = checkedMoney(e.value(6), employeeRow(empNo, w.EmpName), QStringLiteral("기본급"));
+    const QList<QDate> days = period.days();
+    for (int k = 0; k < days.size(); ++k) {
+        const auto it = attendance.constFind(days[k].toString(QStringLiteral("yyyy-MM")));
+        if (it == attendance.cend() || days[k].day() > it->monthEnd)
+            continue;
+        w.p[k] = it->p[days[k].day() - 1];
+    }
+    w.Gabul = advancesIn(dm, empNo, period);
+    computeDailyWage(w);
+
+    const QString jumin = e.value(3).toString();
+    QVariantList v{month, empNo, w.EmpName,
+                   dm.codeToName(QStringLiteral("Dept"), QStringLiteral("DeptNo"), e.value(1).toString(),
+                                 QStringLiteral("DeptName")),
+                   dm.codeToName(QStringLiteral("Posi"), QStringLiteral("PosiNo"), e.value(2).toString(),
+                                 QStringLiteral("PosiName")),
+                   jumin.left(7), jumin.mid(7, 7), e.value(4).toString(), e.value(5).toString(),
+                   w.Danga.toSql()};
+    for (const DayUnits &u : w.p)
+        v << u.toString();
+    v << w.DayNum.toString() << w.N.toSql() << w.TaxSo.toSql() << w.TaxJu.toSql()
+      << w.Gabul.toSql() << w.RealMoney.toSql();
+    dm.qryExec(QStringLiteral("insert into Payil (PayMonth, EmpNo, EmpName, PartName, PosiName, "
+                              "JuminNo1, JuminNo2, Addr1, Addr2, Danga, %1, DayNum, N, TaxSo, TaxJu, "
+                              "Gabul, RealMoney) values (%2)")
+                   .arg(dayColumnList(), placeholders(v.size())),
+               v);
+    return true;
+}
+
+}  // namespace
+
+std::optional<SiteNames> storedSiteNames(TdmZeze &dm, const QString &month)
+{
+    QSqlQuery q = dm.qryOpen(QStringLiteral("select chkGongSa, GongSa, chkSoJang, SoJang from Payilm "
+                                            "where PayMonth = ?"),
+                             {month});
+    if (!q.next())
+        return std::nullopt;
+    return SiteNames{q.value(0).toInt() != 0, q.value(1).toString(), q.value(2).toInt() != 0,
+                     q.value(3).toString()};
+}
+
+void computeDailyWage(DailyWage &w)
+{
+    w.DayNum = DayUnits();
+    Money dayTaxes;
+    for (const DayUnits &u : w.p) {
+        w.DayNum += u;
+        dayTaxes += dayWageTax(u.wageAt(w.Danga));
+    }
+    w.N = Won(w.DayNum.wageAt(w.Danga));
+    w.TaxSo = withheldDailyTax(dayTaxes);
+    w.TaxJu = localIncomeTax(w.TaxSo);
+    w.RealMoney = w.N - w.TaxSo - w.TaxJu - w.Gabul;
+}
+
+DailyRunResult runDailyWages(TdmZeze &dm, const QString &month, const PeriodSettings &settings,
+                             const std::optional<SiteNames> &names)
+{
+    DailyRunResult r;
+    if (!valDate(strToDate(month + QStringLiteral("-01")))) {
+        r.message = QStringLiteral("올바른 날짜가 아닙니다.");
+        return r;
+    }
+    try {
+        // A list that cannot be read might hold this month: the run stays shut.
+        if (closedMonths(dm, kDailyClosing).contains(month)) {
+            r.message = month + QStringLiteral("은 완결처리된 달이므로 재계산할 수 없습니다.\r"
+                                               "재계산 하기 위해서는 완결처리목록에서 지워주세요.");
+            return r;
+        }
+    } catch (const DbError &e) {
+        r.message = failureMessage(kClosedListUnreadable, e);
+        return r;
+    }
+
+    const QStringList months = settings.Line1Month != settings.Line2Month
+                                   ? QStringList{month, NextMonth(month)}
+                                   : QStringList{month};
+    QStringList workers;
+    try {
+        QSqlQuery q = dm.qryOpen(QStringLiteral("select distinct EmpNo from GunTae2 "
+                                                "where PayMonth in (?, ?) order by EmpNo"),
+                                 {months.first(), months.last()});
+        while (q.next())
+            workers << q.value(0).toString();
+    } catch (const DbError &e) {
+        r.message = failureMessage(kDailyRunFailed, e);
+        return r;
+    }
+    if (workers.isEmpty()) {
+        r.message = QStringLiteral("계산할 사원의 근태정보를 먼저 입력해 주세요.");
+        return r;
+    }
+    const DailyPeriodResult period = dailyPeriod(month, settings);
+    if (!period.ok()) {
+        r.message = period.refusal;
+        return r;
+    }
+    r.period = period.period;
+
+    try {
+        TransactionGuard guard(dm);
+        const SiteNames site = names ? *names : storedSiteNames(dm, month).value_or(SiteNames{});
+        // Rows of workers whose attendance was removed go too: only this run's rows stay.
+        dm.qryExec(QStringLiteral("delete from Payil where PayMonth = ?"), {month});
+        writeHeader(dm, month, r.period, site);
+        for (const QString &empNo : workers) {
+            if (writeWorker(dm, month, r.period, empNo, months))
+                ++r.rows;
+            else
+                r.skipped << empNo;
+        }
+        guard.commit();
+        r.done = true;
+    } catch (const DbError &e) {
+        r = DailyRunResult{};
+        r.message = failureMessage(kDailyRunFailed, e);
+    } catch (const DataValueError &e) {
+        r = DailyRunResult{};
+        r.message = kDailyRunFailed + QLatin1Char('\r') + e.message();
+    }
+    return r;
+}
