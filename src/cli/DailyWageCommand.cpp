@@ -2,6 +2,7 @@
 #include "cli/OffscreenGui.h"
 #include "cli/Options.h"
 #include "dailywork/DailyWageRun.h"
+#include "data/DataValueError.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
 
@@ -31,8 +32,14 @@ int runDailyWage(const QStringList &args)
     if (!openWorkplace(dm))
         return 1;
 
-    const DailyRunResult r =
-        runDailyWages(dm, month.text(), PeriodSettings::read(dm.telva()));
+    PeriodSettings period;
+    try {
+        period = PeriodSettings::read(dm.telva());
+    } catch (const DataValueError &e) {
+        printErr(e.message());
+        return 1;
+    }
+    const DailyRunResult r = runDailyWages(dm, month.text(), period);
     if (!r.done) {
         printErr(r.message);
         return 1;

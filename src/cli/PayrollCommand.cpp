@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
+#include "data/DataValueError.h"
 #include "data/DateRoutines.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
@@ -116,8 +117,14 @@ int runPayroll(const QStringList &args)
     }
 
     // What choosing the month in the window fills in, then what was given instead.
-    const PeriodDefaults defaults =
-        SetPeriodDefaults(a->month.year, a->month.month, PeriodSettings::read(telva));
+    PeriodSettings period;
+    try {
+        period = PeriodSettings::read(telva);
+    } catch (const DataValueError &e) {
+        printErr(e.message());
+        return 1;
+    }
+    const PeriodDefaults defaults = SetPeriodDefaults(a->month.year, a->month.month, period);
     RunEntries entries;
     entries.year = a->month.year;
     entries.month = a->month.month;

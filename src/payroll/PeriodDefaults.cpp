@@ -2,6 +2,7 @@
 
 #include "data/DateRoutines.h"
 #include "data/IniFile.h"
+#include "data/SettingValues.h"
 
 namespace {
 
@@ -26,12 +27,20 @@ int dayOrLast(int n, int month)
 
 PeriodSettings PeriodSettings::read(const IniFile &telva)
 {
+    // A day that is not a number must not become the default: the period (and the days paid)
+    // would move in silence. settingInt refuses it, naming the key.
+    const auto day = [&](const char *key, int def) {
+        return settingInt(telva, kSetCompany, QLatin1String(key), def, 0, 31);
+    };
+    const auto monthLine = [&](const char *key) {
+        return settingInt(telva, kSetCompany, QLatin1String(key), 0, 0, 1);
+    };
     PeriodSettings s;
-    s.Line1Month = telva.readInt(kSetCompany, QStringLiteral("Line1Month"), 0);
-    s.Line1Day = telva.readInt(kSetCompany, QStringLiteral("Line1Day"), 1);
-    s.Line2Month = telva.readInt(kSetCompany, QStringLiteral("Line2Month"), 0);
-    s.Line2Day = telva.readInt(kSetCompany, QStringLiteral("Line2Day"), 0);
-    s.MonDay = telva.readInt(kSetCompany, QStringLiteral("MonDay"), 5);
+    s.Line1Month = monthLine("Line1Month");
+    s.Line1Day = day("Line1Day", 1);
+    s.Line2Month = monthLine("Line2Month");
+    s.Line2Day = day("Line2Day", 0);
+    s.MonDay = day("MonDay", 5);
     return s;
 }
 

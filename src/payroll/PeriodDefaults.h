@@ -14,6 +14,8 @@ struct PeriodSettings {
     int Line2Day = 0;    // 0 the month's last day
     int MonDay = 5;      // pay day; 0 the month's last day
 
+    // Missing keys give the defaults; a value that is not a number or out of range (days
+    // 0..31, month lines 0..1) throws DataValueError naming the key.
     static PeriodSettings read(const IniFile &telva);
 };
 

@@ -1,3 +1,4 @@
+#include "data/IniFile.h"
 #include "data/TdmZeze.h"
 #include "support/Zezectl.h"
 
@@ -45,4 +46,19 @@ TEST(DailyWageCommand, PaysTheSampleMonthAndRefusesWhatItCannotDo)
         if (!r.err.isEmpty())
             EXPECT_TRUE(run.err.contains(r.err)) << run.err.toStdString();
     }
+
+    // A period day that is not a number is refused, naming the key, and the paid rows stay.
+    {
+        IniFile telva(TdmZeze(dir).settingsPath());
+        ASSERT_TRUE(telva.writeStr(QStringLiteral("SetCompany"), QStringLiteral("Line1Day"),
+                                   QStringLiteral("abc")));
+    }
+    const CtlRun bad = runZezectl({"dailywage", dir, "--month", "2026-11"});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("Line1Day"))) << bad.err.toStdString();
+    TdmZeze dm(dir);
+    ASSERT_TRUE(dm.open().ok());
+    QSqlQuery q = dm.qryOpen("select count(*) from Payil where PayMonth = '2026-11'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 3);
 }

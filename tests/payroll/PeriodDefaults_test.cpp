@@ -1,5 +1,6 @@
 #include "payroll/PeriodDefaults.h"
 
+#include "data/DataValueError.h"
 #include "data/IniFile.h"
 
 #include <QTemporaryDir>
@@ -127,3 +128,28 @@ TEST(PeriodDefaults, UnreadableDatesAreReportedWithTheirResult)
 }
 
 }  // namespace
+
+// A period setting that is not a day must stop the calculation, not become the default: a
+// period moved in silence pays the wrong days.
+TEST(PeriodDefaults, SettingsThatAreNoDayAreRefusedNamingTheKey)
+{
+    const struct {
+        const char *key, *value;
+    } cases[] = {
+        {"Line1Day", "abc"}, {"Line1Day", "32"},   {"Line2Day", "-1"},
+        {"MonDay", "5일"},   {"Line1Month", "2"},  {"Line2Month", "x"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        IniFile telva(dir.filePath(QStringLiteral("telva.ini")));
+        ASSERT_TRUE(telva.writeStr(QStringLiteral("SetCompany"), QString::fromLatin1(c.key),
+                                   QString::fromUtf8(c.value)));
+        try {
+            PeriodSettings::read(telva);
+            ADD_FAILURE() << c.key << "=" << c.value << " was taken";
+        } catch (const DataValueError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.key)))
+                << e.message().toStdString();
+        }
+    }
+}

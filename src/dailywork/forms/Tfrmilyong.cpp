@@ -2,6 +2,7 @@
 
 #include "dailywork/DailyWageRun.h"
 #include "dailywork/forms/MonthField.h"
+#include "data/DataValueError.h"
 #include "data/DateRoutines.h"
 #include "data/TdmZeze.h"
 #include "payroll/PayMonthClosing.h"
@@ -121,7 +122,14 @@ void Tfrmilyong::btnCalcClick()
     loadSiteNames();
     const SiteNames names{cbGongsa->isChecked(), edGongSa->text().trimmed(), cbSoJang->isChecked(),
                           edSoJang->text().trimmed()};
-    const DailyRunResult r = runDailyWages(ctx_.dm, month, PeriodSettings::read(ctx_.dm.telva()), names);
+    PeriodSettings period;
+    try {
+        period = PeriodSettings::read(ctx_.dm.telva());
+    } catch (const DataValueError &e) {
+        ctx_.prompter.inform(this, e.message());
+        return;
+    }
+    const DailyRunResult r = runDailyWages(ctx_.dm, month, period, names);
     if (!r.done) {
         ctx_.prompter.inform(this, r.message);
         return;

@@ -467,9 +467,16 @@ void TfrmCalcPay::cbMonthChange()
         return;
     if (!readSettings())
         return;
-    const PeriodDefaults d =
-        SetPeriodDefaults(kFirstYear + cbYear->currentIndex(), cbMonth->currentIndex() + 1,
-                          PeriodSettings::read(ctx_.dm.telva()));
+    PeriodSettings period;
+    try {
+        period = PeriodSettings::read(ctx_.dm.telva());
+    } catch (const DataValueError &e) {
+        // The period fields keep what they hold; the operator sees which setting is wrong.
+        ctx_.prompter.inform(this, e.message());
+        return;
+    }
+    const PeriodDefaults d = SetPeriodDefaults(kFirstYear + cbYear->currentIndex(),
+                                               cbMonth->currentIndex() + 1, period);
     dedMoneyDay->setText(d.payDate);
     ded1->setText(d.periodStart);
     ded2->setText(d.periodEnd);
