@@ -5,6 +5,7 @@
 #include "cli/ReportPdf.h"
 #include "cli/Terminal.h"
 #include "data/TdmZeze.h"
+#include "personnel/EmployeeStore.h"
 #include "reports/AddressBookData.h"
 #include "reports/AddressBookReport.h"
 
@@ -58,14 +59,27 @@ int runAddressBook(char *programName, const QStringList &args)
     const auto target = openWorkplaceFor(dm, a->pdf, a->force);
     if (!target)
         return 1;
+    // The window takes both ends from the picker, so only registered numbers; a mistyped one
+    // here would quietly print a wrong or empty book.
+    QString unknown;
     QList<AddressBookRow> rows;
     Report report;
     if (!makeOrTell(QStringLiteral("사원 자료를 읽을 수 없습니다."), [&] {
+            EmployeeStore store(dm, a->dir);
+            for (const QString &end : {a->from.trimmed(), a->to.trimmed()})
+                if (unknown.isEmpty() && !end.isEmpty() && !store.exists(end))
+                    unknown = end;
+            if (!unknown.isEmpty())
+                return;
             rows = readAddressBook(
                 dm, {a->from, a->to, !a->all, QDate::currentDate().toString(Qt::ISODate)});
             report = buildAddressBookReport(rows);
         }))
         return 1;
+    if (!unknown.isEmpty()) {
+        printErr(QStringLiteral("등록이 안된 사원 코드입니다. (%1)").arg(unknown));
+        return 1;
+    }
     return writeReportPdf(report, *target, a->pdf,
                           QStringLiteral("사원 주소록 %1명").arg(rows.size()));
 }

@@ -68,6 +68,13 @@ TEST_F(AddressBookCommand, AllAndRange)
     run = runZezectl({"addressbook", dir(), "--to", "0005", "--from", "0007", "--pdf", pdf()});
     EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("앞섭니다"))) << run.err.toStdString();
+    // Ends the window could not pick: refused rather than an empty or wrong book.
+    for (const char *end : {"abc", "5", "9999"}) {
+        run = runZezectl({"addressbook", dir(), "--to", end, "--pdf", pdf()});
+        EXPECT_EQ(run.code, 1) << end;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("등록이 안된 사원 코드입니다. (%1)").arg(end)))
+            << run.err.toStdString();
+    }
     EXPECT_EQ(runZezectl({"addressbook", dir()}).code, 2);
     EXPECT_EQ(runZezectl({"addressbook", dir(), "--current", "--pdf", pdf()}).code, 2);
 }

@@ -110,6 +110,9 @@ TKeunTaeFM::TKeunTaeFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
     main->addLayout(buttons);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    // A name typed over the chosen one no longer names that employee: the form must not print
+    // the earlier one's data under it.
+    connect(NameEdit, &QLineEdit::textEdited, CodeEdit, &QLineEdit::clear);
     bindButton(this, PrintBtn, Qt::Key_F8, [this] { PrintBtnClick(); });
     bindButton(this, CloseBtn, Qt::Key_F9, [this] { CloseBtnClick(); });
     keys().onEnter(NameEdit, [this] { BitBtn1Click(); });

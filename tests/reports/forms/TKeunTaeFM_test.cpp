@@ -174,7 +174,15 @@ TEST_F(TKeunTaeFMTest, KeysPickPrintAndClose)
     EXPECT_EQ(win->CodeEdit->text(), "0001");
     EXPECT_EQ(win->focusWidget(), win->findChild<QWidget *>("rgGubun0"));
 
+    // Typing over the chosen name lets go of the number.
+    pressKey(win->NameEdit, Qt::Key_A, Qt::NoModifier, "a");
+    EXPECT_EQ(win->CodeEdit->text(), "");
+    win->PrintBtnClick();
+    EXPECT_EQ(prompter.messages(), QStringList{"사원 코드가 누락 되었습니다"});
+    EXPECT_TRUE(shown.isEmpty());
+
     // Enter on the blank-form box prints.
+    win->MunSerCB->setChecked(true);
     win->MunSerCB->setFocus();
     pressKey(win->MunSerCB, Qt::Key_Return);
     EXPECT_EQ(shown.size(), 1);
