@@ -27,6 +27,11 @@ Options::Taker text(QString &target, int maxLength, const QString &option)
     return [&target, maxLength, option](const QString &value) {
         if (value.size() > maxLength)
             return QStringLiteral("%1 은 %2자까지입니다: ").arg(option).arg(maxLength) + value;
+        // The window's one-line fields cannot hold a line break or a tab; the form has no room
+        // for what they would do on paper.
+        for (const QChar c : value)
+            if (c.category() == QChar::Other_Control)
+                return QStringLiteral("%1 에는 줄바꿈이나 제어 문자를 쓸 수 없습니다.").arg(option);
         target = value;
         return QString();
     };

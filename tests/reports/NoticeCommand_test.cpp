@@ -59,6 +59,8 @@ TEST_F(NoticeCommand, RefusalsWriteNothing)
         {{"--from", "2013-05-02"}, 2, "--emp 와 함께만"},
         {{"--deputy", "박지훈"}, 2, "--emp 와 함께만"},
         {{"--tel", "010-1111-2222-3333-44"}, 2, "--tel 은 20자까지"},
+        {{"--place", "본가\n2층"}, 2, "--place 에는 줄바꿈이나 제어 문자를"},
+        {{"--emp", "0001", "--deputy", "박\t지훈"}, 2, "--deputy 에는 줄바꿈이나 제어 문자를"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.options.join(' ').toStdString());
