@@ -44,26 +44,19 @@ int runLabourCost(char *programName, const QStringList &args)
         return 1;
     }
     LabourCostResult read;
-    try {
-        read = readLabourCost(dm, month.text());
-    } catch (const DbError &e) {
-        printErr(failureMessage(QStringLiteral("일용 노무비 자료를 읽을 수 없습니다."), e));
+    Report report;
+    if (!makeOrTell(QStringLiteral("일용 노무비 자료를 읽을 수 없습니다."), [&] {
+            read = readLabourCost(dm, month.text());
+            if (read.ok())
+                report = buildLabourCostReport(read.statement);
+        }))
         return 1;
-    } catch (const DataValueError &e) {
-        printErr(e.message());
-        return 1;
-    }
     if (!read.ok()) {
         printErr(read.message);
         return 1;
     }
-    const int pages = writeReportPdf([&] { return buildLabourCostReport(read.statement); },
-                                     target.path);
-    if (pages < 0)
-        return 1;
-    printOut(QStringLiteral("%1: %2월분 일용 노무비 명세서 %3명, %4쪽")
-                 .arg(pdf, month.text())
-                 .arg(read.statement.rows.size())
-                 .arg(pages));
-    return 0;
+    return writeReportPdf(report, target, pdf,
+                          QStringLiteral("%1월분 일용 노무비 명세서 %2명")
+                              .arg(month.text())
+                              .arg(read.statement.rows.size()));
 }

@@ -1,22 +1,31 @@
 #include "cli/ReportPdf.h"
 
 #include "cli/Terminal.h"
-#include "reports/ReportPage.h"
+#include "data/DataValueError.h"
+#include "data/DbError.h"
 #include "reports/ReportPainter.h"
 
-int writeReportPdf(const std::function<Report()> &build, const QString &path)
+bool makeOrTell(const QString &what, const std::function<void()> &make)
 {
-    Report report;
     try {
-        report = build();
-    } catch (const ReportLayoutError &e) {
+        make();
+        return true;
+    } catch (const DbError &e) {
+        printErr(failureMessage(what, e));
+    } catch (const DataValueError &e) {
         printErr(e.message());
-        return -1;
     }
+    return false;
+}
+
+int writeReportPdf(const Report &report, const OutputTarget &target, const QString &file,
+                   const QString &what)
+{
     QString error;
-    if (!ReportPainter::writePdf(report, path, &error)) {
+    if (!ReportPainter::writePdf(report, target.path, &error)) {
         printErr(error);
-        return -1;
+        return 1;
     }
-    return int(report.pages.size());
+    printOut(QStringLiteral("%1: %2, %3쪽").arg(file, what).arg(report.pages.size()));
+    return 0;
 }

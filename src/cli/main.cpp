@@ -1,7 +1,9 @@
 #include "cli/Commands.h"
+#include "cli/AddressBookCommand.h"
 #include "cli/InsuranceCommand.h"
 #include "cli/LabourCostCommand.h"
 #include "cli/LedgerCommand.h"
+#include "cli/NoticeCommand.h"
 #include "cli/PayslipsCommand.h"
 
 #include <QCoreApplication>
@@ -29,6 +31,12 @@ const Command kCommands[] = {
     {"ledger", "zezectl ledger DIR --month yyyy-mm [--daily] [--job NAME] --pdf FILE", nullptr,
      runLedger},
     {"insurance", "zezectl insurance DIR --year yyyy --kind pension|health|employment --pdf FILE", nullptr, runInsurance},
+    {"notice",
+     "zezectl notice DIR [--emp EMPNO [--kind 구분] [--from yyyy-mm-dd] [--to yyyy-mm-dd] "
+     "[--written yyyy-mm-dd] [--deputy 이름]] [--tel 전화번호] [--place 장소] --pdf FILE",
+     nullptr, runNotice},
+    {"addressbook", "zezectl addressbook DIR [--from EMPNO] [--to EMPNO] [--all] --pdf FILE",
+     nullptr, runAddressBook},
     {"backup", "zezectl backup DIR --to FOLDER [--zip]", runBackup, nullptr},
     {"restore", "zezectl restore DIR --from PATH", runRestore, nullptr},
     {"check", "zezectl check DIR [--compact]", runCheck, nullptr},

@@ -21,6 +21,8 @@
 #include "personnel/forms/TfrmAddrSear.h"
 #include "personnel/forms/TfrmEmp.h"
 #include "reports/forms/TImKeumFM.h"
+#include "reports/forms/TKeunTaeFM.h"
+#include "reports/forms/TSaWonJuSoFM.h"
 #include "reports/forms/TKeubYeoFM.h"
 #include "reports/forms/TfrmPrInsu.h"
 #include "reports/forms/TReportPreview.h"
@@ -112,6 +114,8 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},
         {QStringLiteral("TKeubYeoFM"), make<TKeubYeoFM>, {}},
         {QStringLiteral("TImKeumFM"), make<TImKeumFM>, {}},
+        {QStringLiteral("TKeunTaeFM"), make<TKeunTaeFM>, {}},
+        {QStringLiteral("TSaWonJuSoFM"), make<TSaWonJuSoFM>, {}},
         {QStringLiteral("TfrmPrInsu"), [](WindowContext &c) -> QWidget * { return new TfrmPrInsu(c, InsuKind::Kuk); }, [](QWidget &w) { static_cast<TfrmPrInsu &>(w).medYear->setText(QStringLiteral("2026")); }},
         // The payslips of the sample month, which the review window above has just run. A
         // failed reading is not caught: the gallery stops with it rather than show no pages.

@@ -20,6 +20,8 @@
 #include "payroll/forms/TfrmJikJong.h"
 #include "personnel/forms/TEmployeeFM.h"
 #include "reports/forms/TImKeumFM.h"
+#include "reports/forms/TKeunTaeFM.h"
+#include "reports/forms/TSaWonJuSoFM.h"
 #include "reports/forms/TKeubYeoFM.h"
 #include "reports/forms/TfrmPrInsu.h"
 #include "personnel/forms/TfrmSaInfo.h"
@@ -157,11 +159,11 @@ void TZeze_PayFM::buildMenus()
         {"N4", "경력 증명서", "N1", R::Item},
         {"N5", "재직 증명서", "N1", R::Item},
         {"N6", "퇴직 증명서", "N1", R::Item},
-        {"N7", "근태 신고계", "N1", R::Item},
+        {"N7", "근태 신고계", "N1", R::Item, &TZeze_PayFM::N7Click},
         {"N8", "", "N1", R::Separator},
         {"N9", "인사 카드(개인)", "N1", R::Item},
         {"N10", "인사 기록부", "N1", R::Item},
-        {"N11", "사원 주소록", "N1", R::Item},
+        {"N11", "사원 주소록", "N1", R::Item, &TZeze_PayFM::N11Click},
 
         {"", "시스템 관리", "", R::Menu},
         {"mnData", "데이터 백업 && 복구", "시스템 관리", R::Item, &TZeze_PayFM::mnDataClick},
@@ -392,6 +394,8 @@ void TZeze_PayFM::mnu_PayRegistClick() { openWindow<TfrmCalcPay>(); }
 void TZeze_PayFM::mnu_ZezeRecClick() { openWindow<TEmployeeFM>(); }
 void TZeze_PayFM::N14Click() { openWindow<TKeubYeoFM>(); }
 void TZeze_PayFM::N12Click() { openWindow<TImKeumFM>(); }
+void TZeze_PayFM::N7Click() { openWindow<TKeunTaeFM>(); }
+void TZeze_PayFM::N11Click() { openWindow<TSaWonJuSoFM>(); }
 
 // One statement window serves the three insurances; the command names which.
 void TZeze_PayFM::openStatement(InsuKind kind)

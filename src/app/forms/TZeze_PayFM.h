@@ -60,6 +60,8 @@ public:
     void mnu_ZezeRecClick();
     void N14Click();
     void N12Click();
+    void N7Click();
+    void N11Click();
     void N38Click();
     void N39Click();
     void N40Click();

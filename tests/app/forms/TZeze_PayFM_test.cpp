@@ -392,6 +392,8 @@ TEST_F(MainWindowTest, CommandsOpenTheirWindowsAnewEachTime)
         {"mnu_ZezeRec", LoginMode::NoPassword, "TEmployeeFM"},
         {"N14", LoginMode::NoPassword, "TKeubYeoFM"},
         {"N12", LoginMode::NoPassword, "TImKeumFM"},
+        {"N7", LoginMode::NoPassword, "TKeunTaeFM"},
+        {"N11", LoginMode::NoPassword, "TSaWonJuSoFM"},
         {"N38", LoginMode::NoPassword, "TfrmPrInsu"},
         {"N39", LoginMode::NoPassword, "TfrmPrInsu"},
         {"N40", LoginMode::NoPassword, "TfrmPrInsu"},
