@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/OffscreenGui.h"
+#include "cli/ReportPdf.h"
 #include "cli/Options.h"
 #include "cli/OutputTarget.h"
 #include "data/DataValueError.h"
@@ -77,30 +78,19 @@ int runInsurance(char *programName, const QStringList &args)
         return 1;
     InsuranceStatementResult read;
     Report report;
-    try {
-        read = readInsuranceStatement(dm, *a->kind, a->year);
-        if (read.ok())
-            report = buildInsuranceStatementReport(read.statement);
-    } catch (const DbError &e) {
-        printErr(failureMessage(QStringLiteral("급여 자료를 읽을 수 없습니다."), e));
+    if (!makeOrTell(QStringLiteral("급여 자료를 읽을 수 없습니다."), [&] {
+            read = readInsuranceStatement(dm, *a->kind, a->year);
+            if (read.ok())
+                report = buildInsuranceStatementReport(read.statement);
+        }))
         return 1;
-    } catch (const DataValueError &e) {
-        printErr(e.message());
-        return 1;
-    }
     if (!read.ok()) {
         printErr(read.message);
         return 1;
     }
-    QString error;
-    if (!ReportPainter::writePdf(report, target->path, &error)) {
-        printErr(error);
-        return 1;
-    }
-    printOut(QStringLiteral("%1: %2 %3년 %4명, %5쪽")
-                 .arg(a->pdf, read.statement.title)
-                 .arg(a->year)
-                 .arg(read.statement.rows.size())
-                 .arg(report.pages.size()));
-    return 0;
+    return writeReportPdf(report, *target, a->pdf,
+                          QStringLiteral("%1 %2년 %3명")
+                              .arg(read.statement.title)
+                              .arg(a->year)
+                              .arg(read.statement.rows.size()));
 }

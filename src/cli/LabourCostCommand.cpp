@@ -36,13 +36,9 @@ int runLabourCost(char *programName, const QStringList &args)
 
     const OffscreenGui gui(programName);
     TdmZeze dm(options.dir());
-    if (!openWorkplace(dm))
+    const auto target = openWorkplaceFor(dm, pdf, force);
+    if (!target)
         return 1;
-    const OutputTarget target = checkOutputTarget(pdf, dm, force);
-    if (!target.ok()) {
-        printErr(target.refusal);
-        return 1;
-    }
     LabourCostResult read;
     Report report;
     if (!makeOrTell(QStringLiteral("일용 노무비 자료를 읽을 수 없습니다."), [&] {
@@ -55,7 +51,7 @@ int runLabourCost(char *programName, const QStringList &args)
         printErr(read.message);
         return 1;
     }
-    return writeReportPdf(report, target, pdf,
+    return writeReportPdf(report, *target, pdf,
                           QStringLiteral("%1월분 일용 노무비 명세서 %2명")
                               .arg(month.text())
                               .arg(read.statement.rows.size()));

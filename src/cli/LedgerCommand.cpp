@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/OffscreenGui.h"
+#include "cli/ReportPdf.h"
 #include "cli/Options.h"
 #include "cli/OutputTarget.h"
 #include "data/DataValueError.h"
@@ -75,34 +76,17 @@ int runLedger(char *programName, const QStringList &args)
         return 1;
     }
     LedgerResult read;
-    try {
-        read = readLedger(dm, s);
-    } catch (const DbError &e) {
-        printErr(QStringLiteral("급여 자료를 읽을 수 없습니다.\r") + dbFailureCause(e));
+    Report report;
+    if (!makeOrTell(QStringLiteral("급여 자료를 읽을 수 없습니다."), [&] {
+            read = readLedger(dm, s);
+            if (read.ok())
+                report = buildLedgerReport(read.ledger);
+        }))
         return 1;
-    } catch (const DataValueError &e) {
-        printErr(e.message());
-        return 1;
-    }
     if (!read.ok()) {
         printErr(read.message);
         return 1;
     }
-    Report report;
-    try {
-        report = buildLedgerReport(read.ledger);
-    } catch (const ReportLayoutError &e) {
-        printErr(e.message());
-        return 1;
-    }
-    QString error;
-    if (!ReportPainter::writePdf(report, target->path, &error)) {
-        printErr(error);
-        return 1;
-    }
-    printOut(QStringLiteral("%1: %2 %3명, %4쪽")
-                 .arg(a->pdf, read.ledger.title)
-                 .arg(read.ledger.rows.size())
-                 .arg(report.pages.size()));
-    return 0;
+    return writeReportPdf(report, *target, a->pdf,
+                          QStringLiteral("%1 %2명").arg(read.ledger.title).arg(read.ledger.rows.size()));
 }
