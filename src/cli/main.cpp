@@ -2,6 +2,7 @@
 #include "cli/InsuranceCommand.h"
 #include "cli/LedgerCommand.h"
 #include "cli/PayslipsCommand.h"
+#include "cli/PersonnelReportCommands.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +27,8 @@ const Command kCommands[] = {
     {"ledger", "zezectl ledger DIR --month yyyy-mm [--daily] [--job NAME] --pdf FILE", nullptr,
      runLedger},
     {"insurance", "zezectl insurance DIR --year yyyy --kind pension|health|employment --pdf FILE", nullptr, runInsurance},
+    {"card", "zezectl card DIR [--employee EMPNO | --from EMPNO --to EMPNO | --blank] --pdf FILE", nullptr, runCard},
+    {"recordbook", "zezectl recordbook DIR [--employee EMPNO | --from EMPNO --to EMPNO | --blank] [--date yyyy-mm-dd] --pdf FILE", nullptr, runRecordBook},
     {"backup", "zezectl backup DIR --to FOLDER [--zip]", runBackup, nullptr},
     {"restore", "zezectl restore DIR --from PATH", runRestore, nullptr},
     {"check", "zezectl check DIR [--compact]", runCheck, nullptr},

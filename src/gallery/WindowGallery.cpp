@@ -19,6 +19,9 @@
 #include "personnel/forms/TfrmAddrSear.h"
 #include "personnel/forms/TfrmEmp.h"
 #include "reports/forms/TImKeumFM.h"
+#include "reports/forms/TZeZeCardFM.h"
+#include "reports/forms/TZeZeKiRokFM.h"
+#include "ui/DateEdit.h"
 #include "reports/forms/TKeubYeoFM.h"
 #include "reports/forms/TfrmPrInsu.h"
 #include "reports/forms/TReportPreview.h"
@@ -106,6 +109,8 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},
         {QStringLiteral("TKeubYeoFM"), make<TKeubYeoFM>, {}},
         {QStringLiteral("TImKeumFM"), make<TImKeumFM>, {}},
+        {QStringLiteral("TZeZeCardFM"), make<TZeZeCardFM>, {}},
+        {QStringLiteral("TZeZeKiRokFM"), make<TZeZeKiRokFM>, [](QWidget &w) { static_cast<TZeZeKiRokFM &>(w).DateEdit1->setText(QStringLiteral("2026-11-30")); }},
         {QStringLiteral("TfrmPrInsu"), [](WindowContext &c) -> QWidget * { return new TfrmPrInsu(c, InsuKind::Kuk); }, [](QWidget &w) { static_cast<TfrmPrInsu &>(w).medYear->setText(QStringLiteral("2026")); }},
         // The payslips of the sample month, which the review window above has just run. A
         // failed reading is not caught: the gallery stops with it rather than show no pages.

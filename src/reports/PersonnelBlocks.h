@@ -21,7 +21,7 @@ struct BlockSpec {
     QList<BlockColumn> columns;
     int rows = 0;           // ruled rows below the headings
     QString prefix;         // fields are named prefix + row + "_" + column, from 1
-    double rowHeight = 6.5;
+    double rowHeight = 7.5;
     double headingHeight = 6;
     int firstRow = 1;       // the number the first row's fields carry
 };

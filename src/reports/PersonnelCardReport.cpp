@@ -10,7 +10,7 @@ constexpr double kWidth = 190;  // A4 portrait between 10 mm margins
 constexpr double kHeight = 277;
 constexpr double kLabel = 20;   // the block names down the left
 constexpr double kGap = 3;
-constexpr double kRow = 7;
+constexpr double kRow = 8;
 
 const QStringList kHousing = {QStringLiteral("1.자가"), QStringLiteral("2. 전세"),
                               QStringLiteral("3.하숙"), QStringLiteral("4.기숙사"),

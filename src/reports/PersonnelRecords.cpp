@@ -101,3 +101,11 @@ PersonnelRecords readPersonnelRecords(TdmZeze &dm, const PersonnelMaster &master
         r.photo = ReportPicture::read(photo, kPersonnelPhotoBox);
     return r;
 }
+
+QList<PersonnelRecords> readPersonnelRecords(TdmZeze &dm, const QList<PersonnelMaster> &masters)
+{
+    QList<PersonnelRecords> out;
+    for (const PersonnelMaster &m : masters)
+        out << readPersonnelRecords(dm, m);
+    return out;
+}

@@ -43,3 +43,6 @@ QString printedPeriod(const QString &from, const QString &to);
 // Reads the records of one employee; the photo comes from pic/ of the program folder
 // (EmployeePhoto::photoFile) and any failure to read it leaves it out. Throws DbError.
 PersonnelRecords readPersonnelRecords(TdmZeze &dm, const PersonnelMaster &master);
+
+// The records of each of masters, in their order. Throws DbError.
+QList<PersonnelRecords> readPersonnelRecords(TdmZeze &dm, const QList<PersonnelMaster> &masters);

@@ -11,8 +11,8 @@ constexpr double kWidth = 190;
 constexpr double kHeight = 277;
 constexpr double kLabel = 20;
 constexpr double kGap = 3;
-constexpr double kRow = 6;
-constexpr double kBalRow = 8;
+constexpr double kRow = 7;
+constexpr double kBalRow = 9;
 constexpr int kMoreRowsPerBand = 28;  // continuation rows on one band, which fits a page
 
 const QString kMore = QStringLiteral(" (계속)");
@@ -45,7 +45,7 @@ const BookBlock &schoolBlock()
 }
 const BookBlock &licenceBlock()
 {
-    static const BookBlock b{{QStringLiteral("특 허 ㆍ 자 격 ㆍ 면 허"), kLabel,
+    static const BookBlock b{{QStringLiteral("특허ㆍ자격ㆍ면허"), kLabel,
                               cols({{"종    류", 100}, {"취 득 일", 70}}), kBookLicences,
                               QStringLiteral("License")},
                              &PersonnelRecords::licences, 2};
