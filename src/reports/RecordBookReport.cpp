@@ -203,11 +203,14 @@ void continuation(ReportLayout &layout, const PersonnelRecords &r)
             }
             const QList<QStringList> rows = all.mid(from, kMoreRowsPerBand);
             BlockSpec spec = block->spec;
-            spec.label += kMore;
             spec.rows = int(rows.size());
             spec.firstRow = from + 1;
-            ReportBand band(spec.headingHeight + spec.rows * spec.rowHeight + kGap);
-            placeBlock(band, 0, spec, rows);
+            // The block's name with "(계속)" above it, in full: the label cell is too narrow.
+            constexpr double heading = 7;
+            ReportBand band(heading + spec.headingHeight + spec.rows * spec.rowHeight + kGap);
+            band.text({0, 0, kWidth, heading - 1}, spec.label + kMore, reportFont(10, true),
+                      kCellLeft, FrameNone, QStringLiteral("More") + spec.prefix);
+            placeBlock(band, heading, spec, rows);
             layout.detail(band);
         }
     }

@@ -15,7 +15,8 @@
 // Addr2, ComName, LastEdu, TelNo; Photo; School<r>_<c>, License<r>_<c>, PreWork<r>_<c>,
 // Family<r>_<c>, Bal<r>_<c>, Sang<r>_<c> with r the row's place in its whole list (so Bal23_1
 // is the 23rd appointment, on a continuation page); Height, Weight, Eye, Ill, Blood, NonColor,
-// Army, Habbit, Good; MoreWho heading each continuation.
+// Army, Habbit, Good; MoreWho heading the continuation pages and More<prefix> each continued
+// block ("발   령   사   항 (계속)").
 Report buildRecordBookReport(const QList<PersonnelRecords> &records, const QString &issueLine);
 
 // One record with the fixed texts and empty cells only, no issue date.
