@@ -390,6 +390,8 @@ TEST_F(MainWindowTest, CommandsOpenTheirWindowsAnewEachTime)
         {"mnu_ZezeRec", LoginMode::NoPassword, "TEmployeeFM"},
         {"N14", LoginMode::NoPassword, "TKeubYeoFM"},
         {"N12", LoginMode::NoPassword, "TImKeumFM"},
+        {"N9", LoginMode::NoPassword, "TZeZeCardFM"},
+        {"N10", LoginMode::NoPassword, "TZeZeKiRokFM"},
         {"N38", LoginMode::NoPassword, "TfrmPrInsu"},
         {"N39", LoginMode::NoPassword, "TfrmPrInsu"},
         {"N40", LoginMode::NoPassword, "TfrmPrInsu"},
