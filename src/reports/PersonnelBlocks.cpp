@@ -23,9 +23,23 @@ double placeBlock(ReportBand &band, double y, const BlockSpec &spec,
         heights << spec.rowHeight;
     const double x = spec.labelWidth;
     const double height = spec.headingHeight + spec.rows * spec.rowHeight;
-    if (spec.labelWidth > 0)
-        band.text({0, y, spec.labelWidth, height}, spec.label, blockCaptionFont(), kCellCentre,
-                  FrameAll);
+    // An empty label leaves the column to a cell the caller draws round several blocks.
+    if (spec.labelWidth > 0 && !spec.label.isEmpty()) {
+        // A label of several lines ("\n") stands as one centred group of lines.
+        const QStringList lines = spec.label.split(QLatin1Char('\n'));
+        if (lines.size() == 1) {
+            band.text({0, y, spec.labelWidth, height}, spec.label, blockCaptionFont(),
+                      kCellCentre, FrameAll);
+        } else {
+            band.box({0, y, spec.labelWidth, height});
+            const double line = qMin(5.0, height / lines.size());
+            double top = y + (height - line * lines.size()) / 2;
+            for (const QString &text : lines) {
+                band.text({0, top, spec.labelWidth, line}, text, blockCaptionFont(), kCellCentre);
+                top += line;
+            }
+        }
+    }
     ReportGrid grid(band, ReportGrid::edges(x, widths), ReportGrid::edges(y, heights));
     for (int c = 0; c < spec.columns.size() && spec.headingHeight > 0; ++c)
         grid.text({c, 0}, spec.columns.at(c).title, blockCaptionFont(), kCellCentre);

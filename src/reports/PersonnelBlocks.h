@@ -16,7 +16,8 @@ struct BlockColumn {
 };
 
 struct BlockSpec {
-    QString label;          // down the left of the block; "" for none
+    QString label;          // down the left of the block, lines split by "\n"; "" leaves
+                            // the label column empty and unruled
     double labelWidth = 0;  // mm
     QList<BlockColumn> columns;
     int rows = 0;           // ruled rows below the headings

@@ -193,7 +193,7 @@ ReportBand back(const PersonnelRecords &r, bool blank)
         {QStringLiteral("사내 교육"), {QStringLiteral("기    간"), QStringLiteral("교 육 명"), QStringLiteral("교육 기관"), QStringLiteral("비  고")}, 3},
         {QStringLiteral("주요 경력"), {QStringLiteral("기    간"), QStringLiteral("부  서"), QStringLiteral("담당 업무"), QStringLiteral("비  고")}, 3},
         {QStringLiteral("적성 및 희망"), {QStringLiteral("적  성"), QStringLiteral("희망 부서"), QStringLiteral("희망 업무")}, 2},
-        {QStringLiteral("제출 서류"), {QStringLiteral("이 력 서"), QStringLiteral("주민등록등본"), QStringLiteral("졸업증명서"), QStringLiteral("경력증명서"), QStringLiteral("신원보증서")}, 1},
+        {QStringLiteral("입사시\n제출서류"), {QStringLiteral("이 력 서"), QStringLiteral("주민등록등본"), QStringLiteral("졸업증명서"), QStringLiteral("경력증명서"), QStringLiteral("신원보증서")}, 1},
         {QStringLiteral("비  고"), {QString()}, 2},
     };
     for (const Hand &h : hand) {

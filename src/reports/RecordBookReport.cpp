@@ -45,7 +45,7 @@ const BookBlock &schoolBlock()
 }
 const BookBlock &licenceBlock()
 {
-    static const BookBlock b{{QStringLiteral("특허ㆍ자격ㆍ면허"), kLabel,
+    static const BookBlock b{{QStringLiteral("특 허 ㆍ 자 격\nㆍ 면 허"), kLabel,
                               cols({{"종    류", 100}, {"취 득 일", 70}}), kBookLicences,
                               QStringLiteral("License")},
                              &PersonnelRecords::licences, 2};
@@ -208,7 +208,7 @@ void continuation(ReportLayout &layout, const PersonnelRecords &r)
             // The block's name with "(계속)" above it, in full: the label cell is too narrow.
             constexpr double heading = 7;
             ReportBand band(heading + spec.headingHeight + spec.rows * spec.rowHeight + kGap);
-            band.text({0, 0, kWidth, heading - 1}, spec.label + kMore, reportFont(10, true),
+            band.text({0, 0, kWidth, heading - 1}, QString(spec.label).replace(QLatin1Char('\n'), QLatin1Char(' ')) + kMore, reportFont(10, true),
                       kCellLeft, FrameNone, QStringLiteral("More") + spec.prefix);
             placeBlock(band, heading, spec, rows);
             layout.detail(band);
