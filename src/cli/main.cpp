@@ -5,6 +5,7 @@
 #include "cli/LedgerCommand.h"
 #include "cli/NoticeCommand.h"
 #include "cli/PayslipsCommand.h"
+#include "cli/PersonnelReportCommands.h"
 
 #include <QCoreApplication>
 
@@ -37,6 +38,8 @@ const Command kCommands[] = {
      nullptr, runNotice},
     {"addressbook", "zezectl addressbook DIR [--from EMPNO] [--to EMPNO] [--all] --pdf FILE",
      nullptr, runAddressBook},
+    {"card", "zezectl card DIR [--employee EMPNO | --from EMPNO --to EMPNO | --blank] --pdf FILE", nullptr, runCard},
+    {"recordbook", "zezectl recordbook DIR [--employee EMPNO | --from EMPNO --to EMPNO | --blank] [--date yyyy-mm-dd] --pdf FILE", nullptr, runRecordBook},
     {"backup", "zezectl backup DIR --to FOLDER [--zip]", runBackup, nullptr},
     {"restore", "zezectl restore DIR --from PATH", runRestore, nullptr},
     {"check", "zezectl check DIR [--compact]", runCheck, nullptr},

@@ -23,6 +23,9 @@
 #include "reports/forms/TImKeumFM.h"
 #include "reports/forms/TKeunTaeFM.h"
 #include "reports/forms/TSaWonJuSoFM.h"
+#include "reports/forms/TZeZeCardFM.h"
+#include "reports/forms/TZeZeKiRokFM.h"
+#include "ui/DateEdit.h"
 #include "reports/forms/TKeubYeoFM.h"
 #include "reports/forms/TfrmPrInsu.h"
 #include "reports/forms/TReportPreview.h"
@@ -116,6 +119,8 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TImKeumFM"), make<TImKeumFM>, {}},
         {QStringLiteral("TKeunTaeFM"), make<TKeunTaeFM>, {}},
         {QStringLiteral("TSaWonJuSoFM"), make<TSaWonJuSoFM>, {}},
+        {QStringLiteral("TZeZeCardFM"), make<TZeZeCardFM>, {}},
+        {QStringLiteral("TZeZeKiRokFM"), make<TZeZeKiRokFM>, [](QWidget &w) { static_cast<TZeZeKiRokFM &>(w).DateEdit1->setText(QStringLiteral("2026-11-30")); }},
         {QStringLiteral("TfrmPrInsu"), [](WindowContext &c) -> QWidget * { return new TfrmPrInsu(c, InsuKind::Kuk); }, [](QWidget &w) { static_cast<TfrmPrInsu &>(w).medYear->setText(QStringLiteral("2026")); }},
         // The payslips of the sample month, which the review window above has just run. A
         // failed reading is not caught: the gallery stops with it rather than show no pages.

@@ -1,5 +1,6 @@
 #include "personnel/DetailRecordPersonal.h"
 
+#include "data/CheckedValues.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlQuery>
@@ -19,6 +20,13 @@ QVariantList values(const PersonalRecord &r)
             text(r.Com),  text(r.Strong), text(r.Weak),   text(r.Bigo), text(r.Place)};
 }
 
+// A measurement as stored; text that is no number is refused rather than read as 0.
+double measure(const QVariant &value, const QString &row, const QString &caption)
+{
+    checkedDecimal(value, row, caption);
+    return value.toDouble();
+}
+
 }  // namespace
 
 namespace PersonalRecordStore {
@@ -30,10 +38,11 @@ std::optional<PersonalRecord> load(TdmZeze &dm, const QString &empNo)
     if (!q.next())
         return std::nullopt;
     PersonalRecord r;
-    r.sHeight = q.value(0).toDouble();
-    r.sWeight = q.value(1).toDouble();
-    r.sEyeL = q.value(2).toDouble();
-    r.sEyeR = q.value(3).toDouble();
+    const QString row = employeeRow(empNo, {});
+    r.sHeight = measure(q.value(0), row, QStringLiteral("신장"));
+    r.sWeight = measure(q.value(1), row, QStringLiteral("체중"));
+    r.sEyeL = measure(q.value(2), row, QStringLiteral("시력(좌)"));
+    r.sEyeR = measure(q.value(3), row, QStringLiteral("시력(우)"));
     r.NonColor = q.value(4).toInt() != 0;
     QString *texts[] = {&r.sIll, &r.sBlood, &r.Habbit, &r.Good, &r.Army,
                         &r.Com,  &r.Strong, &r.Weak,   &r.Bigo, &r.Place};

@@ -16,6 +16,7 @@ struct PersonalRecord {
 // Statements that fail throw DbError.
 namespace PersonalRecordStore {
 
+// A measurement stored as text that is no number throws DataValueError.
 std::optional<PersonalRecord> load(TdmZeze &dm, const QString &empNo);
 // Overwrites the employee's row, or adds it when there is none.
 void save(TdmZeze &dm, const QString &empNo, const PersonalRecord &r);

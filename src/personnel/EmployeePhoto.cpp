@@ -61,6 +61,22 @@ QString photoFile(const QString &programFolder, const QString &empNo)
     return file;
 }
 
+QString photoFile(const QString &programFolder, const QString &empNo, const QString &picture)
+{
+    const QString stored = picture.trimmed();
+    if (stored.isEmpty())
+        return {};
+    if (isFullPath(stored))
+        return photoFile(programFolder, empNo);
+    const QString folder = QDir::cleanPath(QDir(programFolder).absoluteFilePath(kFolder));
+    QString relative = stored;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString file = QDir::cleanPath(QDir(programFolder).absoluteFilePath(relative));
+    if (QFileInfo(file).path() != folder || QFileInfo(file).fileName().isEmpty())
+        return {};
+    return file;
+}
+
 bool ensureFolder(const QString &programFolder)
 {
     return QDir(programFolder).mkpath(kFolder);

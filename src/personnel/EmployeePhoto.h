@@ -18,6 +18,12 @@ QString storedPath(const QString &empNo);
 // the pic folder of the program folder, or is "" (an unsafe number, or one that would resolve
 // elsewhere).
 QString photoFile(const QString &programFolder, const QString &empNo);
+// The photo a report prints for an employee whose SaWon.Picture is picture: a file directly in
+// the pic folder, or "" when there is none to print. A full path (the earlier program stored
+// "C:\...\pic\0012.jpg") names a disk this program does not see, so it stands for
+// pic/<EmpNo>.jpg; a relative one is taken as it is only when it stays in pic ("pic/../.."
+// and sub-folders are refused). Reports take their photo from here and nowhere else.
+QString photoFile(const QString &programFolder, const QString &empNo, const QString &picture);
 // The file a stored Picture names, resolved against the program folder; "" for an empty one.
 QString resolve(const QString &programFolder, const QString &picture);
 // Makes sure the folder "pic" exists in the program folder; false when it cannot be made.

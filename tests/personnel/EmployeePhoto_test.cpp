@@ -72,3 +72,36 @@ TEST(EmployeePhoto, EnsureFolderMakesPicOnce)
 }
 
 }  // namespace
+
+// What a report prints: only a file directly in pic/, whatever the stored Picture says.
+TEST(EmployeePhoto, AReportsPhotoStaysInsideThePicFolder)
+{
+    struct Case { const char *picture; const char *file; };
+    const Case cases[] = {
+        {"pic/0012.jpg", "/opt/zeze/pic/0012.jpg"},
+        {" pic\\0012.jpg ", "/opt/zeze/pic/0012.jpg"},
+        {"pic/./other.jpg", "/opt/zeze/pic/other.jpg"},
+        // A path of the earlier program's disk stands for the employee's own file.
+        {"C:\\Zeze\\pic\\0012.jpg", "/opt/zeze/pic/0012.jpg"},
+        {"c:/Windows/win.ini", "/opt/zeze/pic/0012.jpg"},
+        {"\\\\server\\share\\x.jpg", "/opt/zeze/pic/0012.jpg"},
+        {"/etc/passwd", "/opt/zeze/pic/0012.jpg"},
+        // Out of the folder, into a sub-folder, or the folder itself: no photo.
+        {"pic/../..", ""},
+        {"pic/../davol.ini", ""},
+        {"pic\\..\\..\\etc\\passwd", ""},
+        {"../pic/0012.jpg", ""},
+        {"pic/sub/0012.jpg", ""},
+        {"pic", ""},
+        {"pic/", ""},
+        {"0012.jpg", ""},
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(EmployeePhoto::photoFile("/opt/zeze", "0012", QString::fromLatin1(c.picture)),
+                  QString::fromLatin1(c.file))
+            << c.picture;
+    // A full path of an employee whose number could lead elsewhere gives no file at all.
+    EXPECT_EQ(EmployeePhoto::photoFile("/opt/zeze", "../x", "C:\\pic\\x.jpg"), "");
+}

@@ -22,6 +22,8 @@
 #include "reports/forms/TImKeumFM.h"
 #include "reports/forms/TKeunTaeFM.h"
 #include "reports/forms/TSaWonJuSoFM.h"
+#include "reports/forms/TZeZeCardFM.h"
+#include "reports/forms/TZeZeKiRokFM.h"
 #include "reports/forms/TKeubYeoFM.h"
 #include "reports/forms/TfrmPrInsu.h"
 #include "personnel/forms/TfrmSaInfo.h"
@@ -161,8 +163,8 @@ void TZeze_PayFM::buildMenus()
         {"N6", "퇴직 증명서", "N1", R::Item},
         {"N7", "근태 신고계", "N1", R::Item, &TZeze_PayFM::N7Click},
         {"N8", "", "N1", R::Separator},
-        {"N9", "인사 카드(개인)", "N1", R::Item},
-        {"N10", "인사 기록부", "N1", R::Item},
+        {"N9", "인사 카드(개인)", "N1", R::Item, &TZeze_PayFM::N9Click},
+        {"N10", "인사 기록부", "N1", R::Item, &TZeze_PayFM::N10Click},
         {"N11", "사원 주소록", "N1", R::Item, &TZeze_PayFM::N11Click},
 
         {"", "시스템 관리", "", R::Menu},
@@ -389,6 +391,8 @@ void TZeze_PayFM::mnIlYongClick() { openWindow<Tfrmilyong>(); }
 void TZeze_PayFM::N32Click() { openWindow<TfrmGTShow>(); }
 void TZeze_PayFM::N31Click() { openWindow<TfrmGabul>(); }
 void TZeze_PayFM::N35Click() { openWindow<TfrmSaInfo>(); }
+void TZeze_PayFM::N9Click() { openWindow<TZeZeCardFM>(); }
+void TZeze_PayFM::N10Click() { openWindow<TZeZeKiRokFM>(); }
 void TZeze_PayFM::N36Click() { openWindow<TfrmForceSudang>(); }
 void TZeze_PayFM::mnu_PayRegistClick() { openWindow<TfrmCalcPay>(); }
 void TZeze_PayFM::mnu_ZezeRecClick() { openWindow<TEmployeeFM>(); }

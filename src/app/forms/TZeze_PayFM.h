@@ -55,6 +55,8 @@ public:
     void N32Click();
     void N31Click();
     void N35Click();
+    void N9Click();
+    void N10Click();
     void N36Click();
     void mnu_PayRegistClick();
     void mnu_ZezeRecClick();

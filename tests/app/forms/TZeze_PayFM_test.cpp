@@ -394,6 +394,8 @@ TEST_F(MainWindowTest, CommandsOpenTheirWindowsAnewEachTime)
         {"N12", LoginMode::NoPassword, "TImKeumFM"},
         {"N7", LoginMode::NoPassword, "TKeunTaeFM"},
         {"N11", LoginMode::NoPassword, "TSaWonJuSoFM"},
+        {"N9", LoginMode::NoPassword, "TZeZeCardFM"},
+        {"N10", LoginMode::NoPassword, "TZeZeKiRokFM"},
         {"N38", LoginMode::NoPassword, "TfrmPrInsu"},
         {"N39", LoginMode::NoPassword, "TfrmPrInsu"},
         {"N40", LoginMode::NoPassword, "TfrmPrInsu"},
