@@ -81,7 +81,7 @@ struct PersonnelReportWorkplace : PersonnelWorkplace {
 };
 
 // The texts of the named field on every page, with the page they stand on (from 1).
-inline QList<std::pair<int, QString>> fieldTexts(const Report &r, const QString &name)
+inline QList<std::pair<int, QString>> fieldTextsByPage(const Report &r, const QString &name)
 {
     QList<std::pair<int, QString>> out;
     for (int p = 0; p < r.pages.size(); ++p)
@@ -95,7 +95,7 @@ inline QList<std::pair<int, QString>> fieldTexts(const Report &r, const QString 
 // stands more than once.
 inline QString fieldText(const Report &r, const QString &name)
 {
-    const auto all = fieldTexts(r, name);
+    const auto all = fieldTextsByPage(r, name);
     EXPECT_LE(all.size(), 1) << name.toStdString();
     return all.isEmpty() ? QString() : all.first().second;
 }

@@ -40,7 +40,7 @@ TEST(PersonnelCard, BlocksHoldTheNewestRowsUpToTheirLimits)
             EXPECT_EQ(fieldText(r, QString("%1%2_%3").arg(b.prefix).arg(row).arg(b.column)),
                       b.expected.at(row - 1));
         // The row past the block's limit is not printed anywhere.
-        EXPECT_TRUE(fieldTexts(r, QString("%1%2_1").arg(b.prefix).arg(b.limit + 1)).isEmpty());
+        EXPECT_TRUE(fieldTextsByPage(r, QString("%1%2_1").arg(b.prefix).arg(b.limit + 1)).isEmpty());
     }
     EXPECT_EQ(fieldText(r, "School1_1"), "2005.03.02~2009.02.20");
     EXPECT_EQ(fieldText(r, "Family1_1"), "부");

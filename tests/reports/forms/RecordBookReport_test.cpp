@@ -42,13 +42,13 @@ TEST(RecordBook, RowsPastTheRuledOnesFollowOnAContinuationPage)
     // The 22 oldest appointments on the second page in date order, the rest after them.
     for (int i = 1; i <= 25; ++i) {
         const QString text = QString("발령%1").arg(i, 2, 10, QChar('0'));
-        const auto at = fieldTexts(r, QString("Bal%1_6").arg(i));
+        const auto at = fieldTextsByPage(r, QString("Bal%1_6").arg(i));
         ASSERT_FALSE(at.isEmpty()) << i;
         EXPECT_EQ(at.first(), std::pair(i <= 22 ? 2 : 3, text)) << i;
     }
     EXPECT_EQ(occurrences(r, "발령25"), 1);  // the newest, the current position
     EXPECT_EQ(fieldText(r, "Bal23_1"), "2001.11.15");
-    EXPECT_EQ(fieldTexts(r, "Bal1_2").size(), 2);  // once per employee
+    EXPECT_EQ(fieldTextsByPage(r, "Bal1_2").size(), 2);  // once per employee
 
     // Every other block continues the same way, on the same continuation page.
     struct Block { const char *field; const char *text; };
@@ -56,11 +56,11 @@ TEST(RecordBook, RowsPastTheRuledOnesFollowOnAContinuationPage)
                           {"License3_1", "운전면허 1종 보통"}, {"PreWork4_2", "회사2001"},
                           {"Family6_2", "가족06"}};
     for (const Block &b : more) {
-        const auto at = fieldTexts(r, b.field);
+        const auto at = fieldTextsByPage(r, b.field);
         ASSERT_EQ(at.size(), 1) << b.field;
         EXPECT_EQ(at.first(), std::pair(3, QString(b.text))) << b.field;
     }
-    EXPECT_TRUE(fieldTexts(r, "License3_3").isEmpty());  // the book prints kind and date only
+    EXPECT_TRUE(fieldTextsByPage(r, "License3_3").isEmpty());  // the book prints kind and date only
     const QStringList page3 = r.pages[2].texts();
     EXPECT_TRUE(page3.contains("발   령   사   항 (계속)"));
     EXPECT_TRUE(page3.contains("가   족   사   항 (계속)"));
@@ -87,7 +87,7 @@ TEST(RecordBook, ALongHistoryRunsOverAsManyPagesAsItNeeds)
     // In date order across the pages.
     int lastPage = 0;
     for (int i = 1; i <= 150; ++i) {
-        const int page = fieldTexts(r, QString("Bal%1_1").arg(i)).value(0).first;
+        const int page = fieldTextsByPage(r, QString("Bal%1_1").arg(i)).value(0).first;
         EXPECT_GE(page, lastPage) << i;
         lastPage = page;
     }
