@@ -1,3 +1,4 @@
+#include "cli/CertificateCommand.h"
 #include "cli/Commands.h"
 #include "cli/InsuranceCommand.h"
 #include "cli/LedgerCommand.h"
@@ -26,6 +27,7 @@ const Command kCommands[] = {
     {"ledger", "zezectl ledger DIR --month yyyy-mm [--daily] [--job NAME] --pdf FILE", nullptr,
      runLedger},
     {"insurance", "zezectl insurance DIR --year yyyy --kind pension|health|employment --pdf FILE", nullptr, runInsurance},
+    {"certificate", "zezectl certificate DIR [--kind career|employment|retirement] [--employee EMPNO] [--purpose TEXT] [--date yyyy-mm-dd] [--blank] --pdf FILE", nullptr, runCertificate},
     {"backup", "zezectl backup DIR --to FOLDER [--zip]", runBackup, nullptr},
     {"restore", "zezectl restore DIR --from PATH", runRestore, nullptr},
     {"check", "zezectl check DIR [--compact]", runCheck, nullptr},

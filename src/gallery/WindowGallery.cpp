@@ -20,6 +20,7 @@
 #include "personnel/forms/TfrmEmp.h"
 #include "reports/forms/TImKeumFM.h"
 #include "reports/forms/TKeubYeoFM.h"
+#include "reports/forms/TJeungMyeongSerFM.h"
 #include "reports/forms/TfrmPrInsu.h"
 #include "reports/forms/TReportPreview.h"
 #include "reports/PayslipReport.h"
@@ -42,6 +43,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
@@ -106,6 +108,17 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TfrmHoSu"), [](WindowContext &c) -> QWidget * { return new TfrmHoSu(c, QStringLiteral("직급에 따라"), QStringLiteral("N04"), QStringLiteral("직책수당")); }, {}},
         {QStringLiteral("TKeubYeoFM"), make<TKeubYeoFM>, {}},
         {QStringLiteral("TImKeumFM"), make<TImKeumFM>, {}},
+        {QStringLiteral("TJeungMyeongSerFM"),
+         [](WindowContext &c) -> QWidget * {
+             auto *f = new TJeungMyeongSerFM(c, CertificateKind::Employment);
+             if (const auto e = CertificateStore::employee(c.dm, QStringLiteral("0001"))) {
+                 f->CodeEdit->setText(e->EmpName);
+                 f->NameEdit->setText(e->EmpNo);
+             }
+             f->UseEdit->setText(QStringLiteral("금융기관 제출용"));
+             return f;
+         },
+         {}},
         {QStringLiteral("TfrmPrInsu"), [](WindowContext &c) -> QWidget * { return new TfrmPrInsu(c, InsuKind::Kuk); }, [](QWidget &w) { static_cast<TfrmPrInsu &>(w).medYear->setText(QStringLiteral("2026")); }},
         // The payslips of the sample month, which the review window above has just run. A
         // failed reading is not caught: the gallery stops with it rather than show no pages.
