@@ -100,6 +100,10 @@ CertificateResult fillCertificate(CertificateKind kind, const CertificateEmploye
         r.message = kCertificateBeforeEntry;
         return r;
     }
+    if (!isEmptyDate(employee.OutDate) && employee.OutDate < employee.InDate) {
+        r.message = kCertificateLeftBeforeEntry;
+        return r;
+    }
     const bool left = hasLeftBy(employee, day);
     if (kind == CertificateKind::Retirement && !left) {
         r.message = kCertificateNotRetired;

@@ -20,6 +20,8 @@ inline const QString kCertificateNotRetired =
 // Nobody can be certified for a time before he joined.
 inline const QString kCertificateBeforeEntry =
     QStringLiteral("발행일자가 입사일보다 앞섭니다.\r증명서를 발급할 수 없습니다.");
+inline const QString kCertificateLeftBeforeEntry =
+    QStringLiteral("퇴사일이 입사일보다 앞섭니다.\r증명서를 발급할 수 없습니다.");
 inline const QString kCertificateNoEntryDate =
     QStringLiteral("입사일이 입력되지 않은 사원입니다.\r증명서를 발급할 수 없습니다.");
 inline const QString kCertificateBadIssueDate = QStringLiteral("발행일자가 올바른 날짜가 아닙니다.");
@@ -68,8 +70,8 @@ bool hasLeftBy(const CertificateEmployee &e, const QString &issueDate);
 
 // The certificate of one employee. The period ends with the leaving date for anyone who has
 // left by the issue date, and with "현재" for anyone still employed; a retirement certificate
-// for someone still employed and any certificate issued before the entry date are refused, as
-// is an issue date that is no calendar date.
+// for someone still employed, any certificate issued before the entry date and a period that
+// ends before it starts are refused, as is an issue date that is no calendar date.
 CertificateResult fillCertificate(CertificateKind kind, const CertificateEmployee &employee,
                                   const QString &purpose, const QString &issueDate,
                                   const CertificateIssuer &issuer);

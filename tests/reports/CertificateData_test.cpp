@@ -70,7 +70,9 @@ TEST(Certificate, WhatCannotBeCertifiedIsRefused)
 {
     const struct {
         const char *inDate, *issued, *message;
+        const char *outDate = "";
     } cases[] = {
+        {"2020-04-01", "2026-05-15", "퇴사일이 입사일보다 앞섭니다.\r증명서를 발급할 수 없습니다.", "2020-03-31"},
         {"2026-05-16", "2026-05-15", "발행일자가 입사일보다 앞섭니다.\r증명서를 발급할 수 없습니다."},
         {"", "2026-05-15", "입사일이 입력되지 않은 사원입니다.\r증명서를 발급할 수 없습니다."},
         {"2013-03-02", "2026-02-30", "발행일자가 올바른 날짜가 아닙니다."},
@@ -82,7 +84,7 @@ TEST(Certificate, WhatCannotBeCertifiedIsRefused)
         for (const CertificateKind kind :
              {CertificateKind::Career, CertificateKind::Employment}) {
             const CertificateResult r = fillCertificate(
-                kind, employee(QString::fromUtf8(c.inDate), {}), {},
+                kind, employee(QString::fromUtf8(c.inDate), QString::fromUtf8(c.outDate)), {},
                 QString::fromUtf8(c.issued), kIssuer);
             EXPECT_EQ(r.message, QString::fromUtf8(c.message));
         }
