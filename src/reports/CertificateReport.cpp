@@ -101,5 +101,12 @@ Report buildCertificateReport(const QList<CertificateContent> &certificates)
         layout.detail(tableBand(c));
         layout.detail(closingBand(c));
     }
-    return layout.finish(certificateReportTitle(certificates.first().kind));
+    Report report = layout.finish(certificateReportTitle(certificates.first().kind));
+    // A certificate with part of an address or purpose cut off is no true copy of the record:
+    // refused, naming the text, rather than printed.
+    for (const ReportPage &page : report.pages)
+        for (const ReportElement &e : page.unfitted())
+            throw ReportLayoutError(QStringLiteral("증명서의 칸에 다 들어가지 않는 내용입니다: ")
+                                    + e.text);
+    return report;
 }

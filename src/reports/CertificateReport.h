@@ -14,7 +14,8 @@
 // Addr1, Addr2, Purpose; Sentence, DateLine, ComName, Daepyo.
 //
 // An empty list is a fault of the caller and throws ReportLayoutError: no paper without a
-// certificate on it.
+// certificate on it. So does a text too long for its box even at the smallest size: a
+// certificate never prints a cut text.
 Report buildCertificateReport(const QList<CertificateContent> &certificates);
 
 // "재직 증명서": the preview's caption for certificates of that kind.

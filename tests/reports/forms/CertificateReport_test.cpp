@@ -117,9 +117,18 @@ TEST(CertificateReport, LongTextsFitAndEveryCertificateHasItsOwnPage)
                     .save(dir + "/certificate-retirement.png"));
 }
 
-TEST(CertificateReport, NoCertificateIsNoPaper)
+TEST(CertificateReport, NoCertificateAndACutTextAreNoPaper)
 {
     EXPECT_THROW(buildCertificateReport({}), ReportLayoutError);
+    CertificateContent c = filled(CertificateKind::Career, {});
+    c.purpose = QString(2000, QChar(0xAC00));
+    try {
+        buildCertificateReport({c});
+        FAIL() << "printed a purpose cut off";
+    } catch (const ReportLayoutError &e) {
+        EXPECT_TRUE(e.message().startsWith("증명서의 칸에 다 들어가지 않는 내용입니다: "))
+            << e.message().toStdString();
+    }
 }
 
 }  // namespace
