@@ -90,12 +90,13 @@ TEST(CertificateReport, BlankFormShowsOnlyTheWordTheFixedTextsAndTheIssuer)
 
 TEST(CertificateReport, LongTextsFitAndEveryCertificateHasItsOwnPage)
 {
+    // As long as the fields that hold them take: names 20, addresses 50, the purpose 60.
     CertificateContent c = filled(CertificateKind::Employment, {});
-    c.EmpName = QStringLiteral("남궁가나다라마바사아자차");
-    c.Addr1 = QStringLiteral("경상북도 울릉군 울릉읍 독도리 이사부길 55 독도경비대 숙소동 별관 3층 302호 "
-                             "(우편물은 관리사무소로)");
-    c.Addr2 = QString(60, QChar(0xAC00));
-    c.purpose = QStringLiteral("금융기관 대출 심사 및 주택 임대차 계약 갱신을 위한 제출용 (원본 대조필)");
+    c.EmpName = QStringLiteral("남궁가나다라마바사아자차카타파하거너더러");
+    c.Addr1 = QStringLiteral("경상북도 울릉군 울릉읍 독도리 이사부길 55 독도경비대 숙소동 별관 3층 302호 (관리사무소)")
+                  .left(50);
+    c.Addr2 = QString(50, QChar(0xAC00));
+    c.purpose = QString(60, QChar(0xD78C));
     c.issuer.company = QStringLiteral("주식회사 한빛정밀기계공업 제2공장 부설 기술연구소 및 물류센터");
     CertificateContent second = filled(CertificateKind::Employment, {});
     second.EmpName = QStringLiteral("이영희");
