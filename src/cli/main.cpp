@@ -1,3 +1,4 @@
+#include "cli/CertificateCommand.h"
 #include "cli/Commands.h"
 #include "cli/AddressBookCommand.h"
 #include "cli/InsuranceCommand.h"
@@ -40,6 +41,7 @@ const Command kCommands[] = {
      nullptr, runAddressBook},
     {"card", "zezectl card DIR [--employee EMPNO | --from EMPNO --to EMPNO | --blank] --pdf FILE", nullptr, runCard},
     {"recordbook", "zezectl recordbook DIR [--employee EMPNO | --from EMPNO --to EMPNO | --blank] [--date yyyy-mm-dd] --pdf FILE", nullptr, runRecordBook},
+    {"certificate", "zezectl certificate DIR [--kind career|employment|retirement] [--employee EMPNO] [--purpose TEXT] [--date yyyy-mm-dd] [--blank] --pdf FILE", nullptr, runCertificate},
     {"backup", "zezectl backup DIR --to FOLDER [--zip]", runBackup, nullptr},
     {"restore", "zezectl restore DIR --from PATH", runRestore, nullptr},
     {"check", "zezectl check DIR [--compact]", runCheck, nullptr},

@@ -27,6 +27,7 @@
 #include "reports/forms/TZeZeKiRokFM.h"
 #include "ui/DateEdit.h"
 #include "reports/forms/TKeubYeoFM.h"
+#include "reports/forms/TJeungMyeongSerFM.h"
 #include "reports/forms/TfrmPrInsu.h"
 #include "reports/forms/TReportPreview.h"
 #include "reports/PayslipReport.h"
@@ -50,6 +51,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
@@ -121,6 +123,17 @@ const std::vector<GalleryWindow> &galleryWindows()
         {QStringLiteral("TSaWonJuSoFM"), make<TSaWonJuSoFM>, {}},
         {QStringLiteral("TZeZeCardFM"), make<TZeZeCardFM>, {}},
         {QStringLiteral("TZeZeKiRokFM"), make<TZeZeKiRokFM>, [](QWidget &w) { static_cast<TZeZeKiRokFM &>(w).DateEdit1->setText(QStringLiteral("2026-11-30")); }},
+        {QStringLiteral("TJeungMyeongSerFM"),
+         [](WindowContext &c) -> QWidget * {
+             auto *f = new TJeungMyeongSerFM(c, CertificateKind::Employment);
+             if (const auto e = CertificateStore::employee(c.dm, QStringLiteral("0001"))) {
+                 f->CodeEdit->setText(e->EmpName);
+                 f->NameEdit->setText(e->EmpNo);
+             }
+             f->UseEdit->setText(QStringLiteral("금융기관 제출용"));
+             return f;
+         },
+         {}},
         {QStringLiteral("TfrmPrInsu"), [](WindowContext &c) -> QWidget * { return new TfrmPrInsu(c, InsuKind::Kuk); }, [](QWidget &w) { static_cast<TfrmPrInsu &>(w).medYear->setText(QStringLiteral("2026")); }},
         // The payslips of the sample month, which the review window above has just run. A
         // failed reading is not caught: the gallery stops with it rather than show no pages.

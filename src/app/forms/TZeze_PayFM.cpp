@@ -25,6 +25,7 @@
 #include "reports/forms/TZeZeCardFM.h"
 #include "reports/forms/TZeZeKiRokFM.h"
 #include "reports/forms/TKeubYeoFM.h"
+#include "reports/forms/TJeungMyeongSerFM.h"
 #include "reports/forms/TfrmPrInsu.h"
 #include "personnel/forms/TfrmSaInfo.h"
 #include "codes/forms/TDegreeFM.h"
@@ -158,9 +159,9 @@ void TZeze_PayFM::buildMenus()
         {"N22", "납부서", "N2", R::Hidden},
         {"N3", "", "mnu_report", R::Separator},
         {"N1", "인사 관련", "mnu_report", R::Menu},
-        {"N4", "경력 증명서", "N1", R::Item},
-        {"N5", "재직 증명서", "N1", R::Item},
-        {"N6", "퇴직 증명서", "N1", R::Item},
+        {"N4", "경력 증명서", "N1", R::Item, &TZeze_PayFM::N4Click},
+        {"N5", "재직 증명서", "N1", R::Item, &TZeze_PayFM::N5Click},
+        {"N6", "퇴직 증명서", "N1", R::Item, &TZeze_PayFM::N6Click},
         {"N7", "근태 신고계", "N1", R::Item, &TZeze_PayFM::N7Click},
         {"N8", "", "N1", R::Separator},
         {"N9", "인사 카드(개인)", "N1", R::Item, &TZeze_PayFM::N9Click},
@@ -410,3 +411,13 @@ void TZeze_PayFM::openStatement(InsuKind kind)
 void TZeze_PayFM::N38Click() { openStatement(InsuKind::Kuk); }
 void TZeze_PayFM::N39Click() { openStatement(InsuKind::Go); }
 void TZeze_PayFM::N40Click() { openStatement(InsuKind::Gun); }
+
+// One selection window serves the three certificates; the command names which.
+void TZeze_PayFM::openCertificate(CertificateKind kind)
+{
+    TJeungMyeongSerFM window(ctx_, kind, this);
+    ctx_.modal.run(window);
+}
+void TZeze_PayFM::N4Click() { openCertificate(CertificateKind::Career); }
+void TZeze_PayFM::N5Click() { openCertificate(CertificateKind::Employment); }
+void TZeze_PayFM::N6Click() { openCertificate(CertificateKind::Retirement); }

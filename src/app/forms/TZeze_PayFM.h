@@ -1,6 +1,7 @@
 #pragma once
 
 #include "insurance/PremiumCalculator.h"
+#include "reports/CertificateData.h"
 #include "ui/Session.h"
 
 #include <QMainWindow>
@@ -67,6 +68,9 @@ public:
     void N38Click();
     void N39Click();
     void N40Click();
+    void N4Click();
+    void N5Click();
+    void N6Click();
 
     void ColorButton4Click();
 
@@ -79,6 +83,7 @@ private:
     void buildToolBar();
     QMenu *menuFor(const QString &name) const;
     void openStatement(InsuKind kind);
+    void openCertificate(CertificateKind kind);
     void passwordCommand(void (*command)(WindowContext &, QWidget *));
     // After a window that closed and reopened the database: ends the program when it did not
     // open again (fatal names why); else true.

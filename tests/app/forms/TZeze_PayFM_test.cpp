@@ -2,6 +2,7 @@
 
 #include "ui/Session.h"
 #include "app/forms/TAdmiFM.h"
+#include "reports/forms/TJeungMyeongSerFM.h"
 #include "reports/forms/TfrmPrInsu.h"
 #include "data/TdmZeze.h"
 #include "support/Workplace.h"
@@ -399,6 +400,9 @@ TEST_F(MainWindowTest, CommandsOpenTheirWindowsAnewEachTime)
         {"N38", LoginMode::NoPassword, "TfrmPrInsu"},
         {"N39", LoginMode::NoPassword, "TfrmPrInsu"},
         {"N40", LoginMode::NoPassword, "TfrmPrInsu"},
+        {"N4", LoginMode::NoPassword, "TJeungMyeongSerFM"},
+        {"N5", LoginMode::NoPassword, "TJeungMyeongSerFM"},
+        {"N6", LoginMode::NoPassword, "TJeungMyeongSerFM"},
         {"mnPass22", LoginMode::NoPassword, "TAdmiFM"},
         {"mnPass242", LoginMode::Administrator, "TAdmiFM"},
         {"mnPass243", LoginMode::Administrator, "TDelUserFM"},
@@ -436,6 +440,20 @@ TEST_F(MainWindowTest, InsuranceStatementCommandsNameTheirInsurance)
         cmd(item)->trigger();
     EXPECT_EQ(captions, (QStringList{"국민연금 보험료 납입내역/1", "고용보험 보험료 납입내역/2",
                                      "건강보험 보험료 납입내역/3"}));
+}
+
+TEST_F(MainWindowTest, CertificateCommandsNameTheirKind)
+{
+    QStringList captions;
+    modal.script(QStringLiteral("TJeungMyeongSerFM"), [&captions](QDialog &d) {
+        captions << d.windowTitle() + "/"
+                        + certificateWord(static_cast<TJeungMyeongSerFM &>(d).kind());
+        return int(QDialog::Rejected);
+    });
+    for (const char *item : {"N4", "N5", "N6"})
+        cmd(item)->trigger();
+    EXPECT_EQ(captions, (QStringList{"경력 증명서 발급/경 력", "재직 증명서 발급/재 직",
+                                     "퇴직 증명서 발급/퇴 직"}));
 }
 
 TEST_F(MainWindowTest, PasswordItemsFollowWhatThePasswordDialogDid)
