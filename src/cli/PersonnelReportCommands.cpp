@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/OffscreenGui.h"
+#include "cli/ReportPdf.h"
 #include "cli/Options.h"
 #include "data/DataValueError.h"
 #include "data/DbError.h"
@@ -112,30 +113,19 @@ int run(char *programName, const QStringList &args, const QString &usage, bool r
     const QString date = a->date.isEmpty()
         ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : a->date;
     Report report;
-    try {
-        if (recordBook)
-            report = a->blank ? buildBlankRecordBookReport()
-                              : buildRecordBookReport(records, issueDateLine(date));
-        else
-            report = a->blank ? buildBlankPersonnelCardReport() : buildPersonnelCardReport(records);
-    } catch (const ReportLayoutError &e) {
-        printErr(e.message());
+    if (!makeOrTell(QStringLiteral("사원 자료를 읽을 수 없습니다."), [&] {
+            if (recordBook)
+                report = a->blank ? buildBlankRecordBookReport()
+                                  : buildRecordBookReport(records, issueDateLine(date));
+            else
+                report = a->blank ? buildBlankPersonnelCardReport()
+                                  : buildPersonnelCardReport(records);
+        }))
         return 1;
-    }
-    QString error;
-    if (!ReportPainter::writePdf(report, target->path, &error)) {
-        printErr(error);
-        return 1;
-    }
     const QString what = recordBook ? QStringLiteral("인사기록부") : QStringLiteral("인사카드");
-    if (a->blank)
-        printOut(QStringLiteral("%1: %2 빈 양식, %3쪽").arg(a->pdf, what).arg(report.pages.size()));
-    else
-        printOut(QStringLiteral("%1: %2 %3명, %4쪽")
-                     .arg(a->pdf, what)
-                     .arg(records.size())
-                     .arg(report.pages.size()));
-    return 0;
+    return writeReportPdf(report, *target, a->pdf,
+                          a->blank ? what + QStringLiteral(" 빈 양식")
+                                   : QStringLiteral("%1 %2명").arg(what).arg(records.size()));
 }
 
 }  // namespace
