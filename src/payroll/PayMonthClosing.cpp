@@ -46,8 +46,8 @@ QString rewriteClosedMonths(TdmZeze &dm, const QStringList &closed, ClosingTable
             dm.qryExec(QStringLiteral(" Insert Into %1 values ( ? ) ").arg(table), {month});
         dm.commit();
         return QString();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         dm.rollback();
-        return kClosingFailed;
+        return failureMessage(kClosingFailed, e);
     }
 }

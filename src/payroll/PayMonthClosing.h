@@ -27,8 +27,8 @@ ClosingLists loadClosingLists(TdmZeze &dm, ClosingTables tables = kPayClosing);
 
 // Rewrites the closed table to hold exactly `closed`: any open transaction is committed first, then in
 // one transaction of its own every row is deleted and one row per month inserted. On failure
-// the transaction is rolled back, the table keeps its rows and the message is returned; empty
-// on success.
+// the transaction is rolled back, the table keeps its rows and the message, then its cause, is
+// returned; empty on success.
 QString rewriteClosedMonths(TdmZeze &dm, const QStringList &closed,
                             ClosingTables tables = kPayClosing);
 

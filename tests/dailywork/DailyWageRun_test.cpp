@@ -211,7 +211,8 @@ TEST_F(DailyWageRunTest, ClosingTheMonthsIsOneTransactionRolledBackOnFailure)
 
     w.exec("create trigger refuse before insert on PayMonthil when new.rMonth = '2026-11' "
            "begin select raise(abort, 'refused'); end");
-    EXPECT_EQ(rewriteClosedMonths(*w.dm, {"2026-10", "2026-11"}, kDailyClosing), kClosingFailed);
+    EXPECT_TRUE(rewriteClosedMonths(*w.dm, {"2026-10", "2026-11"}, kDailyClosing)
+                    .startsWith(kClosingFailed + QLatin1Char('\r')));
     EXPECT_EQ(closedMonths(*w.dm, kDailyClosing), QStringList{"2026-10"});
     // The payroll's own closed months are another table.
     EXPECT_TRUE(closedMonths(*w.dm, kPayClosing).isEmpty());

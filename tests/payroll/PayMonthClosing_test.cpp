@@ -67,8 +67,11 @@ TEST_F(PayMonthClosingTest, AFailureLeavesTheClosedMonthsAsTheyWere)
 {
     w.exec("create trigger refuse before insert on PayMonth when new.rMonth = '2026-11' "
            "begin select raise(abort, 'refused'); end");
-    EXPECT_EQ(rewriteClosedMonths(*w.dm, {"2026-09", "2026-11"}),
-              "완결처리중 오류가 발생했습니다.\r다시 시도해 주세요.");
+    // The message, then the cause the database gave.
+    const QString message = rewriteClosedMonths(*w.dm, {"2026-09", "2026-11"});
+    EXPECT_TRUE(message.startsWith("완결처리중 오류가 발생했습니다.\r다시 시도해 주세요.\r"))
+        << message.toStdString();
+    EXPECT_GT(message.size(), kClosingFailed.size() + 1);
     EXPECT_EQ(stored(), QStringList({"2026-10"}));
     EXPECT_FALSE(w.dm->inTransaction());
 }
