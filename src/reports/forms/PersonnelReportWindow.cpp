@@ -8,6 +8,7 @@
 #include "ui/OtherWindows.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "reports/forms/SelectionWidgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,25 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton *button(const QString &caption, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit *edit(const QString &name, int width, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setFixedWidth(width);
-    return e;
-}
-
-}  // namespace
+using SelectionWidgets::button;
+using SelectionWidgets::edit;
 
 PersonnelReportWindow::PersonnelReportWindow(WindowContext &ctx, const QString &startCaption,
                                              const QString &endCaption, QWidget *parent)

@@ -13,6 +13,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "reports/forms/SelectionWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,15 +24,9 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
-namespace {
+using SelectionWidgets::button;
 
-QPushButton *button(const QString &caption, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
+namespace {
 
 QCheckBox *checkBox(const QString &caption, const QString &name, QWidget *parent)
 {

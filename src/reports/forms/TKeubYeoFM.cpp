@@ -16,6 +16,7 @@
 #include "ui/OtherWindows.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "reports/forms/SelectionWidgets.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -29,25 +30,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton *button(const QString &caption, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit *edit(const QString &name, int width, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setFixedWidth(width);
-    return e;
-}
-
-}  // namespace
+using SelectionWidgets::button;
+using SelectionWidgets::edit;
 
 TKeubYeoFM::TKeubYeoFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ctx_(ctx)
 {
