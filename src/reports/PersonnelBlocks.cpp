@@ -12,45 +12,45 @@ QFont blockCaptionFont()
     return reportFont(8.5, true);
 }
 
-double placeBlock(ReportBand &band, double y, const BlockSpec &spec,
+double placeBlock(ReportBand &band, double y, const BlockShape &shape,
                   const QList<QStringList> &values)
 {
     QList<double> widths;
-    for (const BlockColumn &c : spec.columns)
+    for (const BlockColumn &c : shape.columns)
         widths << c.width;
-    QList<double> heights{spec.headingHeight};
-    for (int i = 0; i < spec.rows; ++i)
-        heights << spec.rowHeight;
-    const double x = spec.labelWidth;
-    const double height = spec.headingHeight + spec.rows * spec.rowHeight;
+    QList<double> heights{shape.headingHeight};
+    for (int i = 0; i < shape.rows; ++i)
+        heights << shape.rowHeight;
+    const double x = shape.labelWidth;
+    const double height = shape.headingHeight + shape.rows * shape.rowHeight;
     // An empty label leaves the column to a cell the caller draws round several blocks.
-    if (spec.labelWidth > 0 && !spec.label.isEmpty()) {
+    if (shape.labelWidth > 0 && !shape.label.isEmpty()) {
         // A label of several lines ("\n") stands as one centred group of lines.
-        const QStringList lines = spec.label.split(QLatin1Char('\n'));
+        const QStringList lines = shape.label.split(QLatin1Char('\n'));
         if (lines.size() == 1) {
-            band.text({0, y, spec.labelWidth, height}, spec.label, blockCaptionFont(),
+            band.text({0, y, shape.labelWidth, height}, shape.label, blockCaptionFont(),
                       kCellCentre, FrameAll);
         } else {
-            band.box({0, y, spec.labelWidth, height});
+            band.box({0, y, shape.labelWidth, height});
             const double line = qMin(5.0, height / lines.size());
             double top = y + (height - line * lines.size()) / 2;
             for (const QString &text : lines) {
-                band.text({0, top, spec.labelWidth, line}, text, blockCaptionFont(), kCellCentre);
+                band.text({0, top, shape.labelWidth, line}, text, blockCaptionFont(), kCellCentre);
                 top += line;
             }
         }
     }
     ReportGrid grid(band, ReportGrid::edges(x, widths), ReportGrid::edges(y, heights));
-    for (int c = 0; c < spec.columns.size() && spec.headingHeight > 0; ++c)
-        grid.text({c, 0}, spec.columns.at(c).title, blockCaptionFont(), kCellCentre);
-    for (int r = 0; r < spec.rows; ++r) {
-        for (int c = 0; c < spec.columns.size(); ++c) {
-            const QString name = QStringLiteral("%1%2_%3").arg(spec.prefix).arg(spec.firstRow + r).arg(c + 1);
+    for (int c = 0; c < shape.columns.size() && shape.headingHeight > 0; ++c)
+        grid.text({c, 0}, shape.columns.at(c).title, blockCaptionFont(), kCellCentre);
+    for (int r = 0; r < shape.rows; ++r) {
+        for (int c = 0; c < shape.columns.size(); ++c) {
+            const QString name = QStringLiteral("%1%2_%3").arg(shape.prefix).arg(shape.firstRow + r).arg(c + 1);
             const QString text = r < values.size() ? values.at(r).value(c) : QString();
             if (text.isEmpty())
                 grid.box({c, r + 1});
             else
-                grid.text({c, r + 1}, text, blockFont(), spec.columns.at(c).align, name);
+                grid.text({c, r + 1}, text, blockFont(), shape.columns.at(c).align, name);
         }
     }
     return y + height;

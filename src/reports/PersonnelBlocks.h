@@ -15,7 +15,7 @@ struct BlockColumn {
     Qt::Alignment align = kCellCentre;
 };
 
-struct BlockSpec {
+struct BlockShape {
     QString label;          // down the left of the block, lines split by "\n"; "" leaves
                             // the label column empty and unruled
     double labelWidth = 0;  // mm
@@ -30,7 +30,7 @@ struct BlockSpec {
 // The block on band at y: the label cell, the headings and rows ruled rows filled from
 // values (one list of texts per row; rows past values stay empty for the hand, values past
 // rows are not placed). Returns the y below the block.
-double placeBlock(ReportBand &band, double y, const BlockSpec &spec,
+double placeBlock(ReportBand &band, double y, const BlockShape &shape,
                   const QList<QStringList> &values);
 
 // A row of caption and value cells at y, height h: captions in bold, values named. Each pair

@@ -200,12 +200,12 @@ ReportBand back(const PersonnelRecords &r, bool blank)
         QList<BlockColumn> cols;
         for (const QString &t : h.titles)
             cols << BlockColumn{t, (kWidth - kLabel) / h.titles.size()};
-        BlockSpec spec{h.label, kLabel, cols, h.rows, {}, kRow};
+        BlockShape shape{h.label, kLabel, cols, h.rows, {}, kRow};
         if (h.titles.size() == 1 && h.titles.first().isEmpty()) {
-            spec.headingHeight = 0;
-            spec.rowHeight = 10;
+            shape.headingHeight = 0;
+            shape.rowHeight = 10;
         }
-        y = placeBlock(b, y, spec, {}) + kGap;
+        y = placeBlock(b, y, shape, {}) + kGap;
     }
     return b;
 }

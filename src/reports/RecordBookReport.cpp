@@ -22,7 +22,7 @@ QString shortest(double v) { return QString::number(v, 'g', 10); }
 // The blocks that take rows from the records: label, columns, ruled rows, field prefix, and
 // which of the record's lists fills it (with the columns of each row it prints).
 struct BookBlock {
-    BlockSpec spec;
+    BlockShape shape;
     QList<QStringList> PersonnelRecords::*list;
     int columns;
 };
@@ -139,7 +139,7 @@ ReportBand front(const PersonnelRecords &r, const QString &issueLine, bool hasNu
         b.text({kWidth - 70, 14, 70, 6}, issueLine, blockFont(), Qt::AlignRight | Qt::AlignVCenter,
                FrameNone, QStringLiteral("IssueDate"));
     double y = masterBlock(b, 22, r, hasNumber) + kGap;
-    y = placeBlock(b, y, schoolBlock().spec, shown(r, schoolBlock(), hasNumber)) + kGap;
+    y = placeBlock(b, y, schoolBlock().shape, shown(r, schoolBlock(), hasNumber)) + kGap;
     y = placeBlock(b, y, {QStringLiteral("어  학  능  력"), kLabel,
                           cols({{"외 국 어", 34}, {"수    준", 34}, {"시 험 명", 34}, {"점    수", 34}, {"취 득 일", 34}}),
                           2, QStringLiteral("Lang"), kRow},
@@ -166,12 +166,12 @@ ReportBand front(const PersonnelRecords &r, const QString &issueLine, bool hasNu
                        FrameNone, names[i]);
     }
     y += kGap;
-    y = placeBlock(b, y, licenceBlock().spec, shown(r, licenceBlock(), hasNumber)) + kGap;
+    y = placeBlock(b, y, licenceBlock().shape, shown(r, licenceBlock(), hasNumber)) + kGap;
     y = placeLabelledRow(b, 0, y, 7, {{QStringLiteral("병  역"), kLabel, "Army", p ? r.armyName : QString(), 36},
                                        {QStringLiteral("취  미"), 18, "Habbit", p ? p->Habbit : QString(), 49},
                                        {QStringLiteral("특  기"), 18, "Good", p ? p->Good : QString(), 49}}) + kGap;
-    y = placeBlock(b, y, preWorkBlock().spec, shown(r, preWorkBlock(), hasNumber)) + kGap;
-    placeBlock(b, y, familyBlock().spec, shown(r, familyBlock(), hasNumber));
+    y = placeBlock(b, y, preWorkBlock().shape, shown(r, preWorkBlock(), hasNumber)) + kGap;
+    placeBlock(b, y, familyBlock().shape, shown(r, familyBlock(), hasNumber));
     return b;
 }
 
@@ -179,8 +179,8 @@ ReportBand second(const PersonnelRecords &r, bool hasNumber)
 {
     ReportBand b(kHeight);
     double y = 4;
-    y = placeBlock(b, y, balBlock().spec, shown(r, balBlock(), hasNumber)) + 2 * kGap;
-    placeBlock(b, y, sangBlock().spec, shown(r, sangBlock(), hasNumber));
+    y = placeBlock(b, y, balBlock().shape, shown(r, balBlock(), hasNumber)) + 2 * kGap;
+    placeBlock(b, y, sangBlock().shape, shown(r, sangBlock(), hasNumber));
     return b;
 }
 
@@ -191,7 +191,7 @@ void continuation(ReportLayout &layout, const PersonnelRecords &r)
     for (const BookBlock *block : {&schoolBlock(), &licenceBlock(), &preWorkBlock(),
                                    &familyBlock(), &balBlock(), &sangBlock()}) {
         const QList<QStringList> all = shown(r, *block, true);
-        for (int from = block->spec.rows; from < all.size(); from += kMoreRowsPerBand) {
+        for (int from = block->shape.rows; from < all.size(); from += kMoreRowsPerBand) {
             if (!headed) {
                 ReportBand who(12);
                 who.text({0, 0, kWidth, 8},
@@ -202,15 +202,15 @@ void continuation(ReportLayout &layout, const PersonnelRecords &r)
                 headed = true;
             }
             const QList<QStringList> rows = all.mid(from, kMoreRowsPerBand);
-            BlockSpec spec = block->spec;
-            spec.rows = int(rows.size());
-            spec.firstRow = from + 1;
+            BlockShape shape = block->shape;
+            shape.rows = int(rows.size());
+            shape.firstRow = from + 1;
             // The block's name with "(계속)" above it, in full: the label cell is too narrow.
             constexpr double heading = 7;
-            ReportBand band(heading + spec.headingHeight + spec.rows * spec.rowHeight + kGap);
-            band.text({0, 0, kWidth, heading - 1}, QString(spec.label).replace(QLatin1Char('\n'), QLatin1Char(' ')) + kMore, reportFont(10, true),
-                      kCellLeft, FrameNone, QStringLiteral("More") + spec.prefix);
-            placeBlock(band, heading, spec, rows);
+            ReportBand band(heading + shape.headingHeight + shape.rows * shape.rowHeight + kGap);
+            band.text({0, 0, kWidth, heading - 1}, QString(shape.label).replace(QLatin1Char('\n'), QLatin1Char(' ')) + kMore, reportFont(10, true),
+                      kCellLeft, FrameNone, QStringLiteral("More") + shape.prefix);
+            placeBlock(band, heading, shape, rows);
             layout.detail(band);
         }
     }
