@@ -8,6 +8,8 @@
 #include "workplace/SampleWorkplace.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
+#include "data/DbError.h"
+#include "payroll/PayInsert.h"
 #include "payroll/PayRow.h"
 #include "payroll/PayrollLoader.h"
 #include "payroll/PayrollRun.h"
@@ -16,12 +18,12 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -131,12 +133,10 @@ void fail(const QString &what)
     std::exit(1);
 }
 
-// A row shaped like the run's: every column bound, amounts in every item slot.
-void bareInsertLoop(const QSqlDatabase &db, int n)
+// A row shaped like the run's: every column bound, amounts in every item slot, written
+// through the run's own insert statement.
+void bareInsertLoop(TdmZeze &dm, int n)
 {
-    const QStringList &columns = PayRow::columnNames();
-    const QString sql = QStringLiteral("insert into Pay (") + columns.join(", ") + ") values ("
-                        + QStringList(columns.size(), "?").join(", ") + ")";
     PayRow row;
     row.PayMonth = QStringLiteral("2099-01");
     row.EmpName = QStringLiteral("사원");
@@ -151,19 +151,38 @@ void bareInsertLoop(const QSqlDatabase &db, int n)
     row.TaxSo = row.TaxJu = Money::won(1000);
     row.N = row.G = row.RealMoney = Money::won(2000000);
 
-    db.driver()->beginTransaction();
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        fail(q.lastError().text());
-    for (int i = 0; i < n; ++i) {
-        row.EmpNo = empNo(i);
-        const QVariantList values = row.values();
-        for (int c = 0; c < values.size(); ++c)
-            q.bindValue(c, values.at(c));
-        if (!q.exec())
-            fail(q.lastError().text());
+    try {
+        TransactionGuard g(dm);
+        PayInsert insert(dm.ZezeConn());
+        for (int i = 0; i < n; ++i) {
+            row.EmpNo = empNo(i);
+            insert.add(row);
+        }
+        g.commit();
+    } catch (const DbError &e) {
+        fail(e.driverText());
     }
-    db.driver()->commitTransaction();
+}
+
+// The process's peak resident memory since the last reset, in MB (VmHWM).
+qint64 peakMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    }
+    return -1;
+}
+
+// Starts the next peak from the memory held now, so each phase shows its own.
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 // Wall time and the process's CPU time of one step, in milliseconds. On a machine shared with
@@ -186,6 +205,7 @@ Took timed(F &&step)
 struct Timing {
     int n;
     Took run, bare;
+    qint64 setupMb, runMb, bareMb;
 };
 
 Timing measure(int n)
@@ -208,6 +228,7 @@ Timing measure(int n)
         fail(e.text());
     }
     dm.ReGetSuGong();
+    const qint64 setupMb = peakMb();
 
     QString error;
     const auto settings = readPaySettings(telva, &error);
@@ -225,14 +246,47 @@ Timing measure(int n)
     PayrollRun run(dm);
     BonusNoticeState notices;
     RunResult r;
+    resetPeak();
     const Took runTook = timed([&] { r = run.run(e, *settings, notices); });
     if (r.outcome != RunOutcome::Done)
         fail(r.message);
     if (r.totals.rows != n)
         fail(QStringLiteral("%1 rows written for %2 employees").arg(r.totals.rows).arg(n));
 
-    const Took bareTook = timed([&] { bareInsertLoop(dm.ZezeConn(), n); });
-    return {n, runTook, bareTook};
+    const qint64 runMb = peakMb();
+    resetPeak();
+    const Took bareTook = timed([&] { bareInsertLoop(dm, n); });
+    return {n, runTook, bareTook, setupMb, runMb, peakMb()};
+}
+
+// One size in this process: its figures on one line for the parent.
+int measureOne(int n)
+{
+    const Timing t = measure(n);
+    std::printf("%d %lld %lld %lld %lld %lld %lld %lld\n", t.n, t.run.wallMs, t.run.cpuMs,
+                t.bare.wallMs, t.bare.cpuMs, t.setupMb, t.runMb, t.bareMb);
+    return 0;
+}
+
+// Each size in a process of its own, so that its peak memory is its own.
+std::optional<Timing> measureApart(const QString &self, int n)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(self, {QStringLiteral("--one"), QString::number(n)});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        return std::nullopt;
+    const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+    if (f.size() != 8)
+        return std::nullopt;
+    Timing t;
+    t.n = f[0].toInt();
+    t.run = {f[1].toLongLong(), f[2].toLongLong()};
+    t.bare = {f[3].toLongLong(), f[4].toLongLong()};
+    t.setupMb = f[5].toLongLong();
+    t.runMb = f[6].toLongLong();
+    t.bareMb = f[7].toLongLong();
+    return t;
 }
 
 }  // namespace
@@ -240,22 +294,36 @@ Timing measure(int n)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args.first() == QLatin1String("--one"))
+        return measureOne(args.last().toInt());
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    for (const QString &a : args) {
+        bool ok = false;
+        const int n = a.toInt(&ok);
+        if (!ok || n < 1)
+            fail(QStringLiteral("usage: payroll_bench [N ...]  (not an employee count: %1)").arg(a));
+        sizes << n;
+    }
     if (sizes.isEmpty())
-        sizes = {1000, 10000};
+        sizes = {10000, 100000};
 
-    std::printf("%10s %9s %9s %10s %10s %10s %10s %12s\n", "employees", "run wall", "run cpu",
-                "bare wall", "bare cpu", "ratio wall", "ratio cpu", "cpu us/emp");
+    std::printf("%10s %9s %9s %10s %10s %10s %10s %12s %9s %9s %9s\n", "employees", "run wall",
+                "run cpu", "bare wall", "bare cpu", "ratio wall", "ratio cpu", "cpu us/emp",
+                "setup MB", "run MB", "bare MB");
     QList<Timing> timings;
     const auto ratio = [](qint64 a, qint64 b) { return b ? double(a) / double(b) : 0.0; };
     for (int n : sizes) {
-        const Timing t = measure(n);
+        const std::optional<Timing> measured = measureApart(app.applicationFilePath(), n);
+        if (!measured)
+            fail(QStringLiteral("the measurement of %1 employees failed").arg(n));
+        const Timing &t = *measured;
         timings << t;
-        std::printf("%10d %9lld %9lld %10lld %10lld %10.2f %10.2f %12.1f\n", t.n, t.run.wallMs,
-                    t.run.cpuMs, t.bare.wallMs, t.bare.cpuMs, ratio(t.run.wallMs, t.bare.wallMs),
-                    ratio(t.run.cpuMs, t.bare.cpuMs), 1000.0 * double(t.run.cpuMs) / t.n);
+        std::printf("%10d %9lld %9lld %10lld %10lld %10.2f %10.2f %12.1f %9lld %9lld %9lld\n", t.n,
+                    t.run.wallMs, t.run.cpuMs, t.bare.wallMs, t.bare.cpuMs,
+                    ratio(t.run.wallMs, t.bare.wallMs), ratio(t.run.cpuMs, t.bare.cpuMs),
+                    1000.0 * double(t.run.cpuMs) / t.n, t.setupMb, t.runMb, t.bareMb);
+        std::fflush(stdout);
     }
     if (timings.size() >= 2) {
         const Timing &a = timings.first(), &b = timings.last();

@@ -19,13 +19,7 @@ namespace {
 const QString kSetCompany = QStringLiteral("SetCompany");
 const char *const kTimeColumns[] = {"MinTime", "ExtTime", "NigTime", "HolTime", "HETime", "HNTime"};
 
-using Amounts = std::array<Money, kAllowanceSlots>;
-
-// Names and item amounts of a code table (Posi, HoBong) by code.
-struct CodeRow {
-    QString name;
-    Amounts amounts{};
-};
+using PayrollLoader::CodeRow;
 
 QHash<QString, CodeRow> loadCodeRows(TdmZeze &dm, const QString &table, const QString &key,
                                      const QString &nameColumn, const QString &caption)
@@ -76,13 +70,38 @@ struct ItemValues {
     Decimal Rate1;
 };
 
-QHash<QString, int> indexByEmpNo(const QList<PayEmployee> &employees)
+// Finds the employee of a row among a batch. A read in key order brings an employee's rows
+// one after the other, so the last one found is tried before the index.
+class BatchIndex {
+public:
+    explicit BatchIndex(QList<PayEmployee> &employees) : employees_(employees)
+    {
+        index_.reserve(employees.size());
+        for (int i = 0; i < employees.size(); ++i)
+            index_.insert(employees.at(i).input.EmpNo, i);
+    }
+
+    EmployeePayInput *find(const QVariant &empNo)
+    {
+        const QString key = empNo.toString();
+        if (last_ && last_->EmpNo == key)
+            return last_;
+        const auto it = index_.constFind(key);
+        last_ = it == index_.cend() ? nullptr : &employees_[*it].input;
+        return last_;
+    }
+
+private:
+    QList<PayEmployee> &employees_;
+    QHash<QString, int> index_;
+    EmployeePayInput *last_ = nullptr;
+};
+
+// An attendance time as read for the run: NULL stands for "00:00" (see loadPeriod), a
+// literal that costs no allocation.
+QString timeText(const QVariant &v)
 {
-    QHash<QString, int> index;
-    index.reserve(employees.size());
-    for (int i = 0; i < employees.size(); ++i)
-        index.insert(employees.at(i).input.EmpNo, i);
-    return index;
+    return v.isNull() ? QStringLiteral("00:00") : v.toString();
 }
 
 // The month count before "yyyy-mm" as "yyyy-mm".
@@ -131,18 +150,27 @@ std::optional<PaySettings> readPaySettings(const IniFile &telva, QString *error)
 
 namespace PayrollLoader {
 
-QList<PayEmployee> loadEmployees(TdmZeze &dm)
+EmployeeCodes loadEmployeeCodes(TdmZeze &dm)
 {
-    const QHash<QString, QString> payTypes =
-        loadNames(dm, QStringLiteral("select JikNo, PayType from JikJong"));
-    const QHash<QString, QString> depts =
-        loadNames(dm, QStringLiteral("select DeptNo, DeptName from Dept"));
-    const QHash<QString, CodeRow> posis =
-        loadCodeRows(dm, QStringLiteral("Posi"), QStringLiteral("PosiNo"), QStringLiteral("PosiName"),
-                     QStringLiteral("직급"));
-    const QHash<QString, CodeRow> hobongs =
-        loadCodeRows(dm, QStringLiteral("HoBong"), QStringLiteral("HoBongNo"),
-                     QStringLiteral("HoBongName"), QStringLiteral("호봉"));
+    EmployeeCodes codes;
+    codes.payTypes = loadNames(dm, QStringLiteral("select JikNo, PayType from JikJong"));
+    codes.depts = loadNames(dm, QStringLiteral("select DeptNo, DeptName from Dept"));
+    codes.posis = loadCodeRows(dm, QStringLiteral("Posi"), QStringLiteral("PosiNo"),
+                               QStringLiteral("PosiName"), QStringLiteral("직급"));
+    codes.hobongs = loadCodeRows(dm, QStringLiteral("HoBong"), QStringLiteral("HoBongNo"),
+                                 QStringLiteral("HoBongName"), QStringLiteral("호봉"));
+    return codes;
+}
+
+int countEmployees(TdmZeze &dm)
+{
+    QSqlQuery q = dm.qryOpen(QStringLiteral("select count(*) from SaWon"));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+QList<PayEmployee> loadEmployees(TdmZeze &dm, const EmployeeCodes &codes,
+                                 const std::optional<QString> &after, int limit)
+{
 
     // The thirty item choices come as one bit mask: bit i for N01.. N20, then G01.. G10.
     QStringList bits;
@@ -153,10 +181,16 @@ QList<PayEmployee> loadEmployees(TdmZeze &dm)
     const QString sql = QStringLiteral(
         "select EmpNo, EmpName, JikNo, DeptNo, PosiNo, HobongNo, InDate, OutDate, Gibon, "
         "mYearGub, FamNo, LawKuk, LawGo, LawGun, ") + bits.join(QStringLiteral(" | "))
-        + QStringLiteral(" from SaWon order by EmpNo");
+        + QStringLiteral(" from SaWon") + (after ? QStringLiteral(" where EmpNo > ?") : QString())
+        + QStringLiteral(" order by EmpNo limit ?");
+    QVariantList binds;
+    if (after)
+        binds << *after;
+    binds << limit;
 
     QList<PayEmployee> employees;
-    QSqlQuery q = readOnce(dm, sql);
+    employees.reserve(limit);
+    QSqlQuery q = readOnce(dm, sql, binds);
     while (q.next()) {
         PayEmployee e;
         EmployeePayInput &in = e.input;
@@ -182,13 +216,13 @@ QList<PayEmployee> loadEmployees(TdmZeze &dm)
         for (int i = 0; i < kDeductionSlots; ++i)
             in.selectedG[i] = (chosen >> (kAllowanceSlots + i)) & 1;
 
-        in.PayType = payTypes.value(in.JikNo);
-        in.DeptName = depts.value(deptNo);
-        if (const auto it = posis.constFind(in.PosiNo); it != posis.cend()) {
+        in.PayType = codes.payTypes.value(in.JikNo);
+        in.DeptName = codes.depts.value(deptNo);
+        if (const auto it = codes.posis.constFind(in.PosiNo); it != codes.posis.cend()) {
             in.PosiName = it->name;
             in.posiAmounts = it->amounts;
         }
-        if (const auto it = hobongs.constFind(in.HobongNo); it != hobongs.cend()) {
+        if (const auto it = codes.hobongs.constFind(in.HobongNo); it != codes.hobongs.cend()) {
             in.HobongName = it->name;
             in.hobongAmounts = it->amounts;
         }
@@ -237,65 +271,62 @@ PayItemDefs loadItems(TdmZeze &dm)
 void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &periodStart,
                 const QString &periodEnd, const QString &priorMonthsBefore)
 {
-    const QHash<QString, int> index = indexByEmpNo(employees);
-    const auto employee = [&](const QVariant &empNo) -> EmployeePayInput * {
-        const auto it = index.constFind(empNo.toString());
-        return it == index.cend() ? nullptr : &employees[*it].input;
-    };
+    if (employees.isEmpty())
+        return;
+    const QString first = employees.constFirst().input.EmpNo;
+    const QString last = employees.constLast().input.EmpNo;
+    BatchIndex index(employees);
     const auto rowOf = [](const EmployeePayInput &in) { return employeeRow(in.EmpNo, in.EmpName); };
 
     // A row that records nothing but a plain day's work adds to no sum and counts for no rule,
-    // so only the others are read; their six times come joined in one text. In the key's
-    // order, so each employee's rows arrive by date without a sort.
-    QString plain;
-    for (const char *time : kTimeColumns)
-        plain += QStringLiteral(" and %1 in ('00:00', '')").arg(QLatin1String(time));
-    QString joined;
-    for (const char *time : kTimeColumns)
-        joined += (joined.isEmpty() ? QString() : QStringLiteral(" || '|' || "))
-                  + QStringLiteral("ifnull(%1, '')").arg(QLatin1String(time));
-    QSqlQuery att = readOnce(dm, 
-        QStringLiteral("select EmpNo, MinDay, JiKak, JoTe, %1 from GunTae "
-                       "where GTDate >= ? and GTDate <= ? "
+    // so only the others are read. Of their times, "00:00" (most of them) comes as NULL and is
+    // not converted text by text; a missing time comes as ''. In the key's order, so each
+    // employee's rows arrive together and by date.
+    QString plain, times;
+    for (const char *time : kTimeColumns) {
+        const QLatin1String t(time);
+        plain += QStringLiteral(" and (%1 = '00:00' or %1 = '')").arg(t);
+        times += QStringLiteral(", case when %1 = '00:00' then null else ifnull(%1, '') end").arg(t);
+    }
+    QSqlQuery att = readOnce(dm,
+        QStringLiteral("select EmpNo, MinDay, JiKak, JoTe%1 from GunTae "
+                       "where EmpNo >= ? and EmpNo <= ? and GTDate >= ? and GTDate <= ? "
                        "and not (MinDay = 0 and JiKak = 0 and JoTe = 0%2) "
-                       "order by GTDate, EmpNo")
-            .arg(joined, plain),
-        {periodStart, periodEnd});
+                       "order by EmpNo, GTDate")
+            .arg(times, plain),
+        {first, last, periodStart, periodEnd});
     while (att.next()) {
-        EmployeePayInput *in = employee(att.value(0));
+        EmployeePayInput *in = index.find(att.value(0));
         if (!in)
             continue;
         GunTaeRow r;
         r.MinDay = att.value(1).toInt() != 0;
         r.JiKak = att.value(2).toInt() != 0;
         r.JoTe = att.value(3).toInt() != 0;
-        const QStringList times = att.value(4).toString().split(QLatin1Char('|'));
-        if (times.size() == 6) {
-            r.MinTime = times.at(0);
-            r.ExtTime = times.at(1);
-            r.NigTime = times.at(2);
-            r.HolTime = times.at(3);
-            r.HETime = times.at(4);
-            r.HNTime = times.at(5);
-        } else {
-            // Only a text that is no time holds the separator: the run's general failure.
-            throw PayCalcError("an attendance time holding '|'");
-        }
+        r.MinTime = timeText(att.value(4));
+        r.ExtTime = timeText(att.value(5));
+        r.NigTime = timeText(att.value(6));
+        r.HolTime = timeText(att.value(7));
+        r.HETime = timeText(att.value(8));
+        r.HNTime = timeText(att.value(9));
         in->attendance.append(std::move(r));
     }
 
     // Summed here rather than in SQL so that amounts with decimals stay exact.
-    QSqlQuery adv = dm.qryOpen(
-        QStringLiteral("select EmpNo, GabulKeum from GaBul where GabulDate >= ? and GabulDate <= ?"),
-        {periodStart, periodEnd});
+    QSqlQuery adv = readOnce(dm,
+        QStringLiteral("select EmpNo, GabulKeum from GaBul where EmpNo >= ? and EmpNo <= ? "
+                       "and GabulDate >= ? and GabulDate <= ?"),
+        {first, last, periodStart, periodEnd});
     while (adv.next()) {
-        if (EmployeePayInput *in = employee(adv.value(0)))
+        if (EmployeePayInput *in = index.find(adv.value(0)))
             in->advances += checkedMoney(adv.value(1), rowOf(*in), QStringLiteral("가불금"));
     }
 
-    QSqlQuery force = dm.qryOpen(QStringLiteral("select EmpNo, Code, Keum from Force"));
+    QSqlQuery force = readOnce(dm,
+        QStringLiteral("select EmpNo, Code, Keum from Force where EmpNo >= ? and EmpNo <= ?"),
+        {first, last});
     while (force.next()) {
-        EmployeePayInput *in = employee(force.value(0));
+        EmployeePayInput *in = index.find(force.value(0));
         if (!in)
             continue;
         const QString code = force.value(1).toString().trimmed();
@@ -311,12 +342,12 @@ void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &perio
 
     if (priorMonthsBefore.isEmpty())
         return;
-    QSqlQuery prior = dm.qryOpen(
+    QSqlQuery prior = readOnce(dm,
         QStringLiteral("select EmpNo, PayMonth, DestTaxSo, TaxSo from Pay "
-                       "where PayMonth >= ? and PayMonth < ?"),
-        {monthsBefore(priorMonthsBefore, 25), priorMonthsBefore});
+                       "where EmpNo >= ? and EmpNo <= ? and PayMonth >= ? and PayMonth < ?"),
+        {first, last, monthsBefore(priorMonthsBefore, 25), priorMonthsBefore});
     while (prior.next()) {
-        if (EmployeePayInput *in = employee(prior.value(0))) {
+        if (EmployeePayInput *in = index.find(prior.value(0))) {
             const QString row = rowOf(*in) + QLatin1Char(' ') + prior.value(1).toString();
             in->priorPays.append({prior.value(1).toString(),
                                   checkedMoney(prior.value(2), row, QStringLiteral("현 소득")),

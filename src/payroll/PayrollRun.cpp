@@ -4,7 +4,9 @@
 #include "data/DateRoutines.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
+#include "payroll/EmployeeStream.h"
 #include "payroll/PayCalculator.h"
+#include "payroll/PayInsert.h"
 #include "payroll/PayRow.h"
 #include "payroll/PayrollLoader.h"
 #include "payroll/PeriodDefaults.h"
@@ -60,40 +62,6 @@ void addToTotals(RunTotals &t, const PayRow &row)
     t.RealMoney += row.RealMoney;
 }
 
-// One insert statement for the run, prepared once and bound per row.
-class PayInsert {
-public:
-    explicit PayInsert(const QSqlDatabase &db) : q_(db)
-    {
-        const QStringList &columns = PayRow::columnNames();
-        sql_ = QStringLiteral("insert into Pay (") + columns.join(QStringLiteral(", "))
-               + QStringLiteral(") values (")
-               + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
-               + QLatin1Char(')');
-        if (!q_.prepare(sql_))
-            throw DbError(q_.lastError().text(), sql_);
-    }
-
-    void add(const PayRow &row)
-    {
-        const QVariantList values = row.values();
-        for (int i = 0; i < values.size(); ++i) {
-            const QVariant &v = values.at(i);
-            // An empty text is stored as '', never as NULL.
-            if (v.typeId() == QMetaType::QString && v.toString().isNull())
-                q_.bindValue(i, QStringLiteral(""));
-            else
-                q_.bindValue(i, v);
-        }
-        if (!q_.exec())
-            throw DbError(q_.lastError().text(), sql_);
-    }
-
-private:
-    QSqlQuery q_;
-    QString sql_;
-};
-
 RunResult ended(RunOutcome outcome, const QString &message = {},
                 RunField focus = RunField::None, const RunTotals &totals = {})
 {
@@ -148,6 +116,14 @@ QDate offeredPayMonth(TdmZeze &dm, const QDate &today)
     return month.isValid() ? month : QDate(today.year(), today.month(), 1);
 }
 
+QString closedMonthMessage(int year, int month)
+{
+    return QStringLiteral("%1년 %2월은 완결처리된 달이므로 재계산할 수 없습니다.\r"
+                          "재계산 하기 위해서는 완결처리목록에서 지워주세요.")
+        .arg(year)
+        .arg(month);
+}
+
 QString replaceQuestion(int year, int month)
 {
     return QStringLiteral("%1년 %2월 급여가 이미 계산되어 있습니다. 다시 계산하면 수정한 내용이 "
@@ -176,10 +152,7 @@ RunCheck checkRunEntries(const RunEntries &e, const PaySettings &s, const QStrin
     if (!isDateEntered(e.periodEnd))
         return {QStringLiteral("지급대상기간을 선택해 주세요."), RunField::PeriodEnd};
     if (closedMonths.contains(e.calcMonth()))
-        return {QStringLiteral("%1년 %2월은 완결처리된 달이므로 재계산할 수 없습니다.\r"
-                               "재계산 하기 위해서는 완결처리목록에서 지워주세요.")
-                    .arg(e.year)
-                    .arg(e.month)};
+        return {closedMonthMessage(e.year, e.month)};
     return {};
 }
 
@@ -213,6 +186,8 @@ RunResult PayrollRun::run(const RunEntries &entries, const PaySettings &settings
         dm_.commit();
     // The period's texts with their blanks as zeros, as they are compared with stored dates.
     const auto zeros = [](QString t) { return t.replace(QLatin1Char(' '), QLatin1Char('0')); };
+    if (hooks.beforeLock)
+        hooks.beforeLock();
     return calculate(s, entries, zeros(entries.periodStart), zeros(entries.periodEnd), notices, hooks);
 }
 
@@ -225,26 +200,40 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
         if (hooks.notice)
             hooks.notice(text);
     };
-    TransactionGuard transaction(dm_);
-
-    QList<PayEmployee> employees;
+    // The write lock first: from here on no other PC or process changes what the run reads.
+    std::optional<TransactionGuard> transaction;
     try {
-        employees = PayrollLoader::loadEmployees(dm_);
+        transaction.emplace(dm_);
+    } catch (const DbError &e) {
+        return ended(RunOutcome::Failed, failureMessage(kFailed, e));
+    }
+
+    // Checked again under the lock: a month closed on another PC since the entries were
+    // checked is never recalculated. A list that cannot be read closes every month.
+    try {
+        if (PayrollLoader::loadClosedMonths(dm_).contains(s.CalcMonth))
+            return ended(RunOutcome::Refused, closedMonthMessage(entries.year, entries.month));
+    } catch (const DbError &e) {
+        return ended(RunOutcome::Refused, failureMessage(kClosedMonthsUnreadable, e));
+    }
+
+    const bool averaging = !s.divBonus && !s.bonusPercent.isZero();
+    std::optional<EmployeeStream> employees;
+    try {
+        employees.emplace(dm_, periodStart, periodEnd, averaging ? s.CalcMonth : QString(),
+                          batchSize_);
     } catch (const DbError &) {
         return ended(RunOutcome::Failed, kNoEmployeeTable);
     } catch (const DataValueError &e) {
         return ended(RunOutcome::Failed, e.message());
     }
-    if (employees.isEmpty())
+    if (employees->count() == 0)
         return ended(RunOutcome::Refused, kNoEmployees);
 
     RunTotals totals;
     try {
         PaySettings month = s;
         month.items = PayrollLoader::loadItems(dm_);
-        const bool averaging = !month.divBonus && !month.bonusPercent.isZero();
-        PayrollLoader::loadPeriod(dm_, employees, periodStart, periodEnd,
-                                  averaging ? month.CalcMonth : QString());
         const TaxTable taxTable = TaxTable::load(dm_.ZezeConn(), month.CalcMonth);
 
         // Asked before the run, checked again inside its transaction: rows that arrived
@@ -252,16 +241,16 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
         if (!entries.replace && monthHasPayRows(dm_, month.CalcMonth))
             return ended(RunOutcome::HasRows, replaceQuestion(entries.year, entries.month));
 
-        const int count = int(employees.size());
+        const int count = employees->count();
         if (hooks.progress)
             hooks.progress(0, count);
         dm_.qryExec(QStringLiteral("delete from Pay where PayMonth = ?"), {month.CalcMonth});
         PayInsert insert(dm_.ZezeConn());
 
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; PayEmployee *next = employees->next(); ++i) {
             if (hooks.progress)
                 hooks.progress(i + 1, count);
-            PayEmployee &e = employees[i];
+            PayEmployee &e = *next;
             EmployeePayInput &in = e.input;
             if (in.PayType.trimmed() == kDailyWorkerPayType)
                 continue;
@@ -310,7 +299,9 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
             insert.add(row);
             addToTotals(totals, row);
         }
-        transaction.commit();
+        transaction->commit();
+    } catch (const EmployeeTableError &) {
+        return ended(RunOutcome::Failed, kNoEmployeeTable);
     } catch (const DataValueError &e) {
         // A stored value or a result that cannot be used: named, and rolled back on return.
         return ended(RunOutcome::Failed, e.message());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/EmployeeStream.h"
 #include "payroll/PayInputs.h"
 
 #include <QDate>
@@ -49,6 +50,8 @@ QString lastPayMonth(TdmZeze &dm);
 // month when there is none, when that month is no month, or when the rows cannot be read;
 // whatever the window then does with the month reads again and reports a failure itself.
 QDate offeredPayMonth(TdmZeze &dm, const QDate &today);
+// The refusal of a month closed against recalculation.
+QString closedMonthMessage(int year, int month);
 // The question before a month with Pay rows is calculated again.
 QString replaceQuestion(int year, int month);
 
@@ -89,13 +92,19 @@ public:
         // Once per employee before his row is written: lets pending window events run, so a
         // stop can arrive.
         std::function<void()> yield;
+        // Once the entries passed their checks, just before the run takes the write lock:
+        // what another PC does here is seen by the run's own reads.
+        std::function<void()> beforeLock;
     };
 
-    explicit PayrollRun(TdmZeze &dm) : dm_(dm) {}
+    // batchSize: employees held at once (see EmployeeStream).
+    explicit PayrollRun(TdmZeze &dm, int batchSize = kEmployeeBatch)
+        : dm_(dm), batchSize_(batchSize) {}
 
     // settings: as read from telva.ini (readPaySettings); the entries and item definitions
     // are added here. notices: the averaging notices already given by this window. The closed
-    // months are read here; when they cannot be read nothing is calculated (Refused).
+    // months are read here and again under the run's write lock; when they cannot be read
+    // nothing is calculated (Refused).
     RunResult run(const RunEntries &entries, const PaySettings &settings,
                   BonusNoticeState &notices, const Hooks &hooks = {});
 
@@ -109,5 +118,6 @@ private:
                         const QString &periodEnd, BonusNoticeState &notices, const Hooks &hooks);
 
     TdmZeze &dm_;
+    int batchSize_;
     bool calculating_ = false;
 };
