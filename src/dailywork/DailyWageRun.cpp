@@ -156,14 +156,14 @@ void computeDailyWage(DailyWage &w)
     w.RealMoney = w.N - w.TaxSo - w.TaxJu - w.Gabul;
 }
 
-DailyRunResult runDailyWages(TdmZeze &dm, const QString &month, const PeriodSettings &settings,
-                             const std::optional<SiteNames> &names)
+namespace {
+
+// The run's work once the write lock is held: everything read here, the closed months first,
+// is what no other PC can change before the commit. Throws DbError and DataValueError.
+DailyRunResult runLocked(TdmZeze &dm, const QString &month, const PeriodSettings &settings,
+                         const std::optional<SiteNames> &names)
 {
     DailyRunResult r;
-    if (!valDate(strToDate(month + QStringLiteral("-01")))) {
-        r.message = QStringLiteral("올바른 날짜가 아닙니다.");
-        return r;
-    }
     try {
         // A list that cannot be read might hold this month: the run stays shut.
         if (closedMonths(dm, kDailyClosing).contains(month)) {
@@ -180,16 +180,11 @@ DailyRunResult runDailyWages(TdmZeze &dm, const QString &month, const PeriodSett
                                    ? QStringList{month, NextMonth(month)}
                                    : QStringList{month};
     QStringList workers;
-    try {
-        QSqlQuery q = dm.qryOpen(QStringLiteral("select distinct EmpNo from GunTae2 "
-                                                "where PayMonth in (?, ?) order by EmpNo"),
-                                 {months.first(), months.last()});
-        while (q.next())
-            workers << q.value(0).toString();
-    } catch (const DbError &e) {
-        r.message = failureMessage(kDailyRunFailed, e);
-        return r;
-    }
+    QSqlQuery q = dm.qryOpen(QStringLiteral("select distinct EmpNo from GunTae2 "
+                                            "where PayMonth in (?, ?) order by EmpNo"),
+                             {months.first(), months.last()});
+    while (q.next())
+        workers << q.value(0).toString();
     if (workers.isEmpty()) {
         r.message = QStringLiteral("계산할 사원의 근태정보를 먼저 입력해 주세요.");
         return r;
@@ -201,20 +196,37 @@ DailyRunResult runDailyWages(TdmZeze &dm, const QString &month, const PeriodSett
     }
     r.period = period.period;
 
+    const SiteNames site = names ? *names : storedSiteNames(dm, month).value_or(SiteNames{});
+    // Rows of workers whose attendance was removed go too: only this run's rows stay.
+    dm.qryExec(QStringLiteral("delete from Payil where PayMonth = ?"), {month});
+    writeHeader(dm, month, r.period, site);
+    for (const QString &empNo : workers) {
+        if (writeWorker(dm, month, r.period, empNo, months))
+            ++r.rows;
+        else
+            r.skipped << empNo;
+    }
+    r.done = true;
+    return r;
+}
+
+}  // namespace
+
+DailyRunResult runDailyWages(TdmZeze &dm, const QString &month, const PeriodSettings &settings,
+                             const std::optional<SiteNames> &names)
+{
+    DailyRunResult r;
+    if (!valDate(strToDate(month + QStringLiteral("-01")))) {
+        r.message = QStringLiteral("올바른 날짜가 아닙니다.");
+        return r;
+    }
     try {
+        // The write lock before the first read: a month closed on another PC meanwhile is
+        // refused, never recalculated. A refusal writes nothing and is rolled back.
         TransactionGuard guard(dm);
-        const SiteNames site = names ? *names : storedSiteNames(dm, month).value_or(SiteNames{});
-        // Rows of workers whose attendance was removed go too: only this run's rows stay.
-        dm.qryExec(QStringLiteral("delete from Payil where PayMonth = ?"), {month});
-        writeHeader(dm, month, r.period, site);
-        for (const QString &empNo : workers) {
-            if (writeWorker(dm, month, r.period, empNo, months))
-                ++r.rows;
-            else
-                r.skipped << empNo;
-        }
-        guard.commit();
-        r.done = true;
+        r = runLocked(dm, month, settings, names);
+        if (r.done)
+            guard.commit();
     } catch (const DbError &e) {
         r = DailyRunResult{};
         r.message = failureMessage(kDailyRunFailed, e);
