@@ -80,22 +80,19 @@ TEST(PayrollRunBatches, EveryBatchSizeWritesTheSameMonth)
     for (int batch : {1, 2, 8, 16, 17}) {
         SCOPED_TRACE(batch);
         PayrollRun run(*w.dm, batch);
-        QList<int> positions;
-        int maximum = -1;
+        ProgressLog progress;
         PayrollRun::Hooks hooks;
-        hooks.progress = [&](int pos, int max) {
-            positions << pos;
-            maximum = max;
-        };
+        hooks.progress = progress.hook();
         w.exec("delete from Pay");
         const RunResult r = run.run(w.entries(), w.settings(), notices, hooks);
         ASSERT_EQ(r.outcome, RunOutcome::Done) << r.message.toStdString();
         EXPECT_EQ(r.totals.rows, expected.size());
         EXPECT_EQ(w.payRows(), expected);
         // Progress counts over all employees, not per batch.
-        EXPECT_EQ(maximum, 17);
-        EXPECT_EQ(positions.size(), 18);
-        EXPECT_EQ(positions.last(), 17);
+        EXPECT_EQ(progress.maximum, 17);
+        ASSERT_EQ(progress.positions.size(), 18);
+        for (int i = 0; i < progress.positions.size(); ++i)
+            EXPECT_EQ(progress.positions.at(i), i);
     }
 }
 

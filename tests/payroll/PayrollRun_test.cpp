@@ -319,18 +319,14 @@ TEST_F(PayrollRunTest, SecondRunWhileOneIsGoingDoesNothing)
 
 TEST_F(PayrollRunTest, ProgressCountsEverySaWonRow)
 {
-    QList<int> positions;
-    int maximum = -1;
+    ProgressLog progress;
     PayrollRun::Hooks hooks;
-    hooks.progress = [&](int pos, int max) {
-        positions << pos;
-        maximum = max;
-    };
+    hooks.progress = progress.hook();
     ASSERT_EQ(run.run(w.entries(), w.settings(), notices, hooks).outcome, RunOutcome::Done);
-    EXPECT_EQ(maximum, 15);
-    ASSERT_EQ(positions.size(), 16);
-    for (int i = 0; i < positions.size(); ++i)
-        EXPECT_EQ(positions.at(i), i);
+    EXPECT_EQ(progress.maximum, 15);
+    ASSERT_EQ(progress.positions.size(), 16);
+    for (int i = 0; i < progress.positions.size(); ++i)
+        EXPECT_EQ(progress.positions.at(i), i);
 }
 
 // zezectl payroll as an operator's script runs it.

@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 // The sample workplace, ready for the payroll of 2026-11, with an open data module and the
@@ -115,6 +116,20 @@ struct SampleRunWorkplace {
                 *fields[i] += Money::fromSql(q.value(i));
         }
         return t;
+    }
+};
+
+// The progress a run reports: every position in order and the last maximum.
+struct ProgressLog {
+    QList<int> positions;
+    int maximum = -1;
+
+    std::function<void(int, int)> hook()
+    {
+        return [this](int pos, int max) {
+            positions << pos;
+            maximum = max;
+        };
     }
 };
 
