@@ -1,7 +1,26 @@
-// The run of one pay month on a generated workplace, against a bare loop that inserts as many
-// Pay rows with the same columns in one transaction.
+// The run of one pay month on a generated workplace, against two loops that insert as many
+// Pay rows with the same columns in one transaction: the plainest (positional placeholders,
+// bound value by value) and the run's own insert statement. Each size runs in a process of its
+// own; the peak memory (VmHWM) is reset before each phase and read after it.
 //
-//   payroll_bench [N ...]        (default: 1000 10000)
+//   payroll_bench [N ...]        (default: 10000 100000)
+//
+// Figures on the file engine, 2 cores shared with other builds (load about 6, so wall times
+// wander; ms as wall/cpu):
+//
+//   before (whole month in memory, one attendance read in date order, positional binds):
+//     10,000   run 2473/1599   plain loop 343/227    ratio 7.2/7.0   peak 88 MB (process)
+//    100,000   run 57696/15031 plain loop 8649/2185  ratio 6.7/6.9   peak 728 MB (process)
+//   after (batches of 1000 employees, attendance by key range, named binds):
+//     10,000   run 1041/893    plain loop 253/217    run's insert 205/132   run peak 20 MB
+//    100,000   run 8856/5933   plain loop 2183/1387  run's insert 2054/1237 run peak 22 MB
+//   ratio of the run to the plain loop 4.1 (wall 4.1) at 10,000 and 4.3 (wall 4.1) at
+//   100,000; to the run's own, cheaper insert 6.8 and 4.8.
+//
+// Instructions (callgrind, 2,000 employees, the run only): 1,262 M before, 879 M after; of
+// these reading the period about 450 M (mostly SQLite stepping the attendance rows through
+// the (EmpNo, GTDate) index), reading SaWon 107 M, calculating 166 M, inserting 134 M (317 M
+// with positional binds, whose placeholder names Qt formats per value).
 
 #include "workplace/DataFolderCreator.h"
 #include "workplace/RowWriter.h"
@@ -20,6 +39,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
@@ -133,9 +154,8 @@ void fail(const QString &what)
     std::exit(1);
 }
 
-// A row shaped like the run's: every column bound, amounts in every item slot, written
-// through the run's own insert statement.
-void bareInsertLoop(TdmZeze &dm, int n)
+// A row shaped like the run's: every column bound, amounts in every item slot.
+PayRow bareRow()
 {
     PayRow row;
     row.PayMonth = QStringLiteral("2099-01");
@@ -150,7 +170,41 @@ void bareInsertLoop(TdmZeze &dm, int n)
         d = Money::won(5670);
     row.TaxSo = row.TaxJu = Money::won(1000);
     row.N = row.G = row.RealMoney = Money::won(2000000);
+    return row;
+}
 
+// The plainest loop: one statement with positional placeholders, bound value by value.
+void plainInsertLoop(TdmZeze &dm, const QString &month, int n)
+{
+    const QStringList &columns = PayRow::columnNames();
+    const QString sql = QStringLiteral("insert into Pay (") + columns.join(", ") + ") values ("
+                        + QStringList(columns.size(), "?").join(", ") + ")";
+    PayRow row = bareRow();
+    row.PayMonth = month;
+    try {
+        TransactionGuard g(dm);
+        QSqlQuery q(dm.ZezeConn());
+        if (!q.prepare(sql))
+            fail(q.lastError().text());
+        for (int i = 0; i < n; ++i) {
+            row.EmpNo = empNo(i);
+            const QVariantList values = row.values();
+            for (int c = 0; c < values.size(); ++c)
+                q.bindValue(c, values.at(c));
+            if (!q.exec())
+                fail(q.lastError().text());
+        }
+        g.commit();
+    } catch (const DbError &e) {
+        fail(e.driverText());
+    }
+}
+
+// The same rows through the run's own insert statement.
+void runInsertLoop(TdmZeze &dm, const QString &month, int n)
+{
+    PayRow row = bareRow();
+    row.PayMonth = month;
     try {
         TransactionGuard g(dm);
         PayInsert insert(dm.ZezeConn());
@@ -204,7 +258,7 @@ Took timed(F &&step)
 
 struct Timing {
     int n;
-    Took run, bare;
+    Took run, plain, runInsert;
     qint64 setupMb, runMb, bareMb;
 };
 
@@ -255,16 +309,18 @@ Timing measure(int n)
 
     const qint64 runMb = peakMb();
     resetPeak();
-    const Took bareTook = timed([&] { bareInsertLoop(dm, n); });
-    return {n, runTook, bareTook, setupMb, runMb, peakMb()};
+    const Took plainTook = timed([&] { plainInsertLoop(dm, QStringLiteral("2099-01"), n); });
+    const Took insertTook = timed([&] { runInsertLoop(dm, QStringLiteral("2099-02"), n); });
+    return {n, runTook, plainTook, insertTook, setupMb, runMb, peakMb()};
 }
 
 // One size in this process: its figures on one line for the parent.
 int measureOne(int n)
 {
     const Timing t = measure(n);
-    std::printf("%d %lld %lld %lld %lld %lld %lld %lld\n", t.n, t.run.wallMs, t.run.cpuMs,
-                t.bare.wallMs, t.bare.cpuMs, t.setupMb, t.runMb, t.bareMb);
+    std::printf("%d %lld %lld %lld %lld %lld %lld %lld %lld %lld\n", t.n, t.run.wallMs,
+                t.run.cpuMs, t.plain.wallMs, t.plain.cpuMs, t.runInsert.wallMs,
+                t.runInsert.cpuMs, t.setupMb, t.runMb, t.bareMb);
     return 0;
 }
 
@@ -277,15 +333,16 @@ std::optional<Timing> measureApart(const QString &self, int n)
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-    if (f.size() != 8)
+    if (f.size() != 10)
         return std::nullopt;
     Timing t;
     t.n = f[0].toInt();
     t.run = {f[1].toLongLong(), f[2].toLongLong()};
-    t.bare = {f[3].toLongLong(), f[4].toLongLong()};
-    t.setupMb = f[5].toLongLong();
-    t.runMb = f[6].toLongLong();
-    t.bareMb = f[7].toLongLong();
+    t.plain = {f[3].toLongLong(), f[4].toLongLong()};
+    t.runInsert = {f[5].toLongLong(), f[6].toLongLong()};
+    t.setupMb = f[7].toLongLong();
+    t.runMb = f[8].toLongLong();
+    t.bareMb = f[9].toLongLong();
     return t;
 }
 
@@ -308,20 +365,24 @@ int main(int argc, char **argv)
     if (sizes.isEmpty())
         sizes = {10000, 100000};
 
-    std::printf("%10s %9s %9s %10s %10s %10s %10s %12s %9s %9s %9s\n", "employees", "run wall",
-                "run cpu", "bare wall", "bare cpu", "ratio wall", "ratio cpu", "cpu us/emp",
-                "setup MB", "run MB", "bare MB");
+    // Times in ms as wall/cpu; ratios of the run's cpu time to each loop's.
+    std::printf("%9s %13s %13s %13s %8s %8s %8s %7s %7s %7s\n", "employees", "run",
+                "plain loop", "run's insert", "x plain", "x insert", "us/emp", "setupMB",
+                "runMB", "bareMB");
     QList<Timing> timings;
     const auto ratio = [](qint64 a, qint64 b) { return b ? double(a) / double(b) : 0.0; };
+    const auto both = [](const Took &t) {
+        return QStringLiteral("%1/%2").arg(t.wallMs).arg(t.cpuMs).toStdString();
+    };
     for (int n : sizes) {
         const std::optional<Timing> measured = measureApart(app.applicationFilePath(), n);
         if (!measured)
             fail(QStringLiteral("the measurement of %1 employees failed").arg(n));
         const Timing &t = *measured;
         timings << t;
-        std::printf("%10d %9lld %9lld %10lld %10lld %10.2f %10.2f %12.1f %9lld %9lld %9lld\n", t.n,
-                    t.run.wallMs, t.run.cpuMs, t.bare.wallMs, t.bare.cpuMs,
-                    ratio(t.run.wallMs, t.bare.wallMs), ratio(t.run.cpuMs, t.bare.cpuMs),
+        std::printf("%9d %13s %13s %13s %8.2f %8.2f %8.1f %7lld %7lld %7lld\n", t.n,
+                    both(t.run).c_str(), both(t.plain).c_str(), both(t.runInsert).c_str(),
+                    ratio(t.run.cpuMs, t.plain.cpuMs), ratio(t.run.cpuMs, t.runInsert.cpuMs),
                     1000.0 * double(t.run.cpuMs) / t.n, t.setupMb, t.runMb, t.bareMb);
         std::fflush(stdout);
     }

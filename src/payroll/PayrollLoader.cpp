@@ -172,11 +172,13 @@ QList<PayEmployee> loadEmployees(TdmZeze &dm, const EmployeeCodes &codes,
                                  const std::optional<QString> &after, int limit)
 {
 
-    // The thirty item choices come as one bit mask: bit i for N01.. N20, then G01.. G10.
+    // The thirty item choices come as one bit mask: bit i for N01.. N20, then G01.. G10. The
+    // plain '1' and '0' are answered before trim, which costs a call per column and row.
     QStringList bits;
     for (int i = 0; i < kAllowanceSlots + kDeductionSlots; ++i) {
         const QString code = i < kAllowanceSlots ? allowanceCode(i) : deductionCode(i - kAllowanceSlots);
-        bits << QStringLiteral("((trim(%1) = '1') << %2)").arg(code).arg(i);
+        bits << QStringLiteral("((case %1 when '1' then 1 when '0' then 0 else trim(%1) = '1' end) << %2)")
+                    .arg(code).arg(i);
     }
     const QString sql = QStringLiteral(
         "select EmpNo, EmpName, JikNo, DeptNo, PosiNo, HobongNo, InDate, OutDate, Gibon, "

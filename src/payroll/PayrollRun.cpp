@@ -12,8 +12,8 @@
 #include "payroll/PeriodDefaults.h"
 #include "payroll/TaxTable.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
+#include <optional>
 
 namespace {
 
