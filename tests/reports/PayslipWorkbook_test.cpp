@@ -28,14 +28,14 @@ protected:
         w.addPay("2013-03", "0001", QStringLiteral("홍길동"), 1234567890);
         w.addPay("2013-03", "0004", QStringLiteral("[a]:b*c?d/e\\f"));
         w.addPay("2013-03", "0002", QString());
-        rows = readPayslips(*w.dm, selectPayslips({"2013-03", "", ""}));
+        rows = readPayslips(*w.dm, selectPayslips({"2013-03", "", ""}), PayslipLayout::Classic);
         ASSERT_EQ(rows.size(), 4);
     }
 
     bool write(const QString &name, QString *error, const QList<PayslipRow> &which)
     {
-        return writePayslipWorkbook(which, w.dm->caches(), QStringLiteral("2013년 3월 급여 지급 명세서"),
-                                    name, error);
+        return writePayslipWorkbook(which, w.dm->caches(), selectPayslips({"2013-03", "", ""}),
+                                    PayslipLayout::Classic, name, error);
     }
 
     // What the folder holds besides the workplace's files: a partial or temporary file shows.

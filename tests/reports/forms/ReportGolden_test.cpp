@@ -120,7 +120,8 @@ protected:
     {
         const PayslipSelection s = selectPayslips({QStringLiteral("2026-11"), {}, {}});
         EXPECT_TRUE(s.ok()) << s.message.toStdString();
-        return buildPayslipReport(readPayslips(*w.dm, s), w.dm->caches(), s.title);
+        return buildPayslipReport(readPayslips(*w.dm, s, PayslipLayout::Classic), w.dm->caches(),
+                                  s.title);
     }
 
     // The regular ledger of the month over every job type.
