@@ -104,6 +104,13 @@ TEST_F(PayslipsCommand, WorkbookAndItsRefusals)
     ASSERT_EQ(book.sheetNames().size(), 3);
     EXPECT_TRUE(book.sheetNames().first().endsWith("(0002)"));
     EXPECT_EQ(book.cells(0)["A1"].value, "2026년 11월 급여 지급 명세서");
+    // The legal sheet states the month below the net pay; the classic one ends with it.
+    EXPECT_EQ(book.cells(0)["A33"].value, "귀속연월");
+    const QString classic = tmp.path() + "/기존.xlsx";
+    run = runZezectl(base + QStringList{"--to", "0001", "--xlsx", classic, "--classic"});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(XlsxReader(classic).cells(0)["A33"].value, "");
+    EXPECT_EQ(XlsxReader(classic).cells(0)["E30"].value, "실 수 령 액");
 
     QFile foreign(tmp.path() + "/남의.xlsx");
     ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
