@@ -8,7 +8,7 @@
 #include "data/TdmZeze.h"
 #include "payroll/PayRow.h"
 #include "reports/PayslipData.h"
-#include "reports/PayslipReport.h"
+#include "reports/PayslipPages.h"
 #include "reports/ReportPainter.h"
 
 #include <QElapsedTimer>
@@ -128,10 +128,10 @@ int main(int argc, char **argv)
         QList<PayslipRow> rows;
         Report report;
         QString error;
-        const Took read = timed([&] { rows = readPayslips(dm, s); });
+        const Took read = timed([&] { rows = readPayslips(dm, s, PayslipLayout::Legal); });
         if (rows.size() != n)
             fail(QStringLiteral("%1 rows read of %2").arg(rows.size()).arg(n));
-        const Took layout = timed([&] { report = buildPayslipReport(rows, dm.caches(), s.title); });
+        const Took layout = timed([&] { report = buildPayslips(PayslipLayout::Legal, rows, dm.caches(), s); });
         const Took write = timed([&] {
             if (!ReportPainter::writePdf(report, pdf, &error))
                 fail(error);

@@ -9,8 +9,8 @@
 #include "data/TdmZeze.h"
 #include "data/WorkplaceFiles.h"
 #include "reports/PayslipData.h"
+#include "reports/PayslipPages.h"
 #include "reports/PayslipPictures.h"
-#include "reports/PayslipReport.h"
 #include "reports/PayslipWorkbook.h"
 #include "reports/ReportPainter.h"
 
@@ -21,11 +21,12 @@ namespace {
 
 const QString kUsage = QStringLiteral(
     "사용법: zezectl payslips DIR --month yyyy-mm [--from EMPNO] [--to EMPNO] "
-    "(--pdf FILE | --xlsx FILE | --jpg FOLDER) [--force]");
+    "(--pdf FILE | --xlsx FILE | --jpg FOLDER) [--classic] [--force]");
 
 struct PayslipsArgs {
     YearMonth month;
     bool force = false;
+    PayslipLayout layout = PayslipLayout::Legal;
     QString dir, from, to, pdf, xlsx, jpg;
 };
 
@@ -34,6 +35,7 @@ std::optional<PayslipsArgs> parse(const QStringList &args)
     PayslipsArgs a;
     Options options(kUsage);
     options.flag(QStringLiteral("--force"), [&a] { a.force = true; })
+        .flag(QStringLiteral("--classic"), [&a] { a.layout = PayslipLayout::Classic; })
         .value(QStringLiteral("--month"), Options::month(a.month))
         .value(QStringLiteral("--from"), Options::into(a.from))
         .value(QStringLiteral("--to"), Options::into(a.to))
@@ -126,7 +128,7 @@ int runPayslips(char *programName, const QStringList &args)
     }
     QList<PayslipRow> rows;
     try {
-        rows = readPayslips(dm, s);
+        rows = readPayslips(dm, s, a->layout);
     } catch (const DbError &e) {
         printErr(QStringLiteral("급여 자료를 읽을 수 없습니다.\r") + dbFailureCause(e));
         return 1;
@@ -140,7 +142,7 @@ int runPayslips(char *programName, const QStringList &args)
     }
     QString error;
     if (!a->xlsx.isEmpty()) {
-        if (!writePayslipWorkbook(rows, dm.caches(), s.title, target.path, &error)) {
+        if (!writePayslipWorkbook(rows, dm.caches(), s, a->layout, target.path, &error)) {
             printErr(error);
             return 1;
         }
@@ -149,7 +151,7 @@ int runPayslips(char *programName, const QStringList &args)
     }
     Report report;
     try {
-        report = buildPayslipReport(rows, dm.caches(), s.title);
+        report = buildPayslips(a->layout, rows, dm.caches(), s);
     } catch (const ReportLayoutError &e) {
         printErr(e.message());
         return 1;

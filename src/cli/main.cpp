@@ -29,7 +29,7 @@ const Command kCommands[] = {
      runPayroll, nullptr},
     {"dailywage", "zezectl dailywage DIR --month yyyy-mm", runDailyWage, nullptr},
     {"labourcost", "zezectl labourcost DIR --month yyyy-mm --pdf FILE", nullptr, runLabourCost},
-    {"payslips", "zezectl payslips DIR --month yyyy-mm [--from EMPNO] [--to EMPNO] (--pdf FILE | --xlsx FILE | --jpg FOLDER)", nullptr, runPayslips},
+    {"payslips", "zezectl payslips DIR --month yyyy-mm [--from EMPNO] [--to EMPNO] (--pdf FILE | --xlsx FILE | --jpg FOLDER) [--classic]", nullptr, runPayslips},
     {"ledger", "zezectl ledger DIR --month yyyy-mm [--daily] [--job NAME] --pdf FILE", nullptr,
      runLedger},
     {"insurance", "zezectl insurance DIR --year yyyy --kind pension|health|employment --pdf FILE", nullptr, runInsurance},

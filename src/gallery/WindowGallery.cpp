@@ -30,7 +30,7 @@
 #include "reports/forms/TJeungMyeongSerFM.h"
 #include "reports/forms/TfrmPrInsu.h"
 #include "reports/forms/TReportPreview.h"
-#include "reports/PayslipReport.h"
+#include "reports/PayslipPages.h"
 #include "data/TdmZeze.h"
 #include "personnel/forms/TfrmSaInfo.h"
 #include "payroll/forms/TPay_itemFM.h"
@@ -141,7 +141,9 @@ const std::vector<GalleryWindow> &galleryWindows()
          [](WindowContext &ctx) -> QWidget * {
              const PayslipSelection s = selectPayslips({QStringLiteral("2026-11"), {}, {}});
              return new TReportPreview(
-                 ctx, buildPayslipReport(readPayslips(ctx.dm, s), ctx.dm.caches(), s.title));
+                 ctx, buildPayslips(PayslipLayout::Legal,
+                                    readPayslips(ctx.dm, s, PayslipLayout::Legal),
+                                    ctx.dm.caches(), s));
          },
          {}},
         {QStringLiteral("TfrmPayClose"),

@@ -67,7 +67,8 @@ PayslipSelection selectPayslips(const PayslipRequest &request)
     return s;
 }
 
-QList<PayslipRow> readPayslips(TdmZeze &dm, const PayslipSelection &selection)
+QList<PayslipRow> readPayslips(TdmZeze &dm, const PayslipSelection &selection,
+                               PayslipLayout layout)
 {
     const CodeCaches &caches = dm.caches();
     QStringList columns = payRowColumns();
@@ -94,6 +95,14 @@ QList<PayslipRow> readPayslips(TdmZeze &dm, const PayslipSelection &selection)
     QSqlQuery q = dm.qryOpen(sql, binds);
     while (q.next())
         rows << readPayRow(q, caches.AllowanceCache.size(), caches.DeductionCache.size());
+    if (layout == PayslipLayout::Legal && !rows.isEmpty()) {
+        const QMap<QString, PayslipExplanation> explained =
+            readPayslipExplanations(dm, selection.payMonth, selection.fromEmpNo, selection.toEmpNo);
+        for (PayslipRow &r : rows) {
+            if (const auto found = explained.constFind(r.EmpNo); found != explained.cend())
+                r.explanation = *found;
+        }
+    }
     return rows;
 }
 
@@ -105,6 +114,16 @@ QList<PayslipLine> allowanceLines(const CodeCaches &caches, const PayslipRow &ro
 QList<PayslipLine> deductionLines(const CodeCaches &caches, const PayslipRow &row)
 {
     return lines(caches.DeductionCache, row.deductions, kPayslipDeductionLines);
+}
+
+QList<PayslipLine> everyAllowance(const CodeCaches &caches, const PayslipRow &row)
+{
+    return lines(caches.AllowanceCache, row.allowances, int(caches.AllowanceCache.size()));
+}
+
+QList<PayslipLine> everyDeduction(const CodeCaches &caches, const PayslipRow &row)
+{
+    return lines(caches.DeductionCache, row.deductions, int(caches.DeductionCache.size()));
 }
 
 QStringList payRowColumns()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/Money.h"
+#include "payroll/PayExplanation.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class TdmZeze;
 class QSqlQuery;
@@ -15,6 +17,10 @@ struct CodeCaches;
 
 inline const QString kPayslipNoMonth = QStringLiteral("해당하는 월을 입력하세요");
 inline const QString kPayslipNoRows = QStringLiteral("등록된 자료가 없습니다.");
+
+// Which payslip is printed: the one stating the pay date, the hours and how each amount was
+// worked out, as the law asks since 2021-11-19, or the older one with the amounts only.
+enum class PayslipLayout { Legal, Classic };
 
 // A payslip has room for this many allowance and deduction lines; further items only count
 // in the totals.
@@ -57,10 +63,15 @@ struct PayslipRow {
     Money Gibon, Bonus, TaxSo, TaxJu, Gabul, N, G, RealMoney;
     QList<Money> allowances;  // entry i: the Pay column of AllowanceCache entry i
     QList<Money> deductions;  // entry i: the Pay column of DeductionCache entry i
+    // How the amounts were worked out, as stored beside the row; none for a row stored before
+    // that was kept, or when the classic payslip was asked for (it does not print it).
+    std::optional<PayslipExplanation> explanation;
 };
 
-// The rows of the month and range in employee-number order. Throws DbError.
-QList<PayslipRow> readPayslips(TdmZeze &dm, const PayslipSelection &selection);
+// The rows of the month and range in employee-number order, for the legal payslip with their
+// stored explanations. Throws DbError, and DataValueError naming a row that cannot be read.
+QList<PayslipRow> readPayslips(TdmZeze &dm, const PayslipSelection &selection,
+                               PayslipLayout layout);
 
 // The Pay columns every payslip and ledger row starts with; the item columns follow them.
 QStringList payRowColumns();
@@ -77,3 +88,6 @@ struct PayslipLine {
 // Always kPayslipAllowanceLines (kPayslipDeductionLines) lines: line i names cache entry i.
 QList<PayslipLine> allowanceLines(const CodeCaches &caches, const PayslipRow &row);
 QList<PayslipLine> deductionLines(const CodeCaches &caches, const PayslipRow &row);
+// Every defined item, however many: the legal payslip names each one with its amount.
+QList<PayslipLine> everyAllowance(const CodeCaches &caches, const PayslipRow &row);
+QList<PayslipLine> everyDeduction(const CodeCaches &caches, const PayslipRow &row);

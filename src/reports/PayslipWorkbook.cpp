@@ -2,6 +2,7 @@
 
 #include "data/DisplayFormat.h"
 #include "reports/ColumnWidths.h"
+#include "reports/LegalPayslipReport.h"
 #include "reports/SheetNames.h"
 
 #include <QDir>
@@ -139,6 +140,12 @@ public:
         check(worksheet_write_number(ws_, row - 1, first - 'A', cellNumber(value), format));
         widths_.fit(first - 'A', last - 'A', formatMoney(value, kAmountFormat), size);
     }
+    // A text that runs on over the empty cells to its right, so a long line does not widen
+    // the payslip's columns.
+    void runningText(int row, char col, const QString &value, lxw_format *format)
+    {
+        check(worksheet_write_string(ws_, row - 1, col - 'A', value.toUtf8().constData(), format));
+    }
 
     // The column formats and the widths fitted to the contents.
     void finish()
@@ -157,47 +164,82 @@ private:
     ColumnWidths widths_{kColumns};
 };
 
-void writeSheet(Sheet &s, const Formats &f, const PayslipRow &row, const CodeCaches &caches,
-                const QString &title)
-{
-    s.mergedText(1, 'A', 3, 'I', title, f.title, 15);
+// The five cells across a row the header and the hours stand in.
+const std::pair<char, char> kAcross[] = {{'A', 'A'}, {'B', 'C'}, {'D', 'E'}, {'F', 'G'}, {'H', 'I'}};
 
-    const std::pair<char, char> header[] = {{'A', 'A'}, {'B', 'C'}, {'D', 'E'}, {'F', 'G'},
-                                            {'H', 'I'}};
-    const QString captions[] = {QStringLiteral("사원번호"), QStringLiteral("부  서"),
-                                QStringLiteral("직  위"), QStringLiteral("호  봉"),
-                                QStringLiteral("이  름")};
-    const QString values[] = {row.EmpNo, row.DeptName, row.PosiName, row.Hobong, row.EmpName};
+// Captions in row, values in the row below, one pair per cell of kAcross.
+void captionsOver(Sheet &s, const Formats &f, int row, const QStringList &captions,
+                  const QStringList &values)
+{
     for (int i = 0; i < 5; ++i) {
-        const auto [first, last] = header[i];
+        const auto [first, last] = kAcross[i];
         if (first == last) {
-            s.text(4, first, captions[i], f.head);
-            s.text(5, first, values[i], f.head);
+            s.text(row, first, captions[i], f.head);
+            s.text(row + 1, first, values[i], f.head);
         } else {
-            s.mergedText(4, first, 4, last, captions[i], f.head);
-            s.mergedText(5, first, 5, last, values[i], f.head);
+            s.mergedText(row, first, row, last, captions[i], f.head);
+            s.mergedText(row + 1, first, row + 1, last, values[i], f.head);
         }
     }
+}
+
+// Below the net pay: the month and pay date, the month's extra hours and how each amount was
+// worked out. Only formats the classic sheet has are used, so its file stays as it was.
+void writeLegalPart(Sheet &s, const Formats &f, int row, const PayslipRow &r,
+                    const PayslipSelection &selection)
+{
+    s.text(row, 'A', QStringLiteral("귀속연월"), f.head);
+    s.mergedText(row, 'B', row, 'C', payMonthText(selection.payMonth), f.head);
+    s.mergedText(row, 'F', row, 'G', QStringLiteral("지급일"), f.head);
+    s.mergedText(row, 'H', row, 'I', payDateText(r), f.head);
+
+    row += 2;
+    s.mergedText(row, 'A', row, 'I', kExtraHoursCaption, f.boxTitle);
+    QStringList captions, values;
+    for (const ExtraHours &h : extraHours(r)) {
+        captions << h.caption;
+        values << h.text;
+    }
+    captionsOver(s, f, row + 1, captions, values);
+
+    row += 4;
+    s.mergedText(row, 'A', row, 'I', kExplanationCaption, f.boxTitle);
+    for (const QString &line : explanationLines(r))
+        s.runningText(++row, 'A', line, f.columnText);
+}
+
+void writeSheet(Sheet &s, const Formats &f, const PayslipRow &row, const CodeCaches &caches,
+                const PayslipSelection &selection, PayslipLayout layout)
+{
+    const bool legal = layout == PayslipLayout::Legal;
+    s.mergedText(1, 'A', 3, 'I', selection.title, f.title, 15);
+
+    captionsOver(s, f, 4,
+                 {QStringLiteral("사원번호"), QStringLiteral("부  서"), QStringLiteral("직  위"),
+                  QStringLiteral("호  봉"), QStringLiteral("이  름")},
+                 {row.EmpNo, row.DeptName, row.PosiName, row.Hobong, row.EmpName});
 
     s.mergedText(7, 'B', 7, 'C', QStringLiteral("지 급 내 역"), f.boxTitle);
     s.mergedText(7, 'G', 7, 'H', QStringLiteral("공 제 내 역"), f.boxTitle);
 
-    // Rows 9-26 of both boxes: a name and an amount, or ruled empty cells.
+    // Rows 9-26 of both boxes: a name and an amount, or ruled empty cells; the legal sheet
+    // goes on for as many items as there are.
     struct Line {
         QString name;
         std::optional<Money> amount;
     };
     QList<Line> pay = {{QStringLiteral("기 본 급"), row.Gibon}, {QStringLiteral("상 여 금"), row.Bonus}};
-    for (const PayslipLine &l : allowanceLines(caches, row))
+    for (const PayslipLine &l : legal ? everyAllowance(caches, row) : allowanceLines(caches, row))
         if (l.shown)
             pay.append({l.name, l.amount});
     QList<Line> deduct = {{QStringLiteral("소 득 세"), row.TaxSo},
                           {QStringLiteral("주 민 세"), row.TaxJu},
                           {QStringLiteral("가불금액"), row.Gabul}};
-    for (const PayslipLine &l : deductionLines(caches, row))
+    for (const PayslipLine &l : legal ? everyDeduction(caches, row) : deductionLines(caches, row))
         if (l.shown)
             deduct.append({l.name, l.amount});
-    for (int r = 9; r <= 26; ++r) {
+    const int last = 8 + int(std::max<qsizetype>({18, pay.size(), deduct.size()}));
+    for (int r = 9; r <= last; ++r) {
         const Line a = pay.value(r - 9), d = deduct.value(r - 9);
         s.mergedText(r, 'A', r, 'B', a.name, f.name);
         if (a.amount)
@@ -210,21 +252,26 @@ void writeSheet(Sheet &s, const Formats &f, const PayslipRow &row, const CodeCac
         else
             s.mergedText(r, 'H', r, 'I', QString(), f.amount);
     }
-    s.mergedText(27, 'A', 27, 'B', QStringLiteral("총 지 급 액"), f.totalCaption);
-    s.mergedAmount(27, 'C', 27, 'D', row.N, f.amount);
-    s.mergedText(27, 'F', 27, 'G', QStringLiteral("총 공 제 액"), f.totalCaption);
-    s.mergedAmount(27, 'H', 27, 'I', row.G, f.amount);
+    const int total = last + 1;
+    s.mergedText(total, 'A', total, 'B', QStringLiteral("총 지 급 액"), f.totalCaption);
+    s.mergedAmount(total, 'C', total, 'D', row.N, f.amount);
+    s.mergedText(total, 'F', total, 'G', QStringLiteral("총 공 제 액"), f.totalCaption);
+    s.mergedAmount(total, 'H', total, 'I', row.G, f.amount);
 
-    s.mergedText(30, 'E', 31, 'F', QStringLiteral("실 수 령 액"), f.netCaption, 13);
-    s.mergedAmount(30, 'G', 31, 'I', row.RealMoney, f.netAmount, 13);
+    const int net = total + 3;
+    s.mergedText(net, 'E', net + 1, 'F', QStringLiteral("실 수 령 액"), f.netCaption, 13);
+    s.mergedAmount(net, 'G', net + 1, 'I', row.RealMoney, f.netAmount, 13);
+    if (legal)
+        writeLegalPart(s, f, net + 3, row, selection);
     s.finish();
 }
 
 // The sheets into wb; throws WorkbookFailure.
 void writeSheets(lxw_workbook *wb, const QList<PayslipRow> &rows, const CodeCaches &caches,
-                 const QString &title, const std::function<void(int)> &progress)
+                 const PayslipSelection &selection, PayslipLayout layout,
+                 const std::function<void(int)> &progress)
 {
-    const QByteArray titleText = title.toUtf8();
+    const QByteArray titleText = selection.title.toUtf8();
     lxw_doc_properties properties{};
     properties.title = const_cast<char *>(titleText.constData());
     properties.author = const_cast<char *>(kCreator);
@@ -241,7 +288,7 @@ void writeSheets(lxw_workbook *wb, const QList<PayslipRow> &rows, const CodeCach
             throw WorkbookFailure{LXW_ERROR_MEMORY_MALLOC_FAILED, {}};
         Sheet sheet(ws, formats);
         try {
-            writeSheet(sheet, formats, row, caches, title);
+            writeSheet(sheet, formats, row, caches, selection, layout);
         } catch (WorkbookFailure &e) {
             e.where = QStringLiteral("사원번호 %1 %2").arg(row.EmpNo, row.EmpName).trimmed();
             throw;
@@ -254,7 +301,8 @@ void writeSheets(lxw_workbook *wb, const QList<PayslipRow> &rows, const CodeCach
 }  // namespace
 
 bool writePayslipWorkbook(const QList<PayslipRow> &rows, const CodeCaches &caches,
-                          const QString &title, const QString &fileName, QString *error,
+                          const PayslipSelection &selection, PayslipLayout layout,
+                          const QString &fileName, QString *error,
                           const std::function<void(int done)> &progress)
 {
     auto fail = [&](const QString &why) {
@@ -283,7 +331,7 @@ bool writePayslipWorkbook(const QList<PayslipRow> &rows, const CodeCaches &cache
     if (!wb)
         return fail(cause(LXW_ERROR_MEMORY_MALLOC_FAILED));
     try {
-        writeSheets(wb, rows, caches, title, progress);
+        writeSheets(wb, rows, caches, selection, layout, progress);
     } catch (const WorkbookFailure &e) {
         lxw_workbook_free(wb);
         return fail(e.where.isEmpty() ? cause(e.code)

@@ -58,7 +58,7 @@ protected:
     QStringList numbers(const QString &from, const QString &to)
     {
         QStringList out;
-        for (const PayslipRow &r : readPayslips(*w.dm, selectPayslips({"2013-3", from, to})))
+        for (const PayslipRow &r : readPayslips(*w.dm, selectPayslips({"2013-3", from, to}), PayslipLayout::Classic))
             out << r.EmpNo;
         return out;
     }
@@ -75,7 +75,7 @@ TEST_F(PayslipRead, RangeSelectsRowsOfTheMonthInNumberOrder)
 
 TEST_F(PayslipRead, RowCarriesStoredColumnsAndItemsInCacheOrder)
 {
-    const auto rows = readPayslips(*w.dm, selectPayslips({"2013-03", "0003", "0003"}));
+    const auto rows = readPayslips(*w.dm, selectPayslips({"2013-03", "0003", "0003"}), PayslipLayout::Classic);
     ASSERT_EQ(rows.size(), 1);
     const PayslipRow &r = rows.first();
     EXPECT_EQ(r.EmpName, "사원0003");
@@ -97,7 +97,7 @@ TEST(PayslipLines, FiveItemsLeaveLinesSixToSixteenEmpty)
 {
     PayslipWorkplace w(5, 0);
     w.addPay("2013-03", "0001", "김민수");
-    const auto rows = readPayslips(*w.dm, selectPayslips({"2013-3", {}, {}}));
+    const auto rows = readPayslips(*w.dm, selectPayslips({"2013-3", {}, {}}), PayslipLayout::Classic);
     ASSERT_EQ(rows.size(), 1);
     const auto lines = allowanceLines(w.dm->caches(), rows.first());
     ASSERT_EQ(lines.size(), kPayslipAllowanceLines);
@@ -118,7 +118,7 @@ TEST(PayslipLines, TwentyItemsShowSixteenWhileTotalsHoldAll)
 {
     PayslipWorkplace w(20, 10);
     w.addPay("2013-03", "0001", "김민수", 1000000);
-    const auto rows = readPayslips(*w.dm, selectPayslips({"2013-3", {}, {}}));
+    const auto rows = readPayslips(*w.dm, selectPayslips({"2013-3", {}, {}}), PayslipLayout::Classic);
     ASSERT_EQ(rows.size(), 1);
     const PayslipRow &r = rows.first();
     EXPECT_EQ(r.allowances.size(), 20);

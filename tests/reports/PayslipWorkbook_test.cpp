@@ -28,14 +28,14 @@ protected:
         w.addPay("2013-03", "0001", QStringLiteral("홍길동"), 1234567890);
         w.addPay("2013-03", "0004", QStringLiteral("[a]:b*c?d/e\\f"));
         w.addPay("2013-03", "0002", QString());
-        rows = readPayslips(*w.dm, selectPayslips({"2013-03", "", ""}));
+        rows = readPayslips(*w.dm, selectPayslips({"2013-03", "", ""}), PayslipLayout::Classic);
         ASSERT_EQ(rows.size(), 4);
     }
 
     bool write(const QString &name, QString *error, const QList<PayslipRow> &which)
     {
-        return writePayslipWorkbook(which, w.dm->caches(), QStringLiteral("2013년 3월 급여 지급 명세서"),
-                                    name, error);
+        return writePayslipWorkbook(which, w.dm->caches(), selectPayslips({"2013-03", "", ""}),
+                                    PayslipLayout::Classic, name, error);
     }
 
     // What the folder holds besides the workplace's files: a partial or temporary file shows.
@@ -161,6 +161,48 @@ TEST_F(PayslipWorkbook, FailedRewriteKeepsTheOldFile)
     EXPECT_FALSE(write(file(), &error, spoiled));
     EXPECT_EQ(XlsxReader(file()).sheetNames(), QStringList({"홍길동(0001)"}));
     EXPECT_EQ(written(), QStringList({"명세서.xlsx"}));
+}
+
+// The legal sheet lists all eighteen items (the box grows, the totals and net pay move down)
+// and states the month, the pay date, the hours and how each amount was worked out below;
+// what was not stored reads "기록 없음". Long lines run on to the right and leave the columns
+// as narrow as the payslip needs.
+TEST_F(PayslipWorkbook, LegalSheetAddsPayDateHoursAndMethodBelow)
+{
+    QList<PayslipRow> legal = rows.mid(0, 2);
+    PayslipExplanation e;
+    e.payDate = "2013-04-10";
+    e.overtimeMinutes = 750;
+    e.holidayNightMinutes = 61;
+    e.lines = QStringList{QStringLiteral("수당1: 고정 1,000원"),
+                          QStringLiteral("결근공제: 2일 × 일급 100,000원 = 200,000원 (") +
+                              QString(60, QChar(u'가')) + ")"};
+    legal[0].explanation = e;
+    QString error;
+    ASSERT_TRUE(writePayslipWorkbook(legal, w.dm->caches(), selectPayslips({"2013-03", "", ""}),
+                                     PayslipLayout::Legal, file(), &error))
+        << error.toStdString();
+    const XlsxReader book(file());
+    const auto explained = book.cells(0), missing = book.cells(1);
+    const QMap<QString, QString> expected = {
+        {"A27", "수당17"},     {"A28", "수당18"},      {"A29", "총 지 급 액"},
+        {"C29", QString::number(legal[0].N.wholeWon())},   {"E32", "실 수 령 액"},
+        {"G32", QString::number(legal[0].RealMoney.wholeWon())},
+        {"A35", "귀속연월"},   {"B35", "2013년 3월"},  {"F35", "지급일"},
+        {"H35", "2013-04-10"}, {"A37", "이달의 연장·야간·휴일 근로시간"},
+        {"A38", "연장"},       {"B38", "야간"},        {"H38", "휴일야간"},
+        {"A39", "12시간 30분"}, {"B39", "0시간 0분"},  {"H39", "1시간 1분"},
+        {"A41", "계산 방법"},  {"A42", e.lines[0]},    {"A43", e.lines[1]},
+    };
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_EQ(explained.value(it.key()).value, it.value()) << it.key().toStdString();
+    EXPECT_TRUE(book.merged(0).contains("G32:I33"));
+    for (const char *ref : {"H35", "A39", "H39", "A42"})
+        EXPECT_EQ(missing.value(ref).value, "기록 없음") << ref;
+    EXPECT_EQ(missing.value("A43").value, "");
+    const auto widths = book.widths(0);
+    ASSERT_TRUE(widths.contains(1));
+    EXPECT_LT(widths.value(1), 20);
 }
 
 TEST_F(PayslipWorkbook, OwnWorkbookIsRecognised)

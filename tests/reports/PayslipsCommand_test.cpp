@@ -18,6 +18,9 @@ protected:
     QString dir() const { return tmp.path() + "/work"; }
     QString pdf() const { return tmp.path() + "/payslips.pdf"; }
 
+    // The PDF of the month in that layout holds each pay row's payslip in number order.
+    void expectEachPayRow(const QStringList &layout);
+
     void SetUp() override
     {
         ASSERT_EQ(runZezectl({"init", dir(), "--sample"}).code, 0);
@@ -26,9 +29,18 @@ protected:
     }
 };
 
+// Both layouts: the legal one by default, the classic one with --classic.
 TEST_F(PayslipsCommand, PdfHoldsTitleNamesAndAmountsOfEachPayRow)
 {
-    const CtlRun run = runZezectl({"payslips", dir(), "--month", "2026-11", "--pdf", pdf()});
+    for (const QStringList &layout : {QStringList(), QStringList{"--classic"}}) {
+        SCOPED_TRACE(layout.join(" ").toStdString());
+        expectEachPayRow(layout);
+    }
+}
+
+void PayslipsCommand::expectEachPayRow(const QStringList &layout)
+{
+    const CtlRun run = runZezectl(QStringList{"payslips", dir(), "--month", "2026-11", "--pdf", pdf()} + layout);
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QString extracted = pdfText(pdf());
     ASSERT_FALSE(extracted.isEmpty());
@@ -48,9 +60,9 @@ TEST_F(PayslipsCommand, PdfHoldsTitleNamesAndAmountsOfEachPayRow)
         const QString name = q.value(0).toString();
         SCOPED_TRACE(name.toStdString());
         // Each payslip in number order: title, name, then its amounts.
-        const qsizetype page = text.indexOf(title, from);
+        const qsizetype page = nextPayslip(text, title, from);
         ASSERT_GE(page, 0);
-        const qsizetype next = text.indexOf(title, page + 1);
+        const qsizetype next = nextPayslip(text, title, page + 1);
         const QString slip = text.mid(page, next < 0 ? -1 : next - page);
         EXPECT_TRUE(slip.contains(name));
         for (int i = 1; i <= 5; ++i)
@@ -61,7 +73,8 @@ TEST_F(PayslipsCommand, PdfHoldsTitleNamesAndAmountsOfEachPayRow)
         from = page + 1;
     }
     EXPECT_EQ(rows, 11);
-    EXPECT_EQ(text.count(title), rows);
+    EXPECT_EQ(text.count(title) - text.count(title + QStringLiteral("(계속)")), rows);
+    EXPECT_EQ(text.contains(QStringLiteral("계산방법")), layout.isEmpty());
 }
 
 TEST_F(PayslipsCommand, RangeAndRefusals)
@@ -91,6 +104,13 @@ TEST_F(PayslipsCommand, WorkbookAndItsRefusals)
     ASSERT_EQ(book.sheetNames().size(), 3);
     EXPECT_TRUE(book.sheetNames().first().endsWith("(0002)"));
     EXPECT_EQ(book.cells(0)["A1"].value, "2026년 11월 급여 지급 명세서");
+    // The legal sheet states the month below the net pay; the classic one ends with it.
+    EXPECT_EQ(book.cells(0)["A33"].value, "귀속연월");
+    const QString classic = tmp.path() + "/기존.xlsx";
+    run = runZezectl(base + QStringList{"--to", "0001", "--xlsx", classic, "--classic"});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(XlsxReader(classic).cells(0)["A33"].value, "");
+    EXPECT_EQ(XlsxReader(classic).cells(0)["E30"].value, "실 수 령 액");
 
     QFile foreign(tmp.path() + "/남의.xlsx");
     ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
@@ -124,10 +144,11 @@ TEST_F(PayslipsCommand, WorkbookAndItsRefusals)
     EXPECT_EQ(XlsxReader(foreign.fileName()).sheetNames().size(), 11);
 }
 
+// The classic payslip is one page each, so the set's size is the employees'.
 TEST_F(PayslipsCommand, PicturesReplaceTheMonthsSetOnlyWithForce)
 {
     const QString folder = tmp.path() + "/그림";
-    const QStringList base{"payslips", dir(), "--month", "2026-11", "--jpg", folder};
+    const QStringList base{"payslips", dir(), "--month", "2026-11", "--jpg", folder, "--classic"};
     CtlRun run = runZezectl(base + QStringList{"--from", "0003"});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 9);

@@ -34,3 +34,13 @@ inline void expectSearchableTitle(const QString &text, const QString &title)
         }
     }
 }
+
+// Where in a payslip PDF's text (blanks removed) the payslip starting at or after from begins:
+// a title not followed by "(계속)", which heads a page the one before goes on to. -1 when none.
+inline qsizetype nextPayslip(const QString &text, const QString &title, qsizetype from)
+{
+    for (qsizetype at = text.indexOf(title, from); at >= 0; at = text.indexOf(title, at + 1))
+        if (!text.mid(at + title.size()).startsWith(QStringLiteral("(계속)")))
+            return at;
+    return -1;
+}

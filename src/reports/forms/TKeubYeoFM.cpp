@@ -5,8 +5,8 @@
 #include "data/WorkplaceFiles.h"
 #include "payroll/PayrollRun.h"
 #include "reports/PayslipData.h"
+#include "reports/PayslipPages.h"
 #include "reports/PayslipPictures.h"
-#include "reports/PayslipReport.h"
 #include "reports/PayslipWorkbook.h"
 #include "reports/forms/TReportPreview.h"
 #include "ui/KeyNavigator.h"
@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 using SelectionWidgets::button;
@@ -56,6 +57,11 @@ TKeubYeoFM::TKeubYeoFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
     }
+    rbLegal = new QRadioButton(QStringLiteral("법정 명세서"), this);
+    rbLegal->setObjectName(QStringLiteral("rbLegal"));
+    rbLegal->setChecked(true);
+    rbClassic = new QRadioButton(QStringLiteral("기존 양식"), this);
+    rbClassic->setObjectName(QStringLiteral("rbClassic"));
     PrintBtn = button(QStringLiteral("검색"), QStringLiteral("PrintBtn"), this);
     BtnPicture = button(QStringLiteral("JPG 변환"), QStringLiteral("BtnPicture"), this);
     btnExcel = button(QStringLiteral("엑셀변환"), QStringLiteral("btnExcel"), this);
@@ -72,6 +78,12 @@ TKeubYeoFM::TKeubYeoFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
     fields->addWidget(Name2Edit, 2, 1);
     fields->addWidget(EndBtn, 2, 2);
     fields->addWidget(EndEdit, 2, 3);
+    fields->addWidget(new QLabel(QStringLiteral("양        식"), this), 3, 0);
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(rbLegal);
+    choice->addWidget(rbClassic);
+    choice->addStretch();
+    fields->addLayout(choice, 3, 1, 1, 3);
     fields->setColumnStretch(4, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -104,11 +116,15 @@ TKeubYeoFM::TKeubYeoFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent)
     connect(CloseBtn, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
     // Enter in a name field moves on like everywhere (the character is never typed); the
     // picker is opened with "...".
-    keys().setArrowFields({MonthEdit, Name1Edit, StartBtn, Name2Edit, EndBtn, PrintBtn,
+    keys().setArrowFields({MonthEdit, Name1Edit, StartBtn, Name2Edit, EndBtn, rbLegal, rbClassic, PrintBtn,
                            BtnPicture, btnExcel, CloseBtn});
     openFile = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 }
 
+PayslipLayout TKeubYeoFM::payslipLayout() const
+{
+    return rbClassic->isChecked() ? PayslipLayout::Classic : PayslipLayout::Legal;
+}
 
 void TKeubYeoFM::FormShow()
 {
@@ -146,7 +162,7 @@ std::optional<TKeubYeoFM::Selected> TKeubYeoFM::selectedRows()
         return std::nullopt;
     }
     if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여 자료를 읽을 수 없습니다."),
-                      [&] { out.rows = readPayslips(ctx_.dm, s); }))
+                      [&] { out.rows = readPayslips(ctx_.dm, s, payslipLayout()); }))
         return std::nullopt;
     if (out.rows.isEmpty()) {
         ctx_.prompter.inform(this, kPayslipNoRows);
@@ -159,7 +175,7 @@ std::optional<Report> TKeubYeoFM::payslipReport(const Selected &selected)
 {
     Report report;
     if (!loadOrReport(ctx_.prompter, this, QStringLiteral("급여 명세서를 만들 수 없습니다."), [&] {
-            report = buildPayslipReport(selected.rows, ctx_.dm.caches(), selected.selection.title);
+            report = buildPayslips(payslipLayout(), selected.rows, ctx_.dm.caches(), selected.selection);
         }))
         return std::nullopt;
     return report;
@@ -243,7 +259,7 @@ void TKeubYeoFM::btnExcelClick()
     showProgress(QStringLiteral("엑셀로 변환중입니다.  잠시 대기하세요."), int(selected->rows.size()));
     QString error;
     const bool written = writePayslipWorkbook(selected->rows, ctx_.dm.caches(),
-                                              selected->selection.title, *file, &error,
+                                              selected->selection, payslipLayout(), *file, &error,
                                               [this](int done) { progressed(done); });
     showProgress({}, 0);
     if (!written) {

@@ -13,11 +13,13 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 struct WindowContext;
 
 // "급여 명세표": the month and range of employee numbers whose payslips are previewed, written
-// to a workbook or to page pictures.
+// to a workbook or to page pictures, in the layout chosen (the legal payslip unless the
+// classic one is picked).
 class TKeubYeoFM : public ZezeDialog {
     Q_OBJECT
 public:
@@ -35,7 +37,11 @@ public:
     void BtnPictureClick();
     void CloseBtnClick() { reject(); }
 
+    // The layout the preview, the workbook and the pictures follow.
+    PayslipLayout payslipLayout() const;
+
     MaskedEdit *MonthEdit;
+    QRadioButton *rbLegal, *rbClassic;
     QLineEdit *Name1Edit, *StartEdit, *Name2Edit, *EndEdit;
     QPushButton *StartBtn, *EndBtn, *PrintBtn, *BtnPicture, *btnExcel, *CloseBtn;
     QWidget *PlDisplay;

@@ -1,8 +1,10 @@
 #include "reports/LedgerReport.h"
+#include "reports/LegalPayslipReport.h"
 #include "reports/PayslipReport.h"
 
 #include "data/CodeCaches.h"
 #include "payroll/SampleRunWorkplace.h"
+#include "reports/ReportChecks.h"
 #include "support/Golden.h"
 
 #include <QRegularExpression>
@@ -120,7 +122,29 @@ protected:
     {
         const PayslipSelection s = selectPayslips({QStringLiteral("2026-11"), {}, {}});
         EXPECT_TRUE(s.ok()) << s.message.toStdString();
-        return buildPayslipReport(readPayslips(*w.dm, s), w.dm->caches(), s.title);
+        return buildPayslipReport(readPayslips(*w.dm, s, PayslipLayout::Classic), w.dm->caches(),
+                                  s.title);
+    }
+
+    // The legal payslips of the month. The explanations are given here, not read, so the pages
+    // show the layout alone: the first employee with one, the others without ("기록 없음").
+    Report legalPayslips()
+    {
+        const PayslipSelection s = selectPayslips({QStringLiteral("2026-11"), {}, {}});
+        QList<PayslipRow> rows = readPayslips(*w.dm, s, PayslipLayout::Classic);
+        EXPECT_FALSE(rows.isEmpty());
+        if (rows.isEmpty())
+            return {};
+        PayslipExplanation e;
+        e.payDate = QStringLiteral("2026-12-10");
+        e.overtimeMinutes = 750;
+        e.nightMinutes = 120;
+        e.holidayMinutes = 480;
+        e.lines = {QStringLiteral("연장근로수당: 12시간 30분 × 통상시급 15,000원 × 1.5 = 281,250원"),
+                   QStringLiteral("식대: 고정 200,000원"),
+                   QStringLiteral("결근공제: 2일 × 일급 100,000원 = 200,000원")};
+        rows[0].explanation = e;
+        return buildLegalPayslipReport(rows, w.dm->caches(), s);
     }
 
     // The regular ledger of the month over every job type.
@@ -141,6 +165,16 @@ TEST_F(ReportGolden, PayslipsOfTheSampleMonth)
     // Built again from a second reading: nothing in the pages depends on when or how often.
     EXPECT_EQ(pageLines(payslips()), lines);
     // One page per employee paid in the month.
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^page "))).size(),
+              kSampleMonthEmployees.size());
+}
+
+TEST_F(ReportGolden, LegalPayslipsOfTheSampleMonth)
+{
+    const Report report = legalPayslips();
+    expectTextFits(report);
+    const QStringList lines = pageLines(report);
+    EXPECT_TRUE(matchesGolden(QStringLiteral("sample-2026-11-legal-payslips.txt"), lines));
     EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^page "))).size(),
               kSampleMonthEmployees.size());
 }

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -214,6 +215,44 @@ QByteArray contents(const QString &file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The legal payslip unless the classic one is picked; the preview, the workbook and the
+// pictures all follow the choice.
+TEST_F(TKeubYeoFMTest, LayoutChoiceDrivesPreviewWorkbookAndPictures)
+{
+    EXPECT_TRUE(win->rbLegal->isChecked());
+    EXPECT_FALSE(win->rbClassic->isChecked());
+    QStringList payDates;  // per preview: the first page's pay date field, or "none"
+    modal.script("TReportPreview", [&](QDialog &d) {
+        const Report &r = static_cast<TReportPreview &>(d).report();
+        expectTextFits(r);
+        const ReportElement *e = r.pages.first().find("PayDate");
+        payDates << (e ? e->text : QStringLiteral("none"));
+        return int(QDialog::Rejected);
+    });
+    const QString folder = w.folder.program() + "JPG";
+    const QString picture = folder + "/PAY1303_00001.JPG";
+    QList<QByteArray> pictures;
+    win->MonthEdit->setText("2013-03");
+    for (QRadioButton *choice : {win->rbLegal, win->rbClassic}) {
+        SCOPED_TRACE(choice->text().toStdString());
+        choice->setChecked(true);
+        win->PrintBtnClick();
+        const QString file = w.folder.program() + choice->objectName() + ".xlsx";
+        chooseFile(modal, file);
+        win->btnExcelClick();
+        EXPECT_EQ(XlsxReader(file).cells(0).value("A33").value,
+                  choice == win->rbLegal ? "귀속연월" : "");
+        prompter.answer(true);
+        win->BtnPictureClick();
+        pictures << contents(picture);
+    }
+    EXPECT_EQ(win->payslipLayout(), PayslipLayout::Classic);
+    EXPECT_EQ(payDates, QStringList({"기록 없음", "none"}));
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_FALSE(pictures.first().isEmpty());
+    EXPECT_NE(pictures.first(), pictures.last());
 }
 
 TEST_F(TKeubYeoFMTest, WorkbookGoesToTheChosenFileAndIsOpened)
