@@ -4,6 +4,7 @@
 #include "data/DateRoutines.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
+#include "payroll/PayCalcStore.h"
 #include "payroll/PayCalculator.h"
 #include "payroll/PayRow.h"
 #include "payroll/PayrollLoader.h"
@@ -256,7 +257,9 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
         if (hooks.progress)
             hooks.progress(0, count);
         dm_.qryExec(QStringLiteral("delete from Pay where PayMonth = ?"), {month.CalcMonth});
+        deletePayCalcs(dm_, month.CalcMonth);
         PayInsert insert(dm_.ZezeConn());
+        PayCalcWriter calcs(dm_, QString(entries.payDate).replace(QLatin1Char(' '), QLatin1Char('0')));
 
         for (int i = 0; i < count; ++i) {
             if (hooks.progress)
@@ -308,6 +311,7 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
             for (const QString &text : row.notices)
                 notify(text);
             insert.add(row);
+            calcs.add(row);
             addToTotals(totals, row);
         }
         transaction.commit();
