@@ -593,6 +593,55 @@ CREATE TABLE Payil (
 );
 CREATE UNIQUE INDEX Payil_PayMonth_EmpNo ON Payil (PayMonth, EmpNo);
 
+-- How each amount of a Pay row was worked out, as the run (or a correction in the review) used
+-- it: one row per item code ("Gibon", "Bonus", "N01".., "G01".., "TaxSo", "TaxJu"). Method and
+-- Unit are the calculation's names; rates are exact decimal text (percent); minutes per kind of
+-- extra work are NULL where the item is not linked to that kind. Replaced with the Pay rows.
+CREATE TABLE PayCalc (
+  PayMonth  TEXT NOT NULL,
+  EmpNo     TEXT NOT NULL,
+  Code      TEXT NOT NULL,
+  Name      TEXT DEFAULT '',
+  Method    TEXT NOT NULL,
+  Unit      TEXT DEFAULT '',
+  UnitMoney NUMERIC DEFAULT 0,
+  Rate      TEXT DEFAULT '100',
+  Rate2     TEXT DEFAULT '0',
+  Days      INTEGER DEFAULT -1,
+  OfDays    INTEGER DEFAULT 0,
+  MinTime   INTEGER DEFAULT 0,
+  ExtTime   INTEGER,
+  NigTime   INTEGER,
+  HolTime   INTEGER,
+  HETime    INTEGER,
+  HNTime    INTEGER,
+  ExtRate   INTEGER DEFAULT 0,
+  NigRate   INTEGER DEFAULT 0,
+  HolRate   INTEGER DEFAULT 0,
+  HERate    INTEGER DEFAULT 0,
+  HNRate    INTEGER DEFAULT 0,
+  Income    NUMERIC DEFAULT 0,
+  PreTax    NUMERIC DEFAULT 0,
+  MonthNum  INTEGER DEFAULT 0,
+  FamNo     INTEGER DEFAULT 0,
+  Amount    NUMERIC DEFAULT 0
+);
+CREATE UNIQUE INDEX PayCalc_PayMonth_EmpNo_Code ON PayCalc (PayMonth, EmpNo, Code);
+
+-- Per employee and pay month: the run's pay date and the month's minutes of extra work per
+-- kind, after the whole-hour rule, as the run counted them.
+CREATE TABLE PayCalcMonth (
+  PayMonth  TEXT NOT NULL,
+  EmpNo     TEXT NOT NULL,
+  PayDate   TEXT DEFAULT '',
+  ExtTime   INTEGER DEFAULT 0,
+  NigTime   INTEGER DEFAULT 0,
+  HolTime   INTEGER DEFAULT 0,
+  HETime    INTEGER DEFAULT 0,
+  HNTime    INTEGER DEFAULT 0
+);
+CREATE UNIQUE INDEX PayCalcMonth_PayMonth_EmpNo ON PayCalcMonth (PayMonth, EmpNo);
+
 -- Closed pay months; filled with a positional insert, so rMonth stays its only column.
 CREATE TABLE PayMonth (
   rMonth TEXT DEFAULT ''

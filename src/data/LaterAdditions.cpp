@@ -11,7 +11,9 @@ namespace {
 struct Addition {
     const char *table;
     const char *column;  // nullptr: the whole table
-    const char *sql;     // what adds it; fixed text, no value of the file goes into it
+    // What adds it; fixed text, no value of the file goes into it. nullptr: the schema's own
+    // statements of the table and its indexes.
+    const char *sql;
 };
 
 const Addition kAdditions[] = {
@@ -19,6 +21,9 @@ const Addition kAdditions[] = {
     {"PayMonth", nullptr, "create table PayMonth(rMonth TEXT)"},
     // Local income tax of the daily wages.
     {"Payil", "TaxJu", "alter table Payil add column TaxJu NUMERIC DEFAULT 0"},
+    // How each pay amount was worked out, and the month's pay date and hours.
+    {"PayCalc", nullptr, nullptr},
+    {"PayCalcMonth", nullptr, nullptr},
 };
 
 bool same(const QString &a, const char *b)
@@ -42,6 +47,12 @@ bool hasColumn(const QSqlDatabase &db, const char *table, const char *column)
     return false;
 }
 
+void run(QSqlQuery &q, const QString &sql)
+{
+    if (!q.exec(sql))
+        throw DbError(q.lastError(), sql);
+}
+
 }  // namespace
 
 bool isLaterAddition(const QString &table, const QString &column)
@@ -61,9 +72,23 @@ void addLaterAdditions(const QSqlDatabase &db)
         const bool present = a.column ? hasColumn(db, a.table, a.column) : hasTable(db, a.table);
         if (present)
             continue;
-        const QString sql = QString::fromLatin1(a.sql);
+        const QStringList sqls = a.sql ? QStringList{QString::fromLatin1(a.sql)}
+                                       : Schema::zezeStatementsOf(QString::fromLatin1(a.table));
+        if (sqls.isEmpty())
+            throw DbError(QStringLiteral("the schema does not create ") + QString::fromLatin1(a.table), {});
+        // A table and its indexes arrive together or not at all, so a file is never left with
+        // the table but without its unique key.
         QSqlQuery q(db);
-        if (!q.exec(sql))
-            throw DbError(q.lastError(), sql);
+        run(q, QStringLiteral("savepoint later_addition"));
+        try {
+            for (const QString &sql : sqls)
+                run(q, sql);
+        } catch (const DbError &) {
+            // Taken back whole; the failure is what the caller reports.
+            q.exec(QStringLiteral("rollback to later_addition"));
+            q.exec(QStringLiteral("release later_addition"));
+            throw;
+        }
+        run(q, QStringLiteral("release later_addition"));
     }
 }

@@ -42,6 +42,20 @@ void setError(QString *error, const QString &text)
 
 }  // namespace
 
+QStringList zezeStatementsOf(const QString &table)
+{
+    const QString name = QRegularExpression::escape(table);
+    const QRegularExpression creates(
+        QStringLiteral(R"re(^CREATE\s+(TABLE\s+"?%1"?\s*\(|(UNIQUE\s+)?INDEX\s+\S+\s+ON\s+"?%1"?\s*\())re")
+            .arg(name),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList out;
+    for (const QString &stmt : statements(zezeScript()))
+        if (creates.match(stmt).hasMatch())
+            out << stmt;
+    return out;
+}
+
 QStringList statements(const QString &script)
 {
     QStringList result;

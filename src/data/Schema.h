@@ -21,6 +21,9 @@ bool runScript(QSqlDatabase &db, const QString &script, QString *error);
 // The statements of a script, without their ';' and comment lines.
 QStringList statements(const QString &script);
 
+// The statements of the ZEZE.MDB schema that create a table and its indexes.
+QStringList zezeStatementsOf(const QString &table);
+
 // Table names in the order the schema creates them.
 QStringList zezeTables();
 QStringList commonTables();

@@ -30,11 +30,16 @@ Money hourlyWage(Money ordinaryWage);
 // that give no amount. Forced amounts are not applied here.
 std::optional<Money> allowanceAmount(const AllowanceEntry &item, int slot,
                                      const AllowanceBasis &basis);
+// The same with how the amount came about.
+std::optional<ItemCalc> allowanceCalc(const AllowanceEntry &item, int slot,
+                                     const AllowanceBasis &basis);
 
 // Every allowance column of the row: items the employee receives and that are defined get
-// their amount, a forced amount other than 0 replacing it; the others stay empty.
+// their amount, a forced amount other than 0 replacing it; the others stay empty. Each amount's
+// calculation goes into the row's calcs.
 void fillAllowances(PayRow &row, const AllowanceBasis &basis);
 
 // Allowances withheld at n days of absence (n above 3 counts as 3): the items flagged for
-// exactly that level that the row pays become 0; empty columns stay empty.
+// exactly that level that the row pays become 0 (and say so in calcs); empty columns stay
+// empty.
 void clearAbsenceItems(PayRow &row, const PayItemDefs &items, int absenceDays);

@@ -37,6 +37,8 @@ std::optional<int> minutesOf(const QString &text)
 
 #include "payroll/PayCalculator.h"
 
+#include <limits>
+
 namespace {
 
 const GunTaeSettings *rulesOf(const PaySettings &settings, const QString &JikNo)
@@ -142,13 +144,13 @@ Absence calcAbsence(const QList<AttendanceDay> &days, const PaySettings &setting
     return a;
 }
 
-std::int64_t weightedLinkedMinutes(const QList<AttendanceDay> &days, const WorkLinks &links,
-                                   const PaySettings &settings, const QString &JikNo)
+ExtraMinutes linkedMinutes(const QList<AttendanceDay> &days, const WorkLinks &links,
+                           const PaySettings &settings)
 {
     const auto linked = linkedKinds(links);
-    const auto percent = percents(rulesOf(settings, JikNo));
-    std::int64_t total = 0;
-    for (int k = 0; k < 5; ++k) {
+    ExtraMinutes out;
+    for (int k = 0; k < kExtraKinds; ++k) {
+        out[k] = ItemCalc::kNotLinked;
         if (!linked[k])
             continue;
         std::int64_t minutes = 0;
@@ -156,8 +158,29 @@ std::int64_t weightedLinkedMinutes(const QList<AttendanceDay> &days, const WorkL
             minutes += counted(day.minutes[k + 1]);
         if (settings.oneHourSu)
             minutes -= minutes % 60;
-        total += minutes * percent[k];
+        // Beyond any real month: a typing error, not hours to pay.
+        if (minutes > std::numeric_limits<int>::max())
+            throw PayCalcError("extra work time out of range");
+        out[k] = int(minutes);
     }
+    return out;
+}
+
+ExtraMinutes jobPercents(const PaySettings &settings, const QString &JikNo)
+{
+    const auto p = percents(rulesOf(settings, JikNo));
+    return {p[0], p[1], p[2], p[3], p[4]};
+}
+
+std::int64_t weightedLinkedMinutes(const QList<AttendanceDay> &days, const WorkLinks &links,
+                                   const PaySettings &settings, const QString &JikNo)
+{
+    const ExtraMinutes minutes = linkedMinutes(days, links, settings);
+    const ExtraMinutes percent = jobPercents(settings, JikNo);
+    std::int64_t total = 0;
+    for (int k = 0; k < kExtraKinds; ++k)
+        if (minutes[k] != ItemCalc::kNotLinked)
+            total += std::int64_t(minutes[k]) * percent[k];
     return total;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/ItemCalc.h"
 #include "payroll/PayInputs.h"
 
 #include <QString>
@@ -45,6 +46,13 @@ struct Absence {
 };
 Absence calcAbsence(const QList<AttendanceDay> &days, const PaySettings &settings,
                     const QString &JikNo);
+
+// The minutes of each linked kind over the period (ItemCalc::kNotLinked for the others); with
+// 1HourSu each keeps only the whole hours of its total.
+ExtraMinutes linkedMinutes(const QList<AttendanceDay> &days, const WorkLinks &links,
+                           const PaySettings &settings);
+// The job type's percent of each kind; job types other than "01" and "02" have 0 throughout.
+ExtraMinutes jobPercents(const PaySettings &settings, const QString &JikNo);
 
 // The linked hours of the period weighted by the job type's percents, in minutes times
 // percent (divide by 60 x 100 for hours). With 1HourSu each linked kind keeps only the whole

@@ -5,13 +5,9 @@
 
 namespace {
 
-Money boundedPremium(Money income, Money low, Money high, const Decimal &rate)
+Money bounded(Money income, Money low, Money high)
 {
-    if (income < low)
-        income = low;
-    else if (income > high)
-        income = high;
-    return Won(income.percent(rate));
+    return income < low ? low : income > high ? high : income;
 }
 
 const GunTaeSettings &absenceRules(const PaySettings &s, const QString &JikNo)
@@ -20,71 +16,117 @@ const GunTaeSettings &absenceRules(const PaySettings &s, const QString &JikNo)
 }
 
 // Kinds "6" to "8": the amount the rate applies to.
-std::optional<Money> rateBase(const QString &kind, const DeductionBasis &b)
+std::optional<std::pair<CalcUnit, Money>> rateBase(const QString &kind, const DeductionBasis &b)
 {
     if (kind == QLatin1String("6"))
-        return b.row.baseAmount;
+        return std::pair{CalcUnit::BasePay, b.row.baseAmount};
     if (kind == QLatin1String("7"))
-        return b.employee.mYearGub;
+        return std::pair{CalcUnit::AnnualSalary, b.employee.mYearGub};
     if (kind == QLatin1String("8"))
-        return b.row.ordinaryWage;
+        return std::pair{CalcUnit::OrdinaryWage, b.row.ordinaryWage};
     return std::nullopt;
 }
 
-std::optional<Money> linkedByHours(const DeductionEntry &item, const DeductionBasis &b,
-                                   bool fromThreshold)
+std::optional<ItemCalc> linkedByHours(const DeductionEntry &item, const DeductionBasis &b,
+                                      bool fromThreshold)
 {
-    const std::int64_t minutes = b.row.minTimeMinutes + (fromThreshold ? 480 * b.row.MinDay : 0);
+    const int absenceDays = fromThreshold ? b.row.MinDay : 0;
+    const std::int64_t minutes = b.row.minTimeMinutes + 480 * absenceDays;
     const Factor hours = Factor::minutesAsHours(minutes);
+    const auto hourly = [&](CalcUnit unit, Money x, bool withRate) {
+        const Decimal pct = withRate ? itemRate(item.Rate1) : Decimal::fromInt(100);
+        ItemCalc c = itemCalc(item, CalcMethod::AbsenceHours, unit, x,
+                            Won(product(x, {hours, Factor::percent(pct)})));
+        c.rate = pct;
+        c.days = absenceDays;
+        c.missedMinutes = b.row.minTimeMinutes;
+        return c;
+    };
     const QString &kind = item.GuType;
     if (kind == QLatin1String("1"))
-        return Won(product(item.vMoney, {hours}));
+        return hourly(CalcUnit::Amount, item.vMoney, false);
     if (kind == QLatin1String("3"))
-        return Won(product(b.row.TimeGub, {hours}));
+        return hourly(CalcUnit::HourlyWage, b.row.TimeGub, false);
     if (const auto x = rateBase(kind, b))
-        return Won(product(*x, {hours, Factor::percent(itemRate(item.Rate1))}));
+        return hourly(x->first, x->second, true);
     return std::nullopt;
 }
 
-std::optional<Money> linkedByDays(const DeductionEntry &item, const DeductionBasis &b,
-                                  int days)
+std::optional<ItemCalc> linkedByDays(const DeductionEntry &item, const DeductionBasis &b,
+                                     int days)
 {
+    const auto daily = [&](CalcUnit unit, Money x, bool withRate) {
+        return daysCalc(item, CalcMethod::AbsenceDays, unit, x, days,
+                        withRate ? itemRate(item.Rate1) : Decimal::fromInt(100));
+    };
     const QString &kind = item.GuType;
     if (kind == QLatin1String("1"))
-        return Won(item.vMoney.times(days));
+        return daily(CalcUnit::Amount, item.vMoney, false);
     if (kind == QLatin1String("2"))
-        return Won(b.row.TimeGub.times(8).times(days));
+        return daily(CalcUnit::DailyWage, b.row.TimeGub.times(8), false);
     if (const auto x = rateBase(kind, b))
-        return Won(product(*x, {Factor::count(days), Factor::percent(itemRate(item.Rate1))}));
+        return daily(x->first, x->second, true);
     return std::nullopt;
 }
 
-std::optional<Money> builtIn(const QString &code, const DeductionBasis &b)
+std::optional<ItemCalc> builtIn(const DeductionEntry &item, const DeductionBasis &b)
 {
     const PaySettings &s = b.settings;
-    if (code == QLatin1String("G01"))
-        return s.ynLawKuk ? nationalPension(b.row.DestTaxSo, s) : b.employee.LawKuk;
-    if (code == QLatin1String("G02"))
-        return s.ynLawGo ? employmentInsurance(b.row, s) : b.employee.LawGo;
-    if (code == QLatin1String("G03"))
-        return s.ynLawGun ? healthInsurance(b.row.DestTaxSo, s) : b.employee.LawGun;
+    const QString &code = item.SuGongNo;
+    const auto registered = [&item](Money m) {
+        return itemCalc(item, CalcMethod::Registered, CalcUnit::Amount, m, m);
+    };
+    // The taxable income within the premium's bounds, times its rate.
+    const auto premium = [&](CalcMethod method, Money low, Money high, const Decimal &rate,
+                             Money amount) {
+        ItemCalc c = itemCalc(item, method, CalcUnit::Income,
+                              bounded(b.row.DestTaxSo, low, high), amount);
+        c.income = b.row.DestTaxSo;
+        c.rate = rate;
+        return c;
+    };
+    if (code == QLatin1String("G01")) {
+        if (!s.ynLawKuk)
+            return registered(b.employee.LawKuk);
+        return premium(CalcMethod::Pension, s.MinWonKuk, s.MaxWonKuk, s.LawKuk,
+                       nationalPension(b.row.DestTaxSo, s));
+    }
+    if (code == QLatin1String("G02")) {
+        if (!s.ynLawGo)
+            return registered(b.employee.LawGo);
+        const Money insured = employmentInsuredPay(b.row, s);
+        ItemCalc c = itemCalc(item, CalcMethod::Employment, CalcUnit::Income, insured,
+                            employmentInsurance(b.row, s));
+        c.income = insured;
+        c.rate = s.LawGo;
+        return c;
+    }
+    if (code == QLatin1String("G03")) {
+        if (!s.ynLawGun)
+            return registered(b.employee.LawGun);
+        ItemCalc c = premium(CalcMethod::Health, s.MinWonGun, s.MaxWonGun, s.LawGun,
+                             healthInsurance(b.row.DestTaxSo, s));
+        // Long-term care is twice its rate of the premium itself.
+        c.rate2 = Decimal{s.LawJangKi.digits * 2, s.LawJangKi.scale};
+        c.preTax = Won(c.unitAmount.percent(s.LawGun));
+        return c;
+    }
     return std::nullopt;
 }
 
-std::optional<Money> notLinked(const DeductionEntry &item, const DeductionBasis &b)
+std::optional<ItemCalc> notLinked(const DeductionEntry &item, const DeductionBasis &b)
 {
     const QString &kind = item.GuType;
-    const int days = item.WorkDay ? b.workDays : 1;
     if (kind == QLatin1String("0"))
-        return builtIn(item.SuGongNo, b);
+        return builtIn(item, b);
     if (kind == QLatin1String("1"))
-        return item.vMoney.times(days);
+        return onceOrPerDay(item, CalcUnit::Amount, item.vMoney, b.workDays);
     if (kind == QLatin1String("2"))
-        return b.row.TimeGub.times(8).times(days);
+        return onceOrPerDay(item, CalcUnit::DailyWage, b.row.TimeGub.times(8), b.workDays);
     if (kind == QLatin1String("3") || kind == QLatin1String("4") || kind == QLatin1String("5"))
-        return Money();
+        return itemCalc(item, CalcMethod::NoAmount);
     if (const auto x = rateBase(kind, b))
-        return Won(product(*x, {Factor::count(days), Factor::percent(itemRate(item.Rate1))}));
+        return onceOrPerDay(item, x->first, x->second, b.workDays, itemRate(item.Rate1));
     return std::nullopt;
 }
 
@@ -92,16 +134,16 @@ std::optional<Money> notLinked(const DeductionEntry &item, const DeductionBasis 
 
 Money nationalPension(Money destTaxSo, const PaySettings &s)
 {
-    return boundedPremium(destTaxSo, s.MinWonKuk, s.MaxWonKuk, s.LawKuk);
+    return Won(bounded(destTaxSo, s.MinWonKuk, s.MaxWonKuk).percent(s.LawKuk));
 }
 
 Money healthInsurance(Money destTaxSo, const PaySettings &s)
 {
-    const Money h = boundedPremium(destTaxSo, s.MinWonGun, s.MaxWonGun, s.LawGun);
+    const Money h = Won(bounded(destTaxSo, s.MinWonGun, s.MaxWonGun).percent(s.LawGun));
     return h + Won(product(h, {Factor::count(2), Factor::percent(s.LawJangKi)}));
 }
 
-Money employmentInsurance(const PayRow &row, const PaySettings &s)
+Money employmentInsuredPay(const PayRow &row, const PaySettings &s)
 {
     Money base = row.baseAmount + row.Bonus;
     for (const AllowanceEntry &item : s.items.allowances) {
@@ -110,10 +152,15 @@ Money employmentInsurance(const PayRow &row, const PaySettings &s)
             continue;
         base += taxablePart(item, *row.allowance[slot]);
     }
-    return Won(base.percent(s.LawGo));
+    return base;
 }
 
-std::optional<Money> deductionAmount(const DeductionEntry &item, const DeductionBasis &b)
+Money employmentInsurance(const PayRow &row, const PaySettings &s)
+{
+    return Won(employmentInsuredPay(row, s).percent(s.LawGo));
+}
+
+std::optional<ItemCalc> deductionCalc(const DeductionEntry &item, const DeductionBasis &b)
 {
     if (!item.MinTime)
         return notLinked(item, b);
@@ -123,8 +170,14 @@ std::optional<Money> deductionAmount(const DeductionEntry &item, const Deduction
     if (b.settings.CalcGunTae == 1)
         return linkedByHours(item, b, fromThreshold);
     if (!fromThreshold)
-        return Money();
+        return itemCalc(item, CalcMethod::NoAmount);
     return linkedByDays(item, b, std::max(0, b.row.MinDay - rules.MinDayMin));
+}
+
+std::optional<Money> deductionAmount(const DeductionEntry &item, const DeductionBasis &b)
+{
+    const auto c = deductionCalc(item, b);
+    return c ? std::optional<Money>(c->amount) : std::nullopt;
 }
 
 bool hasAttendanceDeduction(const PaySettings &settings, const EmployeePayInput &employee)
@@ -143,9 +196,21 @@ void fillDeductions(PayRow &row, const DeductionBasis &basis)
         row.deduction[slot].reset();
         if (!basis.employee.selectedG[slot])
             continue;
-        if (const DeductionEntry *item = basis.settings.items.deduction(deductionCode(slot)))
-            row.deduction[slot] = deductionAmount(*item, basis);
-        if (!basis.employee.forcedG[slot].isZero())
-            row.deduction[slot] = basis.employee.forcedG[slot];
+        const QString code = deductionCode(slot);
+        const DeductionEntry *item = basis.settings.items.deduction(code);
+        std::optional<ItemCalc> calc;
+        if (item)
+            calc = deductionCalc(*item, basis);
+        if (const Money forced = basis.employee.forcedG[slot]; !forced.isZero()) {
+            // A forced amount of an item not defined has no name of its own: its code says it.
+            DeductionEntry named = item ? *item : DeductionEntry{};
+            if (!item)
+                named.SuGongNo = named.SuGongName = code;
+            calc = itemCalc(named, CalcMethod::Forced, CalcUnit::Amount, forced, forced);
+        }
+        if (calc) {
+            row.deduction[slot] = calc->amount;
+            row.setCalc(*calc);
+        }
     }
 }

@@ -35,6 +35,34 @@ int requireMonth(const QString &month)
     return i;
 }
 
+// The lines of the two taxes once TaxSo is known.
+void explainTaxes(PayRow &row, ItemCalc tax)
+{
+    tax.code = QStringLiteral("TaxSo");
+    tax.name = fixedItemName(tax.code);
+    tax.amount = *row.TaxSo;
+    row.setCalc(tax);
+    ItemCalc local;
+    local.code = QStringLiteral("TaxJu");
+    local.name = fixedItemName(local.code);
+    local.method = CalcMethod::LocalTax;
+    local.unit = CalcUnit::IncomeTax;
+    local.unitAmount = *row.TaxSo;
+    local.rate = Decimal::fromInt(10);
+    local.amount = *row.TaxJu;
+    row.setCalc(local);
+}
+
+ItemCalc taxCalc(CalcMethod method, Money unitAmount, int famNo)
+{
+    ItemCalc c;
+    c.method = method;
+    c.unit = CalcUnit::Income;
+    c.unitAmount = unitAmount;
+    c.famNo = famNo;
+    return c;
+}
+
 } // namespace
 
 QString addMonths(const QString &month, int delta)
@@ -114,11 +142,16 @@ void calcIncomeTax(PayRow &row, const PaySettings &settings, const EmployeePayIn
     if (row.PayType == QLatin1String("05")) {
         row.TaxSo = dailyWageTax(row.Gibon, row.WorkDay);
         row.TaxJu = localIncomeTax(*row.TaxSo);
+        ItemCalc c = taxCalc(CalcMethod::DailyTax, row.Gibon, 0);
+        c.unit = CalcUnit::DailyWage;
+        c.days = row.WorkDay;
+        explainTaxes(row, c);
         return;
     }
     if (row.Bonus.isZero() || settings.divBonus) {
         row.TaxSo = table.monthlyTax(row.DestTaxSo, employee.FamNo);
         row.TaxJu = localIncomeTax(*row.TaxSo);
+        explainTaxes(row, taxCalc(CalcMethod::TableTax, row.DestTaxSo, employee.FamNo));
         return;
     }
 
@@ -155,4 +188,10 @@ void calcIncomeTax(PayRow &row, const PaySettings &settings, const EmployeePayIn
     row.MonthNum = months;
     row.TaxSo = averagedIncomeTax(preSo, preTaxSo, row.DestTaxSo, months, employee.FamNo, table);
     row.TaxJu = localIncomeTax(*row.TaxSo);
+    ItemCalc c = taxCalc(months > 1 ? CalcMethod::AveragedTax : CalcMethod::TableTax,
+                         row.DestTaxSo, employee.FamNo);
+    c.months = months;
+    c.income = preSo;
+    c.preTax = preTaxSo;
+    explainTaxes(row, c);
 }

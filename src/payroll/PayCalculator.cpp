@@ -23,6 +23,43 @@ Money sumOf(const auto &columns)
     return total;
 }
 
+const WorkLinks kEveryKind{true, true, true, true, true};
+
+// Base pay (per day, for part of the period or as stored) and the bonus.
+void explainBase(PayRow &row, const EmployeePayInput &employee, const PaySettings &settings)
+{
+    ItemCalc base;
+    base.code = QStringLiteral("Gibon");
+    base.name = fixedItemName(base.code);
+    base.unitAmount = employee.Gibon;
+    base.amount = row.baseAmount;
+    if (isDailyWage(employee)) {
+        base.method = CalcMethod::Product;
+        base.unit = CalcUnit::DailyWage;
+        base.days = row.WorkDay;
+    } else if (employee.WorkDays != settings.enteredWorkDays && settings.enteredWorkDays > 0) {
+        base.method = CalcMethod::Prorated;
+        base.unit = CalcUnit::BasePay;
+        base.days = employee.WorkDays;
+        base.ofDays = settings.enteredWorkDays;
+    } else {
+        base.method = CalcMethod::Base;
+        base.unit = CalcUnit::BasePay;
+    }
+    row.setCalc(base);
+    if (row.Bonus.isZero())
+        return;
+    ItemCalc bonus;
+    bonus.code = QStringLiteral("Bonus");
+    bonus.name = fixedItemName(bonus.code);
+    bonus.method = CalcMethod::Product;
+    bonus.unit = CalcUnit::BasePay;
+    bonus.unitAmount = row.baseAmount;
+    bonus.rate = settings.bonusPercent;
+    bonus.amount = row.Bonus;
+    row.setCalc(bonus);
+}
+
 } // namespace
 
 PayRow calculatePay(const PaySettings &settings, const EmployeePayInput &employee,
@@ -56,6 +93,7 @@ PayRow calculatePay(const PaySettings &settings, const EmployeePayInput &employe
         base = base.times(row.WorkDay);
     row.baseAmount = base;
     row.Bonus = Won(base.percent(settings.bonusPercent));
+    explainBase(row, employee, settings);
     row.Gabul = employee.advances;
 
     if (daily) {
@@ -66,6 +104,8 @@ PayRow calculatePay(const PaySettings &settings, const EmployeePayInput &employe
         row.TimeGub = hourlyWage(row.ordinaryWage);
     }
     row.DayGub = row.TimeGub.times(kHoursPerDay);
+
+    row.extraMinutes = linkedMinutes(days, kEveryKind, settings);
 
     const AllowanceBasis allowanceBasis{settings, employee, row.WorkDay, base, row.TimeGub,
                                         row.ordinaryWage, days};

@@ -4,6 +4,7 @@
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "payroll/IncomeTax.h"
+#include "payroll/PayCalcStore.h"
 #include "payroll/PayRow.h"
 #include "payroll/TaxTable.h"
 
@@ -249,6 +250,8 @@ void postReviewRow(TdmZeze &dm, const ReviewRow &row, const QStringList &columns
 
 void deleteReviewRow(TdmZeze &dm, const ReviewRow &row)
 {
+    deletePayCalcsOf(dm, row.value(QStringLiteral("PayMonth")).toString(),
+                     row.value(QStringLiteral("EmpNo")).toString());
     dm.qryExec(QStringLiteral("delete from Pay where PayMonth = ? and Gubun = ? and EmpNo = ?"),
                {row.value(QStringLiteral("PayMonth")).toString(),
                 row.value(QStringLiteral("Gubun")).toString(),

@@ -87,6 +87,7 @@ private:
 };
 
 // Stores a corrected row over its stored one (key PayMonth, Gubun, EmpNo), writing every
-// column of `columns` but the key. Deletes a row. Both throw DbError.
+// column of `columns` but the key. Deletes a row with its kept calculations. Both throw
+// DbError.
 void postReviewRow(TdmZeze &dm, const ReviewRow &row, const QStringList &columns);
 void deleteReviewRow(TdmZeze &dm, const ReviewRow &row);

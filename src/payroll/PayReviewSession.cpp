@@ -4,6 +4,7 @@
 #include "data/DataValueError.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
+#include "payroll/PayReviewCalcs.h"
 #include "payroll/PayrollLoader.h"
 
 #include <QSqlQuery>
@@ -174,9 +175,11 @@ QString PayReviewSession::leaveRow(int r)
     try {
         const QString empNo = row.value(QStringLiteral("EmpNo")).toString();
         const QString month = row.value(QStringLiteral("PayMonth")).toString();
-        recalcReviewRow(row, *items_, options, lookups_.employee(empNo), lookups_.taxTable(month));
+        const ReviewEmployee employee = lookups_.employee(empNo);
+        recalcReviewRow(row, *items_, options, employee, lookups_.taxTable(month));
         if (row != stored_[r]) {
             postReviewRow(dm_, row, columns_);
+            storeReviewCalcs(dm_, row, reviewCalcChanges(stored_[r], rows_[r], row, *items_, employee));
             posted_ = true;
         }
         rows_[r] = stored_[r] = row;

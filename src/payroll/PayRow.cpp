@@ -61,3 +61,14 @@ QVariantList PayRow::values() const
       << (MonthNum ? QVariant(*MonthNum) : QVariant());
     return v;
 }
+
+void PayRow::setCalc(const ItemCalc &calc)
+{
+    for (ItemCalc &c : calcs) {
+        if (c.code == calc.code) {
+            c = calc;
+            return;
+        }
+    }
+    calcs << calc;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/ItemCalc.h"
 #include "payroll/PayInputs.h"
 
 #include <QStringList>
@@ -33,6 +34,11 @@ struct PayRow {
     Money baseAmount;        // the month's base amount (WorkDay x Gibon for pay form "05")
     Money ordinaryWage;      // the ordinary monthly wage the hourly wage came from
     QStringList notices;     // messages for the operator, in the order they arose
+    QList<ItemCalc> calcs;   // how each amount was worked out, one per item code
+    ExtraMinutes extraMinutes{};  // the month's extra work per kind, after the whole-hour rule
+
+    // Puts the calculation of an item in place of the one it had.
+    void setCalc(const ItemCalc &calc);
 
     // The column names of Pay in table order and this row's values in the same order.
     static const QStringList &columnNames();

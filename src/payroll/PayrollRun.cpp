@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "payroll/EmployeeStream.h"
+#include "payroll/PayCalcStore.h"
 #include "payroll/PayCalculator.h"
 #include "payroll/PayInsert.h"
 #include "payroll/PayRow.h"
@@ -245,7 +246,9 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
         if (hooks.progress)
             hooks.progress(0, count);
         dm_.qryExec(QStringLiteral("delete from Pay where PayMonth = ?"), {month.CalcMonth});
+        deletePayCalcs(dm_, month.CalcMonth);
         PayInsert insert(dm_.ZezeConn());
+        PayCalcWriter calcs(dm_, QString(entries.payDate).replace(QLatin1Char(' '), QLatin1Char('0')));
 
         for (int i = 0; PayEmployee *next = employees->next(); ++i) {
             if (hooks.progress)
@@ -297,6 +300,7 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
             for (const QString &text : row.notices)
                 notify(text);
             insert.add(row);
+            calcs.add(row);
             addToTotals(totals, row);
         }
         transaction->commit();

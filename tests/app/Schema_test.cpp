@@ -61,6 +61,10 @@ const QList<QPair<QString, QStringList>> &expectedZeze()
             {"Payil", cols("PayMonth EmpNo EmpName PartName PosiName JuminNo1 JuminNo2 Addr1 Addr2 "
                            "Danga")
                           + p31 + cols("DayNum N TaxSo TaxJu Gabul RealMoney")},
+            {"PayCalc", cols("PayMonth EmpNo Code Name Method Unit UnitMoney Rate Rate2 Days OfDays "
+                             "MinTime ExtTime NigTime HolTime HETime HNTime ExtRate NigRate HolRate "
+                             "HERate HNRate Income PreTax MonthNum FamNo Amount")},
+            {"PayCalcMonth", cols("PayMonth EmpNo PayDate ExtTime NigTime HolTime HETime HNTime")},
             {"PayMonth", cols("rMonth")},
             {"PayMonthil", cols("rMonth")},
             {"lawSo", cols("ydate above under") + seq("p", 11, 2)},

@@ -1,6 +1,7 @@
 #include "ZezeFixture.h"
 
 #include "data/DataFolder.h"
+#include "data/DbError.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
@@ -176,6 +177,25 @@ TEST(DataFolderOpen, DamagedOrForeignDatabaseIsLeftByteIdentical)
         EXPECT_EQ(QDir(f.data()).entryList(QDir::Files), QStringList{QStringLiteral("ZEZE.MDB")})
             << c.what << ": nothing written beside it";
     }
+}
+
+TEST(DataFolderOpen, AFileWithoutThePayCalculationTablesGetsThemWithTheirKeys)
+{
+    ZezeFolder f;
+    f.standard({QStringLiteral("drop table PayCalc"), QStringLiteral("drop table PayCalcMonth")});
+    auto dm = f.openModule();
+    ASSERT_TRUE(dm->isOpen());
+    const QVariantList key{QStringLiteral("2026-11"), QStringLiteral("0001"), QStringLiteral("N01")};
+    const QString insert = QStringLiteral(
+        "insert into PayCalc (PayMonth, EmpNo, Code, Method) values (?, ?, ?, 'fixed')");
+    dm->qryExec(insert, key);
+    // The unique key came with the table: a second line of the same item is refused.
+    EXPECT_THROW(dm->qryExec(insert, key), DbError);
+    dm->qryExec(QStringLiteral("insert into PayCalcMonth (PayMonth, EmpNo) values (?, ?)"),
+                {key[0], key[1]});
+    EXPECT_THROW(dm->qryExec(QStringLiteral("insert into PayCalcMonth (PayMonth, EmpNo) values (?, ?)"),
+                             {key[0], key[1]}),
+                 DbError);
 }
 
 TEST(DataFolderOpen, MissingPayMonthIsCreatedOnce)
