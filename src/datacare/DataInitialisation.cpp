@@ -39,7 +39,7 @@ void clearColumns(TdmZeze &dm, const QString &table, const QStringList &kept,
 
 void writeDefaults(TdmZeze &dm, const DataInitialisation::StepHook &step)
 {
-    for (const char *table : {"SaWon", "Pay", "Payil", "Payilm", "Dept", "Posi"}) {
+    for (const char *table : {"SaWon", "Pay", "PayCalc", "PayCalcMonth", "Payil", "Payilm", "Dept", "Posi"}) {
         step(QString::fromLatin1(table));
         dm.qryExec(QStringLiteral("delete from ") + QString::fromLatin1(table));
     }

@@ -17,13 +17,16 @@ struct InitWorkplace : Workplace {
         exec("update HoBong set Gibon = 1000, N05 = 7");
         exec("insert into PayMonth values ('2026-10')");
         exec("insert into PayMonthil values ('2026-10')");
+        // What the run stores of how a pay was worked out goes with the pay.
+        exec("insert into PayCalc (PayMonth, EmpNo, Code, Method) values ('2026-10', '0001', 'N01', 'fixed')");
+        exec("insert into PayCalcMonth (PayMonth, EmpNo, PayDate) values ('2026-10', '0001', '2026-10-10')");
     }
 
     // Every row of a table, in rowid order, as text.
     QStringList table(const QString &name) const { return rows(QStringLiteral("select * from ") + name + QStringLiteral(" order by rowid")); }
 };
 
-const QStringList kAll = {"SaWon", "Pay", "Payil", "Payilm", "Dept", "Posi", "ZezePass", "Force", "Com",
+const QStringList kAll = {"SaWon", "Pay", "PayCalc", "PayCalcMonth", "Payil", "Payilm", "Dept", "Posi", "ZezePass", "Force", "Com",
                           "HoBong", "SuDang", "JikJong", "PayMonth", "PayMonthil", "GunTae", "GaBul",
                           "Sawon2", "FAMILY", "INSACODE", "lawSo"};
 
@@ -42,7 +45,8 @@ TEST(DataInitialisation, LeavesEachTableAsANewWorkplace)
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(r.message, CareText::kInitDone);
 
-    for (const QString &t : {"SaWon", "Pay", "Payil", "Payilm", "Dept", "ZezePass", "Force", "PayMonth", "PayMonthil"})
+    for (const QString &t : {"SaWon", "Pay", "PayCalc", "PayCalcMonth", "Payil", "Payilm", "Dept", "ZezePass",
+                             "Force", "PayMonth", "PayMonthil"})
         EXPECT_EQ(w.count(QStringLiteral("select count(*) from ") + t), 0) << t.toStdString();
     EXPECT_EQ(w.rows("select PosiNo, PosiName, Gibon + N01 + vMoney from Posi order by rowid"),
               (QStringList{"01|대표|0", "02|이사|0", "03|전무|0", "04|상무|0", "05|부장|0", "06|공장장|0",
