@@ -22,7 +22,7 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"init", "zezectl init DIR [--sample]", runInit, nullptr},
+    {"init", "zezectl init DIR [--sample] [--server CONNINFO]", runInit, nullptr},
     {"payroll",
      "zezectl payroll DIR --month yyyy-mm [--workdays N] [--bonus PCT] [--pay-date yyyy-mm-dd] "
      "[--from yyyy-mm-dd --to yyyy-mm-dd] [--average-bonus]",

@@ -2,6 +2,7 @@
 
 #include "data/DbError.h"
 #include "data/Schema.h"
+#include "data/SqlEngine.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,6 +13,7 @@ struct Addition {
     const char *table;
     const char *column;  // nullptr: the whole table
     const char *sql;     // what adds it; fixed text, no value of the file goes into it
+    const char *fill = nullptr;  // what fills a table just added, when it starts with a row
 };
 
 const Addition kAdditions[] = {
@@ -19,6 +21,9 @@ const Addition kAdditions[] = {
     {"PayMonth", nullptr, "create table PayMonth(rMonth TEXT)"},
     // Local income tax of the daily wages.
     {"Payil", "TaxJu", "alter table Payil add column TaxJu NUMERIC DEFAULT 0"},
+    // The version of the tables.
+    {"ZezeVersion", nullptr, "create table ZezeVersion(Version INTEGER NOT NULL)",
+     "insert into ZezeVersion (Version) values (1)"},
 };
 
 bool same(const QString &a, const char *b)
@@ -61,9 +66,14 @@ void addLaterAdditions(const QSqlDatabase &db)
         const bool present = a.column ? hasColumn(db, a.table, a.column) : hasTable(db, a.table);
         if (present)
             continue;
-        const QString sql = QString::fromLatin1(a.sql);
+        const bool server = engineOf(db) == SqlEngine::Server;
+        QString sql = QString::fromLatin1(a.sql);
+        if (server)
+            sql = Schema::forServer(sql);
         QSqlQuery q(db);
         if (!q.exec(sql))
             throw DbError(q.lastError(), sql);
+        if (a.fill && !q.exec(QString::fromLatin1(a.fill)))
+            throw DbError(q.lastError(), QString::fromLatin1(a.fill));
     }
 }

@@ -148,7 +148,7 @@ QList<PayEmployee> loadEmployees(TdmZeze &dm)
     QStringList bits;
     for (int i = 0; i < kAllowanceSlots + kDeductionSlots; ++i) {
         const QString code = i < kAllowanceSlots ? allowanceCode(i) : deductionCode(i - kAllowanceSlots);
-        bits << QStringLiteral("((trim(%1) = '1') << %2)").arg(code).arg(i);
+        bits << QStringLiteral("(case when trim(%1) = '1' then 1 else 0 end << %2)").arg(code).arg(i);
     }
     const QString sql = QStringLiteral(
         "select EmpNo, EmpName, JikNo, DeptNo, PosiNo, HobongNo, InDate, OutDate, Gibon, "
@@ -253,7 +253,7 @@ void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &perio
     QString joined;
     for (const char *time : kTimeColumns)
         joined += (joined.isEmpty() ? QString() : QStringLiteral(" || '|' || "))
-                  + QStringLiteral("ifnull(%1, '')").arg(QLatin1String(time));
+                  + QStringLiteral("coalesce(%1, '')").arg(QLatin1String(time));
     QSqlQuery att = readOnce(dm, 
         QStringLiteral("select EmpNo, MinDay, JiKak, JoTe, %1 from GunTae "
                        "where GTDate >= ? and GTDate <= ? "

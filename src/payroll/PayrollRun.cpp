@@ -230,8 +230,8 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
     QList<PayEmployee> employees;
     try {
         employees = PayrollLoader::loadEmployees(dm_);
-    } catch (const DbError &) {
-        return ended(RunOutcome::Failed, kNoEmployeeTable);
+    } catch (const DbError &e) {
+        return ended(RunOutcome::Failed, failureMessage(kNoEmployeeTable, e));
     } catch (const DataValueError &e) {
         return ended(RunOutcome::Failed, e.message());
     }
