@@ -45,6 +45,7 @@ const Command kCommands[] = {
     {"backup", "zezectl backup DIR --to FOLDER [--zip]", runBackup, nullptr},
     {"restore", "zezectl restore DIR --from PATH", runRestore, nullptr},
     {"check", "zezectl check DIR [--compact]", runCheck, nullptr},
+    {"copy", "zezectl copy DIR --to-server CONNINFO", runCopy, nullptr},
 };
 
 int usage()
