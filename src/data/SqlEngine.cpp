@@ -72,8 +72,9 @@ QString connectionApplicationName()
     if (program.isEmpty())
         program = QStringLiteral("zezepay");
     QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty())
-        user = qEnvironmentVariable("USERNAME");
+    for (const char *name : {"LOGNAME", "USERNAME"})
+        if (user.isEmpty())
+            user = qEnvironmentVariable(name);
     // The server keeps 63 bytes of it.
     return plain(program + QLatin1Char('@') + QSysInfo::machineHostName() + QLatin1Char('/') + user).left(63);
 }
