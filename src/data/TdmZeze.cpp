@@ -85,9 +85,7 @@ OpenResult TdmZeze::connect()
                         registerUse();
                         takeLock();
                     }
-                    TransactionGuard additions(*this);
                     addLaterAdditions(db);
-                    additions.commit();
                 }
             } catch (const DbError &e) {
                 result = databaseFailure(folder_, e);
@@ -131,6 +129,10 @@ void TdmZeze::proveWritable()
     try {
         addLaterAdditions(ZezeConn());
         qryExec(QStringLiteral("update ZezeVersion set Version = Version"));
+        // The file engine defers the journal of a row change; a change of its header is written
+        // at once, so only that shows a folder where the journal cannot be made.
+        if (engineOf(ZezeConn()) == SqlEngine::File)
+            qryExec(QStringLiteral("PRAGMA user_version = 0"));
         QSqlQuery q = prepared(QStringLiteral("select max(Version) from ZezeVersion"), {});
         const qint64 version = q.next() ? q.value(0).toLongLong() : 0;
         if (version > Schema::kSchemaVersion)
