@@ -8,6 +8,7 @@ packages=(
   libgl1-mesa-dev libsodium-dev libzip-dev libxlsxwriter-dev
   libgtest-dev googletest
   fonts-nanum xvfb xauth imagemagick poppler-utils sqlite3
+  libqt6sql6-psql libpq-dev postgresql-15
 )
 
 missing=()

@@ -672,3 +672,9 @@ CREATE TABLE lawSo (
   p11   INTEGER DEFAULT 0
 );
 CREATE UNIQUE INDEX lawSo_ydate_above ON lawSo (ydate, above);
+
+-- The version of these tables, one row. Files made before it was kept get it when opened.
+CREATE TABLE ZezeVersion (
+  Version INTEGER NOT NULL
+);
+INSERT INTO ZezeVersion (Version) VALUES (1);

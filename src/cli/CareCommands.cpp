@@ -7,6 +7,8 @@
 #include "datacare/Backup.h"
 #include "datacare/Compaction.h"
 #include "datacare/Restore.h"
+#include "datacare/ServerCare.h"
+#include "datacare/ServerCopy.h"
 
 #include <QFileInfo>
 
@@ -21,7 +23,11 @@ QString dataFolderOf(const QString &dir)
         printErr(r.message);
         return {};
     }
-    return QFileInfo(folder.databasePath).path();
+    if (const CareResult server = ServerCare::backupOrRestore(folder); !server.ok) {
+        printErr(server.message);
+        return {};
+    }
+    return folder.folder;
 }
 
 int report(const CareResult &r)
@@ -83,6 +89,22 @@ int runRestore(const QStringList &args)
     return report(Restore::run(data, from, kind, reopen));
 }
 
+int runCopy(const QStringList &args)
+{
+    QString connInfo;
+    Options options(QStringLiteral("사용법: zezectl copy DIR --to-server CONNINFO"));
+    options.value(QStringLiteral("--to-server"), Options::into(connInfo));
+    if (!readOptions(options, args, QStringLiteral("--to-server"), connInfo))
+        return 2;
+    ServerSettings server;
+    QString why;
+    if (!serverSettingsFromConnInfo(connInfo, &server, &why)) {
+        printErr(why);
+        return 1;
+    }
+    return report(ServerCopy::run(options.dir(), server));
+}
+
 int runCheck(const QStringList &args)
 {
     bool compact = false;
@@ -90,6 +112,19 @@ int runCheck(const QStringList &args)
     options.flag(QStringLiteral("--compact"), [&compact] { compact = true; });
     if (!readOptions(options, args, {}, {}))
         return 2;
+    DataFolder folder;
+    if (DataFolder::resolve(options.dir(), &folder).ok() && folder.onServer) {
+        // The server keeps its own storage intact and compact; what can be checked from here is
+        // that the database is ours and opens.
+        TdmZeze dm(options.dir());
+        const OpenResult opened = dm.open();
+        if (!opened.ok())
+            return report(CareResult::refused(opened.message));
+        return report(CareResult::done(
+            QStringLiteral("서버 %1 의 데이터베이스는 인사 데이터베이스로 열립니다. 저장소의 점검%2은(는) "
+                           "서버가 스스로 하므로 여기서는 하지 않았습니다.")
+                .arg(folder.server.describe(), compact ? QStringLiteral("과 정리") : QString())));
+    }
     const QString data = dataFolderOf(options.dir());
     if (data.isEmpty())
         return 1;

@@ -13,6 +13,7 @@ int runDailyWage(const QStringList &args);
 int runBackup(const QStringList &args);
 int runRestore(const QStringList &args);
 int runCheck(const QStringList &args);
+int runCopy(const QStringList &args);
 
 // Said when a report's selection refuses the month without a message of its own, so no
 // refusal ends in silence.

@@ -7,8 +7,15 @@
 int runInit(const QStringList &args)
 {
     bool sample = false;
-    Options options(QStringLiteral("사용법: zezectl init DIR [--sample]"));
+    QString connInfo;
+    bool serverGiven = false;
+    Options options(QStringLiteral("사용법: zezectl init DIR [--sample] [--server CONNINFO]"));
     options.flag(QStringLiteral("--sample"), [&sample] { sample = true; });
+    options.value(QStringLiteral("--server"), [&](const QString &v) {
+        serverGiven = true;
+        connInfo = v;
+        return QString();
+    });
     if (!options.read(args))
         return 2;
     if (options.dir().isEmpty()) {
@@ -17,6 +24,15 @@ int runInit(const QStringList &args)
     }
 
     DataFolderCreator creator(options.dir());
+    if (serverGiven) {
+        ServerSettings server;
+        QString why;
+        if (!serverSettingsFromConnInfo(connInfo, &server, &why)) {
+            printErr(why);
+            return 1;
+        }
+        creator.setServer(server);
+    }
     if (!creator.create(sample)) {
         printErr(creator.error());
         return 1;
@@ -24,6 +40,8 @@ int runInit(const QStringList &args)
     printOut(QStringLiteral("%1에 프로그램 폴더를 만들었습니다.").arg(creator.programDir()));
     for (const QString &file : creator.made())
         printOut(QStringLiteral("  ") + file);
+    if (serverGiven)
+        printOut(QStringLiteral("인사 자료는 서버의 데이터베이스에 있습니다 (davol.ini의 [SERVER])."));
     if (sample)
         printOut(QStringLiteral("견본 사업장 (주)한빛정밀의 %1 급여 자료를 넣었습니다.")
                      .arg(SampleWorkplace::kPayMonth));

@@ -22,7 +22,7 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"init", "zezectl init DIR [--sample]", runInit, nullptr},
+    {"init", "zezectl init DIR [--sample] [--server CONNINFO]", runInit, nullptr},
     {"payroll",
      "zezectl payroll DIR --month yyyy-mm [--workdays N] [--bonus PCT] [--pay-date yyyy-mm-dd] "
      "[--from yyyy-mm-dd --to yyyy-mm-dd] [--average-bonus]",
@@ -45,6 +45,7 @@ const Command kCommands[] = {
     {"backup", "zezectl backup DIR --to FOLDER [--zip]", runBackup, nullptr},
     {"restore", "zezectl restore DIR --from PATH", runRestore, nullptr},
     {"check", "zezectl check DIR [--compact]", runCheck, nullptr},
+    {"copy", "zezectl copy DIR --to-server CONNINFO", runCopy, nullptr},
 };
 
 int usage()

@@ -1,5 +1,6 @@
 #include "codes/ComStore.h"
 
+#include "data/SqlEngine.h"
 #include "data/TdmZeze.h"
 
 #include <QVariant>
@@ -34,7 +35,7 @@ QString columnList()
 {
     QStringList quoted;
     for (const QString &c : ComRecord::columns())
-        quoted << QLatin1Char('"') + c + QLatin1Char('"');
+        quoted << sqlName(c);
     return quoted.join(QStringLiteral(", "));
 }
 
@@ -76,7 +77,7 @@ void ComStore::save(const ComRecord &record)
     } else {
         QStringList sets;
         for (const QString &c : ComRecord::columns())
-            sets << QLatin1Char('"') + c + QStringLiteral("\" = ?");
+            sets << sqlName(c) + QStringLiteral(" = ?");
         QVariantList values = binds(record);
         values << rowid;
         dm_.qryExec(QStringLiteral("update Com set %1 where rowid = ?")

@@ -59,6 +59,21 @@ OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out)
     QString base = f.dataPath.trimmed().replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (QDir::isRelativePath(base))
         base.prepend(f.programFolder);
+
+    const EngineChoice engine = readEngineChoice(ini);
+    if (!engine.ok())
+        return OpenResult::failure(OpenError::ServerSettingsRefused,
+                                   engine.refusal + QStringLiteral("\r프로그램을 종료합니다."));
+    if (engine.server) {
+        f.onServer = true;
+        f.server = engine.settings;
+        f.folder = QFileInfo(base + QStringLiteral("Common.mdb")).path();
+        f.commonPath = findFileNoCase(f.folder, QStringLiteral("Common.mdb"));
+        if (f.commonPath.isEmpty())
+            f.commonPath = QDir(f.folder).filePath(QStringLiteral("Common.mdb"));
+        *out = f;
+        return {};
+    }
     f.databasePath = findPathNoCase(base + QStringLiteral("ZEZE.MDB"));
     if (f.databasePath.isEmpty())
         return OpenResult::failure(OpenError::DatabaseMissing,
@@ -67,11 +82,34 @@ OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out)
         return OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage());
 
     const QString folder = QFileInfo(f.databasePath).path();
+    f.folder = folder;
     f.commonPath = findFileNoCase(folder, QStringLiteral("Common.mdb"));
     if (f.commonPath.isEmpty())
         f.commonPath = QDir(folder).filePath(QStringLiteral("Common.mdb"));
     *out = f;
     return {};
+}
+
+QString DataFolder::databaseName() const
+{
+    return onServer ? QStringLiteral("서버 ") + server.describe() : databasePath;
+}
+
+QString serverNotOurDatabaseMessage(const ServerSettings &server)
+{
+    return QStringLiteral("데이터베이스 서버 %1 의 데이터베이스가 손상되었거나 인사 데이터베이스가 아닙니다."
+                          "\r프로그램을 종료합니다.")
+        .arg(server.describe());
+}
+
+OpenResult databaseFailure(const DataFolder &folder, const DbError &error)
+{
+    if (!folder.onServer)
+        return databaseFailure(folder.databasePath, error);
+    return OpenResult::failure(
+        error.failure() == DbFailure::InUse ? OpenError::DatabaseInUse : OpenError::DatabaseFailed,
+        QStringLiteral("데이터베이스 서버 %1 의 데이터베이스를 사용할 수 없습니다.\r%2\r프로그램을 종료합니다.")
+            .arg(folder.server.describe(), dbFailureCause(error)));
 }
 
 QString davolMissingMessage()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ServerSettings.h"
+
 #include <QString>
 
 class DbError;
@@ -16,6 +18,9 @@ enum class OpenError {
     DiskFull,
     DatabaseFailed,  // another refusal of the engine, named in the message
     SettingsNotAFile,
+    ServerSettingsRefused,  // davol.ini's [SERVER] cannot be used (a password in it, a key missing)
+    ServerDriverMissing,
+    ServerUnreachable,
 };
 
 struct OpenResult {
@@ -33,12 +38,19 @@ struct OpenResult {
 QString findFileNoCase(const QString &folder, const QString &name);
 
 // Where the data lives, as davol.ini beside the program says: section "DAVOL", key "DATAPATH",
-// default program folder + "DATA/".
+// default program folder + "DATA/". With a [SERVER] section the workplace's tables are on that
+// PostgreSQL server instead of in ZEZE.MDB; the folder still holds Common.mdb (postal codes).
 struct DataFolder {
     QString programFolder;  // ends with "/"
     QString dataPath;       // DATAPATH as read (a backslash in it separates folders)
-    QString databasePath;   // the ZEZE.MDB found in it
+    QString databasePath;   // the ZEZE.MDB found in it; empty for a server workplace
     QString commonPath;     // its Common.mdb (the name as found, or "Common.mdb" when absent)
+    QString folder;         // the data folder itself, without a closing "/"
+    bool onServer = false;
+    ServerSettings server;  // when onServer
+
+    // What the messages call the database: the file, or the server and database.
+    QString databaseName() const;
 
     // Checks davol.ini and the database file; on success fills *out.
     static OpenResult resolve(const QString &programFolder, DataFolder *out);
@@ -51,3 +63,5 @@ QString cannotConnectMessage();
 QString settingsNotAFileMessage(const QString &settingsPath);
 // The refusal for a database that opened but failed a check or the first write, by its cause.
 OpenResult databaseFailure(const QString &databasePath, const DbError &error);
+OpenResult databaseFailure(const DataFolder &folder, const DbError &error);
+QString serverNotOurDatabaseMessage(const ServerSettings &server);

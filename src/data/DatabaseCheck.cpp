@@ -4,6 +4,7 @@
 #include "data/LaterAdditions.h"
 #include "data/PathKind.h"
 #include "data/Schema.h"
+#include "data/SqlEngine.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,14 +16,6 @@ namespace {
 
 // How long a statement waits for another program's lock before it reports the file in use.
 const QString kBusyWait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
-
-QSqlQuery run(const QSqlDatabase &db, const QString &sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw DbError(q.lastError(), sql);
-    return q;
-}
 
 // Table name -> column names of the schema, taken from the schema itself built in memory.
 QHash<QString, QStringList> schemaColumns()
@@ -59,12 +52,8 @@ QSqlDatabase openDataFile(const QString &path, const QString &connectionName)
 
 QString zezeDatabaseProblem(const QSqlDatabase &db)
 {
-    QSqlQuery q = run(db, QStringLiteral("PRAGMA quick_check"));
-    if (!q.next())
-        return QStringLiteral("quick_check: no result");
-    if (const QString verdict = q.value(0).toString(); verdict != QLatin1String("ok"))
-        return QStringLiteral("quick_check: ") + verdict;
-    q.finish();
+    if (const QString problem = integrityProblem(db, false); !problem.isEmpty())
+        return QStringLiteral("quick_check: ") + problem;
 
     const QHash<QString, QStringList> expected = schemaColumns();
     if (expected.isEmpty())

@@ -1,5 +1,6 @@
 #include "data/DbError.h"
 
+#include <QHash>
 #include <QSqlError>
 
 namespace {
@@ -54,8 +55,27 @@ QString DbError::cause() const
     return dbFailureCause(failure(), driverText_);
 }
 
+// The server's SQLSTATE (always five characters; the file's codes have at most four digits).
+static DbFailure serverKind(const QString &state)
+{
+    static const QHash<QString, DbFailure> known = {
+        {QStringLiteral("55P03"), DbFailure::InUse},     // lock not available (lock_timeout)
+        {QStringLiteral("40P01"), DbFailure::InUse},     // deadlock
+        {QStringLiteral("40001"), DbFailure::InUse},     // another transaction's change came first
+        {QStringLiteral("57014"), DbFailure::InUse},     // cancelled after waiting
+        {QStringLiteral("42501"), DbFailure::ReadOnly},  // no privilege to write
+        {QStringLiteral("25006"), DbFailure::ReadOnly},  // read-only transaction or standby
+        {QStringLiteral("53100"), DbFailure::DiskFull},
+        {QStringLiteral("XX001"), DbFailure::Damaged},
+        {QStringLiteral("XX002"), DbFailure::Damaged},
+    };
+    return known.value(state, DbFailure::Other);
+}
+
 DbFailure dbFailureKind(const QString &nativeCode, const QString &driverText)
 {
+    if (nativeCode.trimmed().size() == 5)
+        return serverKind(nativeCode.trimmed());
     bool numeric = false;
     const int code = nativeCode.trimmed().toInt(&numeric);
     if (!numeric)

@@ -2,6 +2,7 @@
 
 #include "data/DbError.h"
 #include "data/Schema.h"
+#include "data/SqlEngine.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +15,7 @@ struct Addition {
     // What adds it; fixed text, no value of the file goes into it. nullptr: the schema's own
     // statements of the table and its indexes.
     const char *sql;
+    const char *fill = nullptr;  // what fills a table just added, when it starts with a row
 };
 
 const Addition kAdditions[] = {
@@ -24,6 +26,9 @@ const Addition kAdditions[] = {
     // How each pay amount was worked out, and the month's pay date and hours.
     {"PayCalc", nullptr, nullptr},
     {"PayCalcMonth", nullptr, nullptr},
+    // The version of the tables.
+    {"ZezeVersion", nullptr, "create table ZezeVersion(Version INTEGER NOT NULL)",
+     "insert into ZezeVersion (Version) values (1)"},
 };
 
 bool same(const QString &a, const char *b)
@@ -72,13 +77,33 @@ void addLaterAdditions(const QSqlDatabase &db)
         const bool present = a.column ? hasColumn(db, a.table, a.column) : hasTable(db, a.table);
         if (present)
             continue;
-        const QStringList sqls = a.sql ? QStringList{QString::fromLatin1(a.sql)}
-                                       : Schema::zezeStatementsOf(QString::fromLatin1(a.table));
+        QStringList sqls = a.sql ? QStringList{QString::fromLatin1(a.sql)}
+                                 : Schema::zezeStatementsOf(QString::fromLatin1(a.table));
         if (sqls.isEmpty())
             throw DbError(QStringLiteral("the schema does not create ") + QString::fromLatin1(a.table), {});
+        const bool server = engineOf(db) == SqlEngine::Server;
+        if (server)
+            for (QString &sql : sqls)
+                sql = Schema::forServer(sql);
+        if (a.fill)
+            sqls << QString::fromLatin1(a.fill);
+        QSqlQuery q(db);
+        if (server) {
+            try {
+                for (const QString &sql : sqls)
+                    run(q, sql);
+            } catch (const DbError &) {
+                // Inside a transaction the caller's rollback takes the table back; outside one
+                // each statement stood alone, so a table whose key failed is dropped again.
+                // Either way the failure is what the caller reports.
+                if (!a.column)
+                    q.exec(QStringLiteral("drop table if exists ") + QString::fromLatin1(a.table));
+                throw;
+            }
+            continue;
+        }
         // A table and its indexes arrive together or not at all, so a file is never left with
         // the table but without its unique key.
-        QSqlQuery q(db);
         run(q, QStringLiteral("savepoint later_addition"));
         try {
             for (const QString &sql : sqls)

@@ -6,6 +6,8 @@
 #include "data/LaterAdditions.h"
 #include "data/LockFile.h"
 #include "data/PathKind.h"
+#include "data/Schema.h"
+#include "data/SqlEngine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,34 +59,36 @@ OpenResult TdmZeze::open()
         result.notice = reloadAll();
     } catch (const DbError &e) {
         close();
-        return databaseFailure(folder_.databasePath, e);
+        return databaseFailure(folder_, e);
     }
     return result;
 }
 
-// Nothing is written before the file has proved to be an intact database of ours that this
-// program may write: a foreign or damaged file stays as it is, and a file that cannot be written
-// is refused now rather than at the first save.
+// Nothing is written before the database has proved to be an intact database of ours that
+// this program may write: a foreign or damaged one stays as it is, and one that cannot be
+// written is refused now rather than at the first save.
 OpenResult TdmZeze::connect()
 {
     OpenResult result;
     {
-        QSqlDatabase db = openDataFile(folder_.databasePath, connectionName_);
-        if (!db.isOpen()) {
-            result = OpenResult::failure(OpenError::CannotConnect, cannotConnectMessage());
-        } else {
+        QSqlDatabase db = openConnection(&result);
+        if (db.isOpen()) {
             try {
-                if (!zezeDatabaseProblem(db).isEmpty())
-                    result = OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage());
-                else
+                if (!zezeDatabaseProblem(db).isEmpty()) {
+                    result = OpenResult::failure(OpenError::NotOurDatabase,
+                                                 folder_.onServer ? serverNotOurDatabaseMessage(folder_.server)
+                                                                  : notOurDatabaseMessage());
+                } else {
                     proveWritable();
-                if (result.ok()) {
-                    registerUse();
-                    takeLock();
+                    // The file's users are counted through files beside it; a server counts its own.
+                    if (!folder_.onServer) {
+                        registerUse();
+                        takeLock();
+                    }
                     addLaterAdditions(db);
                 }
             } catch (const DbError &e) {
-                result = databaseFailure(folder_.databasePath, e);
+                result = databaseFailure(folder_, e);
             }
         }
     }
@@ -93,18 +97,49 @@ OpenResult TdmZeze::connect()
     return result;
 }
 
-// The engine opens a file it may not write read-only without a word, and makes the journal
-// beside it only at the first change: one change, rolled back, shows both the file and its
-// folder writable.
+QSqlDatabase TdmZeze::openConnection(OpenResult *result)
+{
+    if (!folder_.onServer) {
+        QSqlDatabase db = openDataFile(folder_.databasePath, connectionName_);
+        if (!db.isOpen())
+            *result = OpenResult::failure(OpenError::CannotConnect, cannotConnectMessage());
+        return db;
+    }
+    if (!serverDriverAvailable()) {
+        *result = OpenResult::failure(OpenError::ServerDriverMissing, serverDriverMissingMessage());
+        return {};
+    }
+    QSqlDatabase db = openServer(folder_.server, connectionName_);
+    if (!db.isOpen()) {
+        const QSqlError e = db.lastError();
+        *result = OpenResult::failure(
+            OpenError::ServerUnreachable,
+            serverUnreachableMessage(folder_.server, e.databaseText().isEmpty() ? e.text() : e.databaseText()));
+    }
+    return db;
+}
+
+// The file engine opens a file it may not write read-only without a word, and makes the
+// journal beside it only at the first change; a server user may lack the right to write. One
+// change, rolled back, shows both. The tables added later are added in it too, as a file
+// lacking them is written there, and a version newer than this program's is refused.
 void TdmZeze::proveWritable()
 {
-    QSqlQuery version = prepared(QStringLiteral("PRAGMA user_version"), {});
-    const qint64 value = version.next() ? version.value(0).toLongLong() : 0;
-    version.finish();
     beginUnlessOpen();
     try {
-        // A pragma takes no bound parameter; the value is the number just read.
-        qryExec(QStringLiteral("PRAGMA user_version = %1").arg(value));
+        addLaterAdditions(ZezeConn());
+        qryExec(QStringLiteral("update ZezeVersion set Version = Version"));
+        // The file engine defers the journal of a row change; a change of its header is written
+        // at once, so only that shows a folder where the journal cannot be made.
+        if (engineOf(ZezeConn()) == SqlEngine::File)
+            qryExec(QStringLiteral("PRAGMA user_version = 0"));
+        QSqlQuery q = prepared(QStringLiteral("select max(Version) from ZezeVersion"), {});
+        const qint64 version = q.next() ? q.value(0).toLongLong() : 0;
+        if (version > Schema::kSchemaVersion)
+            throw DbError(QStringLiteral("the tables are of version %1; this program knows version %2")
+                              .arg(version)
+                              .arg(Schema::kSchemaVersion),
+                          QStringLiteral("ZezeVersion"));
     } catch (const DbError &) {
         rollback();
         throw;
@@ -197,7 +232,7 @@ bool TdmZeze::beginUnlessOpen()
         return false;
     // The write lock is taken now, waiting for another writer as long as the busy wait allows,
     // not at the first change: a run that has begun is not refused halfway through.
-    qryExec(QStringLiteral("BEGIN IMMEDIATE"));
+    qryExec(beginWriteSql(engineOf(ZezeConn())));
     inTransaction_ = true;
     return true;
 }
@@ -217,13 +252,20 @@ void TdmZeze::rollback()
     // A failed rollback leaves nothing to do: the engine rolls back what it could not, when the
     // connection closes or the journal is next found.
     QSqlQuery q(ZezeConn());
-    q.exec(QStringLiteral("ROLLBACK"));
+    q.exec(QStringLiteral("ROLLBACK"));  // plain exec on both engines
     inTransaction_ = false;
 }
 
 QSqlQuery TdmZeze::prepared(const QString &sql, const QVariantList &binds)
 {
     QSqlQuery q(ZezeConn());
+    // The server cannot prepare BEGIN, COMMIT and the like; a statement without values needs
+    // no preparing there and saves a round trip.
+    if (binds.isEmpty() && engineOf(ZezeConn()) == SqlEngine::Server) {
+        if (!q.exec(sql))
+            throw DbError(q.lastError(), sql);
+        return q;
+    }
     if (!q.prepare(sql))
         throw DbError(q.lastError(), sql);
     for (const QVariant &v : binds)
@@ -231,6 +273,15 @@ QSqlQuery TdmZeze::prepared(const QString &sql, const QVariantList &binds)
     if (!q.exec())
         throw DbError(q.lastError(), sql);
     return q;
+}
+
+qint64 TdmZeze::insertReturningId(const QString &sql, const QVariantList &binds)
+{
+    const QString full = sql + QStringLiteral(" returning rowid");
+    QSqlQuery q = prepared(full, binds);
+    if (!q.next())
+        throw DbError(QStringLiteral("the insert gave no row id"), full);
+    return q.value(0).toLongLong();
 }
 
 QSqlQuery TdmZeze::qryOpen(const QString &sql, const QVariantList &binds)

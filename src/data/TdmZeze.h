@@ -62,6 +62,9 @@ public:
     QSqlQuery qryOpen(const QString &sql, const QVariantList &binds = {});
     // A statement without result; returns the number of rows it changed.
     int qryExec(const QString &sql, const QVariantList &binds = {});
+    // An insert of one row; returns the row's rowid (the file's row number, the server's
+    // identity column of that name).
+    qint64 insertReturningId(const QString &sql, const QVariantList &binds = {});
 
     // Code caches. A reload that fails throws (DbError, or DataValueError for a value that
     // cannot be used) and leaves that cache with the entries it had.
@@ -114,6 +117,7 @@ public:
 
 private:
     OpenResult connect();
+    QSqlDatabase openConnection(OpenResult *result);
     void proveWritable();
     void takeLock();
     void registerUse();

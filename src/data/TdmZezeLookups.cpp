@@ -1,4 +1,5 @@
 #include "data/DbError.h"
+#include "data/SqlEngine.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlError>
@@ -6,11 +7,10 @@
 
 namespace {
 
-// A table or column name chosen by the calling code, quoted for the statement text.
-QString ident(QString name)
+// A table or column name chosen by the calling code, for the statement text.
+QString ident(const QString &name)
 {
-    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-           QLatin1Char('"');
+    return sqlName(name);
 }
 
 QString firstText(QSqlQuery q)

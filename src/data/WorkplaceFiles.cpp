@@ -40,7 +40,7 @@ bool insideFolder(const QString &file, const QString &folder)
 
 QString workplaceFileRefusal(const QString &path, const TdmZeze &dm)
 {
-    const QString dataFolder = QFileInfo(dm.dataFolder().databasePath).absolutePath();
+    const QString dataFolder = QFileInfo(dm.dataFolder().folder).absoluteFilePath();
     if (insideFolder(path, dataFolder))
         return QStringLiteral("사업장의 자료 폴더(%1) 안에는 출력 파일을 쓰지 않습니다.")
             .arg(QDir::toNativeSeparators(dataFolder));

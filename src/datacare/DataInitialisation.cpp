@@ -1,7 +1,9 @@
 #include "datacare/DataInitialisation.h"
 
+#include "data/SqlEngine.h"
 #include "data/DataValueError.h"
 #include "data/DbError.h"
+#include "data/Schema.h"
 #include "data/TdmZeze.h"
 #include "datacare/CareMessages.h"
 #include "workplace/DeliveredRows.h"
@@ -20,16 +22,17 @@ void clearColumns(TdmZeze &dm, const QString &table, const QStringList &kept,
 {
     QStringList sets;
     QVariantList binds;
-    QSqlQuery info = dm.qryOpen(QStringLiteral("PRAGMA table_info(") + table + QStringLiteral(")"));
-    while (info.next()) {
-        const QString column = info.value(1).toString();
-        if (kept.contains(column, Qt::CaseInsensitive))
+    for (const Schema::ColumnInfo &c : Schema::columnInfo(dm.ZezeConn(), table)) {
+        if (kept.contains(c.name, Qt::CaseInsensitive))
             continue;
-        const bool text = info.value(2).toString().compare(QLatin1String("TEXT"), Qt::CaseInsensitive) == 0;
-        sets << QLatin1Char('"') + column + QStringLiteral("\" = ?");
-        binds << values.value(column, text ? QVariant(QString()) : QVariant(0));
+        sets << sqlName(c.name) + QStringLiteral(" = ?");
+        // The server stores unquoted names in lower case.
+        QVariant value = c.text ? QVariant(QString()) : QVariant(0);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            if (it.key().compare(c.name, Qt::CaseInsensitive) == 0)
+                value = it.value();
+        binds << value;
     }
-    info.finish();
     if (sets.isEmpty())
         throw DbError(QStringLiteral("no columns"), table);
     dm.qryExec(QStringLiteral("update ") + table + QStringLiteral(" set ") + sets.join(QStringLiteral(", "))

@@ -54,13 +54,10 @@ qint64 AdvanceStore::save(const AdvanceRow &row)
                                    "where rowid = ?"),
                     {orEmpty(row.EmpName), row.GabulKeum.toSql(), orEmpty(row.Bigo), id});
     } else {
-        dm_.qryExec(QStringLiteral("insert into GaBul (GabulDate, EmpNo, EmpName, GabulKeum, "
-                                   "Bigo) values (?, ?, ?, ?, ?)"),
-                    {row.GabulDate, row.EmpNo, orEmpty(row.EmpName), row.GabulKeum.toSql(),
-                     orEmpty(row.Bigo)});
-        QSqlQuery q = dm_.qryOpen(QStringLiteral("select last_insert_rowid()"));
-        if (q.next())
-            id = q.value(0).toLongLong();
+        id = dm_.insertReturningId(QStringLiteral("insert into GaBul (GabulDate, EmpNo, EmpName, "
+                                                  "GabulKeum, Bigo) values (?, ?, ?, ?, ?)"),
+                                   {row.GabulDate, row.EmpNo, orEmpty(row.EmpName),
+                                    row.GabulKeum.toSql(), orEmpty(row.Bigo)});
     }
     tx.commit();
     return id;

@@ -177,7 +177,9 @@ QList<PayEmployee> loadEmployees(TdmZeze &dm, const EmployeeCodes &codes,
     QStringList bits;
     for (int i = 0; i < kAllowanceSlots + kDeductionSlots; ++i) {
         const QString code = i < kAllowanceSlots ? allowanceCode(i) : deductionCode(i - kAllowanceSlots);
-        bits << QStringLiteral("((case %1 when '1' then 1 when '0' then 0 else trim(%1) = '1' end) << %2)")
+        // A NULL choice is no choice of that one item, as on every engine's case.
+        bits << QStringLiteral("((case %1 when '1' then 1 when '0' then 0 "
+                               "else case when trim(%1) = '1' then 1 else 0 end end) << %2)")
                     .arg(code).arg(i);
     }
     const QString sql = QStringLiteral(
@@ -288,7 +290,7 @@ void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &perio
     for (const char *time : kTimeColumns) {
         const QLatin1String t(time);
         plain += QStringLiteral(" and (%1 = '00:00' or %1 = '')").arg(t);
-        times += QStringLiteral(", case when %1 = '00:00' then null else ifnull(%1, '') end").arg(t);
+        times += QStringLiteral(", case when %1 = '00:00' then null else coalesce(%1, '') end").arg(t);
     }
     QSqlQuery att = readOnce(dm,
         QStringLiteral("select EmpNo, MinDay, JiKak, JoTe%1 from GunTae "

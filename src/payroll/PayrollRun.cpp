@@ -223,8 +223,8 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
     try {
         employees.emplace(dm_, periodStart, periodEnd, averaging ? s.CalcMonth : QString(),
                           batchSize_);
-    } catch (const DbError &) {
-        return ended(RunOutcome::Failed, kNoEmployeeTable);
+    } catch (const DbError &e) {
+        return ended(RunOutcome::Failed, failureMessage(kNoEmployeeTable, e));
     } catch (const DataValueError &e) {
         return ended(RunOutcome::Failed, e.message());
     }

@@ -1,5 +1,6 @@
 #include "personnel/DetailRecordStore.h"
 
+#include "data/SqlEngine.h"
 #include "data/CalcFields.h"
 #include "data/TdmZeze.h"
 
@@ -8,12 +9,12 @@
 
 namespace {
 
-// Every column in double quotes: "NO" and "End" are keywords.
+// "NO" and "End" are keywords and quoted; the other names the same on both engines.
 QString quoted(const QStringList &columns)
 {
     QStringList out;
     for (const QString &c : columns)
-        out << QLatin1Char('"') + c + QLatin1Char('"');
+        out << sqlName(c);
     return out.join(QStringLiteral(", "));
 }
 
@@ -121,7 +122,7 @@ qint64 DetailRecordStore::save(const QString &empNo, qint64 rowId, const QString
     if (rowId > 0) {
         QStringList sets;
         for (const QString &c : kind_.columns)
-            sets << QLatin1Char('"') + c + QStringLiteral("\" = ?");
+            sets << sqlName(c) + QStringLiteral(" = ?");
         binds << empNo << rowId;
         dm_.qryExec(QStringLiteral("update %1 set %2, EmpNo = ? where rowid = ?")
                         .arg(kind_.table, sets.join(QStringLiteral(", "))),
@@ -130,10 +131,9 @@ qint64 DetailRecordStore::save(const QString &empNo, qint64 rowId, const QString
     }
     binds.prepend(empNo);
     const QString marks = QStringLiteral("?, ").repeated(int(values.size())) + QStringLiteral("?");
-    QSqlQuery q = dm_.qryOpen(QStringLiteral("insert into %1 (EmpNo, %2) values (%3)")
-                                  .arg(kind_.table, quoted(kind_.columns), marks),
-                              binds);
-    return q.lastInsertId().toLongLong();
+    return dm_.insertReturningId(QStringLiteral("insert into %1 (EmpNo, %2) values (%3)")
+                                     .arg(kind_.table, quoted(kind_.columns), marks),
+                                 binds);
 }
 
 void DetailRecordStore::remove(qint64 rowId)

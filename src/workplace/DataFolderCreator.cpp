@@ -6,6 +6,7 @@
 #include "workplace/SampleWorkplace.h"
 #include "data/IniFile.h"
 #include "data/Schema.h"
+#include "data/ServerDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,8 @@ DataFolderCreator::DataFolderCreator(QString programDir)
     : dir_(QDir::cleanPath(QDir(programDir).absolutePath()))
 {
 }
+
+void DataFolderCreator::setServer(const ServerSettings &server) { server_ = server; }
 
 QString DataFolderCreator::programDir() const { return dir_; }
 QString DataFolderCreator::dataDir() const { return dir_ + QStringLiteral("/DATA/"); }
@@ -117,7 +120,7 @@ bool DataFolderCreator::create(bool withSample)
 
     const QString zezeTemp = tempName(dataDir(), QStringLiteral("ZEZE"));
     const QString commonTemp = tempName(dataDir(), QStringLiteral("Common"));
-    const bool built = buildDatabase(zezeTemp, true, withSample)
+    const bool built = (server_ ? fillServer(withSample) : buildDatabase(zezeTemp, true, withSample))
                        && buildDatabase(commonTemp, false, false);
     if (!built) {
         QFile::remove(zezeTemp);
@@ -130,7 +133,7 @@ bool DataFolderCreator::create(bool withSample)
     const QString telvaTemp = tempName(dir_ + QLatin1Char('/'), QStringLiteral("telva"));
     const QString davolTemp = tempName(dir_ + QLatin1Char('/'), QStringLiteral("davol"));
     bool ok = place(commonTemp, dataDir() + QStringLiteral("Common.mdb"))
-              && place(zezeTemp, dataDir() + QStringLiteral("ZEZE.MDB"));
+              && (server_ || place(zezeTemp, dataDir() + QStringLiteral("ZEZE.MDB")));
     if (ok && withSample) {
         IniFile telva(telvaTemp);
         ok = SampleWorkplace::writeSettings(telva)
@@ -149,6 +152,7 @@ bool DataFolderCreator::create(bool withSample)
     if (ok) {
         IniFile davol(davolTemp);
         ok = davol.writeStr(QStringLiteral("DAVOL"), QStringLiteral("DATAPATH"), dataDir())
+             && (!server_ || writeServerSection(davolTemp, *server_))
              && place(davolTemp, dir_ + QStringLiteral("/davol.ini"));
         if (!ok && error_.isEmpty())
             error_ = QStringLiteral("%1/davol.ini를 쓸 수 없습니다.").arg(dir_);
@@ -161,6 +165,59 @@ bool DataFolderCreator::create(bool withSample)
     }
     made_ = placed_;
     return true;
+}
+
+// The server's database is filled in one transaction: a failure leaves it as it was (and one
+// this run made is removed again).
+bool DataFolderCreator::fillServer(bool withSample)
+{
+    const QString connName = QStringLiteral("DataFolderCreator-") + QUuid::createUuid().toString();
+    bool ok = false;
+    {
+        QSqlDatabase db = openOrCreateServerDatabase(*server_, connName, &serverCreated_, &error_);
+        if (db.isOpen()) {
+            if (const QStringList present = zezeTablesPresent(db); !present.isEmpty()) {
+                error_ = QStringLiteral("서버 %1 의 데이터베이스에 이미 인사 자료(%2 등)가 있습니다. "
+                                        "기존 데이터를 덮어쓰지 않습니다.")
+                             .arg(server_->describe(), present.first());
+            } else if (!db.transaction()) {
+                error_ = db.lastError().text();
+            } else {
+                QString schemaError;
+                ok = Schema::createZezeInTransaction(db, &schemaError);
+                if (!ok)
+                    error_ = QStringLiteral("테이블을 만드는 중에 오류가 발생했습니다: ") + schemaError;
+                ok = ok && fillZeze(db, withSample);
+                if (ok && !db.commit()) {
+                    error_ = db.lastError().text();
+                    ok = false;
+                }
+                if (!ok)
+                    db.rollback();
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connName);
+    if (!ok && serverCreated_) {
+        QString ignored;  // the refusal that matters is already in error_
+        dropServerDatabase(*server_, &ignored);
+        serverCreated_ = false;
+    }
+    return ok;
+}
+
+bool DataFolderCreator::fillZeze(QSqlDatabase &db, bool withSample)
+{
+    try {
+        DeliveredRows::write(db);
+        if (withSample)
+            SampleWorkplace::write(db);
+        return true;
+    } catch (const SqlFailure &e) {
+        error_ = QStringLiteral("기본 자료를 넣는 중에 오류가 발생했습니다: ") + e.text();
+        return false;
+    }
 }
 
 bool DataFolderCreator::buildDatabase(const QString &path, bool zeze, bool withSample)
@@ -217,6 +274,13 @@ bool DataFolderCreator::place(const QString &from, const QString &to)
 
 void DataFolderCreator::undo()
 {
+    if (serverCreated_) {
+        QString why;
+        if (!dropServerDatabase(*server_, &why))
+            error_ += QStringLiteral("\r서버에 만든 데이터베이스 %1 을(를) 지우지 못했습니다: %2")
+                          .arg(server_->database, why);
+        serverCreated_ = false;
+    }
     for (const QString &f : std::as_const(placed_))
         QFile::remove(f);
     placed_.clear();

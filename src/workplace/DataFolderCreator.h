@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/ServerSettings.h"
+
 #include <QString>
+#include <optional>
 #include <QStringList>
 
 // Creates a new program folder: davol.ini naming DIR/DATA/, and in DATA the databases
@@ -8,9 +11,16 @@
 // sample, also a ready workplace and its telva.ini. It never overwrites: a folder that already
 // holds davol.ini or DATA/ZEZE.MDB is refused and left untouched. The databases are built under
 // temporary names and put in place at the end, so a failure leaves no half-made file.
+class QSqlDatabase;
+
 class DataFolderCreator {
 public:
     explicit DataFolderCreator(QString programDir);
+
+    // The workplace's tables go to this server instead of DATA/ZEZE.MDB (made there when it
+    // does not exist; refused when it already holds tables of the program); davol.ini then names
+    // it. Common.mdb stays in DATA/.
+    void setServer(const ServerSettings &server);
 
     // True when the folder was made; otherwise error() says why (in Korean).
     bool create(bool withSample);
@@ -25,9 +35,13 @@ public:
 private:
     bool refuseExisting();
     bool buildDatabase(const QString &path, bool zeze, bool withSample);
+    bool fillServer(bool withSample);
+    bool fillZeze(QSqlDatabase &db, bool withSample);
     bool place(const QString &from, const QString &to);
     void undo();
 
+    std::optional<ServerSettings> server_;
+    bool serverCreated_ = false;  // the server's database was made by this run
     QString dir_;
     QString error_;
     QStringList made_;

@@ -1,10 +1,12 @@
 #include "workplace/RowWriter.h"
 
+#include "data/SqlEngine.h"
+
 #include <QSqlError>
 
 namespace {
 
-QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+QString quoted(const QString &name) { return sqlName(name); }
 
 }  // namespace
 

@@ -68,6 +68,7 @@ const QList<QPair<QString, QStringList>> &expectedZeze()
             {"PayMonth", cols("rMonth")},
             {"PayMonthil", cols("rMonth")},
             {"lawSo", cols("ydate above under") + seq("p", 11, 2)},
+            {"ZezeVersion", cols("Version")},
         };
     }();
     return tables;

@@ -1,6 +1,7 @@
 #include "app/forms/TBackupFM.h"
 
 #include "data/TdmZeze.h"
+#include "datacare/ServerCare.h"
 #include "datacare/Backup.h"
 #include "datacare/Restore.h"
 #include "ui/EntryWindowParts.h"
@@ -140,6 +141,10 @@ void TBackupFM::BtnBackupClick()
 
 void TBackupFM::BitBtn1Click()
 {
+    if (const CareResult server = ServerCare::backupOrRestore(ctx_.dm.dataFolder()); !server.ok) {
+        ctx_.prompter.inform(this, server.message);
+        return;
+    }
     if (const CareResult refused = Backup::precheck(dataFolder()); !refused.ok) {
         ctx_.prompter.inform(this, refused.message);
         return;
@@ -161,6 +166,10 @@ void TBackupFM::BitBtn1Click()
 
 void TBackupFM::BitBtn2Click()
 {
+    if (const CareResult server = ServerCare::backupOrRestore(ctx_.dm.dataFolder()); !server.ok) {
+        ctx_.prompter.inform(this, server.message);
+        return;
+    }
     if (const CareResult refused = Restore::precheck(dataFolder()); !refused.ok) {
         ctx_.prompter.inform(this, refused.message);
         return;

@@ -1,6 +1,7 @@
 #include "app/forms/TfrmPack.h"
 
 #include "data/TdmZeze.h"
+#include "datacare/ServerCare.h"
 #include "datacare/CareMessages.h"
 #include "datacare/Compaction.h"
 #include "ui/EntryWindowParts.h"
@@ -86,6 +87,10 @@ void TfrmPack::setStatus(const QString &text)
 
 void TfrmPack::btnExeClick()
 {
+    if (const CareResult server = ServerCare::compaction(ctx_.dm.dataFolder()); !server.ok) {
+        setStatus(server.message);
+        return;
+    }
     setStatus(CareText::kPackRunning);
     QApplication::processEvents();  // shown at once, before the work holds the window
     ctx_.dm.close();

@@ -1,0 +1,25 @@
+#include "datacare/ServerCare.h"
+
+namespace ServerCare {
+
+CareResult backupOrRestore(const DataFolder &folder)
+{
+    if (!folder.onServer)
+        return CareResult::done({});
+    return CareResult::refused(
+        QStringLiteral("이 사업장의 자료는 서버 %1 에 있습니다. 서버의 자료는 여기서 백업하거나 "
+                       "복구하지 않습니다 (서버의 백업 도구를 쓰세요).")
+            .arg(folder.server.describe()));
+}
+
+CareResult compaction(const DataFolder &folder)
+{
+    if (!folder.onServer)
+        return CareResult::done({});
+    return CareResult::refused(
+        QStringLiteral("이 사업장의 자료는 서버 %1 에 있습니다. 데이터베이스의 점검과 정리는 서버가 "
+                       "스스로 하므로 여기서는 하지 않았습니다.")
+            .arg(folder.server.describe()));
+}
+
+}  // namespace ServerCare
