@@ -1,6 +1,7 @@
 #include "payroll/forms/TfrmCalcPay.h"
 
 #include "ui/Session.h"
+#include "payroll/OtherPc.h"
 #include "payroll/SampleRunWorkplace.h"
 #include "payroll/PayReviewSession.h"
 #include "payroll/PayrollRun.h"
@@ -619,4 +620,25 @@ TEST_F(TfrmCalcPayReviewTest, TheLeadingColumnsStayWhenTheGridScrolls)
                                    view->columnWidth(3));
     window->grab().save(
         QDir::temp().filePath("zeze-payroll-pictures/TfrmCalcPay-review-scrolled.png"));
+}
+
+// The month closed on another PC while corrections were held: the save button says so, writes
+// nothing and keeps the corrections until the operator lets them go.
+TEST_F(TfrmCalcPayReviewTest, ASaveRefusedForAMonthClosedElsewhereWritesNothing)
+{
+    calculate(true);
+    const QStringList before = w.payRows();
+    type(rowOf("0001"), "소득세", 11'110);
+    OtherPc(w.folder()).exec("insert into PayMonth values ('2026-11')");
+    child<QPushButton>("btnSave")->click();
+    EXPECT_EQ(prompter.messages(), QStringList{closedMonthReviewNotice("2026-11")});
+    EXPECT_TRUE(w.payRows() == before);
+    EXPECT_FALSE(w.dm->inTransaction());
+    EXPECT_EQ(cell(rowOf("0001"), "소득세"), Money::won(11'110)) << "the correction is still shown";
+
+    prompter.clear();
+    leaveTab(false);
+    EXPECT_EQ(prompter.questions(), QStringList{kSaveQuestion});
+    EXPECT_FALSE(window->reviewOpen());
+    EXPECT_TRUE(w.payRows() == before);
 }
