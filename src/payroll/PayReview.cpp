@@ -86,9 +86,11 @@ bool isTextColumn(const QString &column)
 ReviewSearch reviewSearch(const PayItemDefs &items, const QString &empNo, const QString &month)
 {
     ReviewSearch s;
-    // Gubun rides along last: it is part of the key a corrected row is stored under.
+    // Gubun rides along: it is part of the key a corrected row is stored under. Every stored
+    // column follows, read in the same statement, so that a save can tell a row changed
+    // elsewhere since.
     s.sql = QStringLiteral("select ") + reviewColumns(items).join(QStringLiteral(", ")) +
-            QStringLiteral(", Gubun from Pay");
+            QStringLiteral(", Gubun, * from Pay");
     QStringList where;
     if (!empNo.isEmpty()) {
         where << QStringLiteral("EmpNo = ?");

@@ -29,7 +29,8 @@ bool isTaxDetailColumn(const QString &column);
 // Columns that are not money (texts and counts).
 bool isTextColumn(const QString &column);
 
-// The statement of a search: every row, or those of one employee, one month, or both.
+// The statement of a search: every row, or those of one employee, one month, or both. Its
+// columns: reviewColumns, Gubun, then every stored column of Pay (select *).
 struct ReviewSearch {
     QString sql;
     QVariantList binds;

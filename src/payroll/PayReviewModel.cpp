@@ -65,7 +65,7 @@ QString PayReviewModel::deleteRow(int row)
 {
     if (row < 0 || row >= rowCount())
         return {};
-    // The session decides; the grid's row goes only when the stored one went.
+    // The session decides; the grid shows its rows after.
     beginResetModel();
     const QString failed = session_.deleteRow(row);
     endResetModel();

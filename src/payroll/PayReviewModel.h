@@ -19,9 +19,9 @@ public:
     PayReviewSession &session() { return session_; }
     // After a search, save or discard: the rows as the session holds them.
     void reload();
-    // The row was left: recalculated and posted through the session; the failure, if any.
+    // The row was left: recalculated and kept by the session until saved; the failure, if any.
     QString leaveRow(int row);
-    // Deletes a row through the session; the failure, if any.
+    // Takes a row out through the session, deleted by the save; the failure, if any.
     QString deleteRow(int row);
 
     int columnOf(const QString &column) const;

@@ -8,15 +8,14 @@
 #include "payroll/PayrollLoader.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <optional>
 
 const QString kReviewNothingFound = QStringLiteral("해당하는 내용이 없습니다.");
 const QString kReviewUnread = QStringLiteral("급여 자료를 읽을 수 없습니다.");
 const QString kReviewPostFailed =
     QStringLiteral("수정한 내용을 저장하는 중 오류가 발생했습니다.");
-const QString kReviewNotSaved =
-    QStringLiteral("수정한 사항을 저장하지 못하여 수정 전의 자료로 되돌렸습니다.");
-const QString kReviewNotBegun =
-    QStringLiteral("수정할 준비를 하지 못하여 조회만 할 수 있습니다.");
+const QString kReviewNotSaved = QStringLiteral("수정한 사항을 저장하지 못했습니다.");
 
 namespace {
 
@@ -41,7 +40,47 @@ void checkRow(const ReviewRow &row, const PayItemDefs &items)
     }
 }
 
+QString keyOf(const ReviewRow &row)
+{
+    return row.value(QStringLiteral("PayMonth")).toString() + QChar(0x1f) +
+           row.value(QStringLiteral("Gubun")).toString() + QChar(0x1f) +
+           row.value(QStringLiteral("EmpNo")).toString();
+}
+
+// Every stored column of the row as it is now; nothing when it is gone. Throws DbError.
+std::optional<QVariantList> storedRow(TdmZeze &dm, const ReviewRow &row)
+{
+    QSqlQuery q = dm.qryOpen(
+        QStringLiteral("select * from Pay where PayMonth = ? and Gubun = ? and EmpNo = ?"),
+        {row.value(QStringLiteral("PayMonth")).toString(),
+         row.value(QStringLiteral("Gubun")).toString(),
+         row.value(QStringLiteral("EmpNo")).toString()});
+    if (!q.next())
+        return std::nullopt;
+    QVariantList values;
+    for (int i = 0; i < q.record().count(); ++i)
+        values << q.value(i);
+    return values;
+}
+
+bool sameStored(const QVariantList &a, const QVariantList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].isNull() != b[i].isNull() || (!a[i].isNull() && a[i] != b[i]))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+QString changedElsewhereNotice(const QString &empNo, const QString &month)
+{
+    return QStringLiteral("다른 곳에서 먼저 고친 급여 자료입니다 (사번 %1, %2). 다시 조회해 주세요.")
+        .arg(empNo, month);
+}
 
 QString closedMonthReviewNotice(const QString &month)
 {
@@ -56,11 +95,7 @@ PayReviewSession::PayReviewSession(TdmZeze &dm)
 {
 }
 
-PayReviewSession::~PayReviewSession()
-{
-    if (inReview_ && dm_.inTransaction())
-        dm_.rollback();
-}
+PayReviewSession::~PayReviewSession() = default;
 
 void PayReviewSession::setClosedMonths(const QStringList &months, bool known)
 {
@@ -72,7 +107,7 @@ bool PayReviewSession::hasChanges() const
 {
     if (!isEditable())
         return false;
-    return posted_ || rows_ != stored_;
+    return !pending_.isEmpty() || rows_ != left_;
 }
 
 bool PayReviewSession::isRowClosed(int r) const
@@ -88,9 +123,11 @@ bool PayReviewSession::isColumnEditable(const QString &column) const
 
 void PayReviewSession::reset()
 {
-    open_ = editable_ = inReview_ = posted_ = false;
+    open_ = editable_ = false;
     rows_.clear();
-    stored_.clear();
+    left_.clear();
+    read_.clear();
+    pending_.clear();
     lookups_.clear();
 }
 
@@ -101,17 +138,23 @@ ReviewSearchResult PayReviewSession::search(const QString &empNo, const QString 
     close();
 
     QList<ReviewRow> rows;
+    QHash<QString, QVariantList> read;
     try {
         *items_ = PayrollLoader::loadItems(dm_);
         columns_ = reviewColumns(*items_);
         columns_ << QStringLiteral("Gubun");
         const ReviewSearch search = reviewSearch(*items_, empNo, month);
         QSqlQuery q = dm_.qryOpen(search.sql, search.binds);
+        const int all = q.record().count();
         while (q.next()) {
             ReviewRow r;
             for (int i = 0; i < columns_.size(); ++i)
                 r.insert(columns_[i], q.value(i));
             checkRow(r, *items_);
+            QVariantList stored;
+            for (int i = int(columns_.size()); i < all; ++i)
+                stored << q.value(i);
+            read.insert(keyOf(r), stored);
             rows << r;
         }
     } catch (const DbError &e) {
@@ -122,7 +165,8 @@ ReviewSearchResult PayReviewSession::search(const QString &empNo, const QString 
     if (rows.isEmpty())
         return {ReviewFound::Nothing, kReviewNothingFound};
 
-    rows_ = stored_ = rows;
+    rows_ = left_ = rows;
+    read_ = read;
     open_ = true;
     ReviewSearchResult result{ReviewFound::Rows, {}};
     editable_ = closedKnown_;
@@ -130,28 +174,7 @@ ReviewSearchResult PayReviewSession::search(const QString &empNo, const QString 
         result.message = closedMonthReviewNotice(month);
         editable_ = false;
     }
-    if (editable_)
-        result.message = beginReview();
     return result;
-}
-
-QString PayReviewSession::beginReview()
-{
-    try {
-        // Whatever else the connection still holds open is kept; the review is a transaction
-        // of its own.
-        if (dm_.inTransaction())
-            dm_.commit();
-        dm_.beginUnlessOpen();
-        inReview_ = true;
-        return {};
-    } catch (const DbError &e) {
-        if (dm_.inTransaction())
-            dm_.rollback();
-        // Corrections outside a transaction could not be taken back: the rows only show.
-        editable_ = false;
-        return failureMessage(kReviewNotBegun, e);
-    }
 }
 
 bool PayReviewSession::setCell(int r, const QString &column, const QVariant &value)
@@ -168,7 +191,7 @@ QString PayReviewSession::leaveRow(int r)
     if (!isEditable() || r < 0 || r >= rows_.size())
         return {};
     if (isRowClosed(r)) {
-        rows_[r] = stored_[r];
+        rows_[r] = left_[r];
         return {};
     }
     ReviewRow row = rows_[r];
@@ -177,20 +200,75 @@ QString PayReviewSession::leaveRow(int r)
         const QString month = row.value(QStringLiteral("PayMonth")).toString();
         const ReviewEmployee employee = lookups_.employee(empNo);
         recalcReviewRow(row, *items_, options, employee, lookups_.taxTable(month));
-        if (row != stored_[r]) {
-            postReviewRow(dm_, row, columns_);
-            storeReviewCalcs(dm_, row, reviewCalcChanges(stored_[r], rows_[r], row, *items_, employee));
-            posted_ = true;
-        }
-        rows_[r] = stored_[r] = row;
+        if (row != left_[r])
+            pending_ << PendingWrite{false, row,
+                                     reviewCalcChanges(left_[r], rows_[r], row, *items_, employee)};
+        rows_[r] = left_[r] = row;
         return {};
     } catch (const DbError &e) {
-        rows_[r] = stored_[r];
+        rows_[r] = left_[r];
         return failureMessage(kReviewPostFailed, e);
     } catch (const DataValueError &e) {
-        rows_[r] = stored_[r];
+        rows_[r] = left_[r];
         return e.message();
     }
+}
+
+QString PayReviewSession::writePending()
+{
+    QStringList months, keys;
+    QList<ReviewRow> touched;
+    for (const PendingWrite &w : pending_) {
+        const QString month = w.row.value(QStringLiteral("PayMonth")).toString();
+        if (!months.contains(month))
+            months << month;
+        if (!keys.contains(keyOf(w.row))) {
+            keys << keyOf(w.row);
+            touched << w.row;
+        }
+    }
+    QHash<QString, QVariantList> nowStored;
+    QStringList deleted;
+    try {
+        TransactionGuard tx(dm_);
+        // Read again under the write lock: a month closed on another PC since the search
+        // is not written.
+        closedMonths_ = PayrollLoader::loadClosedMonths(dm_);
+        closedKnown_ = true;
+        for (const QString &month : months) {
+            if (closedMonths_.contains(month))
+                return closedMonthReviewNotice(month);
+        }
+        for (const ReviewRow &row : touched) {
+            const std::optional<QVariantList> now = storedRow(dm_, row);
+            if (!now || !sameStored(*now, read_.value(keyOf(row))))
+                return changedElsewhereNotice(row.value(QStringLiteral("EmpNo")).toString(),
+                                              row.value(QStringLiteral("PayMonth")).toString());
+        }
+        for (const PendingWrite &w : pending_) {
+            if (w.remove) {
+                deleteReviewRow(dm_, w.row);
+                deleted << keyOf(w.row);
+            } else {
+                postReviewRow(dm_, w.row, columns_);
+                storeReviewCalcs(dm_, w.row, w.calcs);
+            }
+        }
+        for (const ReviewRow &row : touched) {
+            if (deleted.contains(keyOf(row)))
+                continue;
+            if (const std::optional<QVariantList> now = storedRow(dm_, row))
+                nowStored.insert(keyOf(row), *now);
+        }
+        tx.commit();
+    } catch (const DbError &e) {
+        return failureMessage(kReviewNotSaved, e);
+    }
+    for (const QString &key : deleted)
+        read_.remove(key);
+    read_.insert(nowStored);
+    pending_.clear();
+    return {};
 }
 
 QString PayReviewSession::save(bool goOn)
@@ -199,41 +277,30 @@ QString PayReviewSession::save(bool goOn)
         return {};
     QString failures;
     for (int r = 0; r < rows_.size(); ++r) {
-        if (rows_[r] != stored_[r]) {
+        if (rows_[r] != left_[r]) {
             const QString failed = leaveRow(r);
             if (!failed.isEmpty())
                 failures = failed;
         }
     }
-    try {
-        dm_.commit();
-        inReview_ = false;
-        posted_ = false;
-    } catch (const DbError &e) {
-        dm_.rollback();
-        reset();
-        return failureMessage(kReviewNotSaved, e);
+    if (!pending_.isEmpty()) {
+        const QString notSaved = writePending();
+        if (!notSaved.isEmpty())
+            return failures.isEmpty() ? notSaved : failures + QLatin1Char('\r') + notSaved;
     }
-    if (goOn) {
-        const QString notBegun = beginReview();
-        if (!notBegun.isEmpty())
-            return failures.isEmpty() ? notBegun : failures + QLatin1Char('\r') + notBegun;
-    } else {
+    if (!goOn)
         reset();
-    }
     return failures;
 }
 
 void PayReviewSession::discard()
 {
-    if (inReview_ && dm_.inTransaction())
-        dm_.rollback();
     reset();
 }
 
 void PayReviewSession::close()
 {
-    discard();
+    reset();
 }
 
 QString PayReviewSession::deleteRefusal(int r) const
@@ -249,13 +316,8 @@ QString PayReviewSession::deleteRow(int r)
 {
     if (!isEditable() || r < 0 || r >= rows_.size() || !deleteRefusal(r).isEmpty())
         return {};
-    try {
-        deleteReviewRow(dm_, stored_[r]);
-    } catch (const DbError &e) {
-        return failureMessage(kReviewPostFailed, e);
-    }
-    posted_ = true;
+    pending_ << PendingWrite{true, left_[r], {}};
     rows_.removeAt(r);
-    stored_.removeAt(r);
+    left_.removeAt(r);
     return {};
 }

@@ -2,8 +2,10 @@
 
 #include "payroll/PayInputs.h"
 #include "payroll/PayReview.h"
+#include "payroll/PayReviewCalcs.h"
 #include "payroll/TaxTable.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,14 +26,15 @@ struct ReviewSearchResult {
     QString message;
 };
 
-// One review of stored Pay rows: the rows of a search, their corrections and the transaction
-// they are posted into. Every way out of a review (a new search, leaving the tab, closing the
-// window) goes through hasChanges() and then save() or discard(), so corrections are never
-// left in a transaction that nothing ends.
+// One review of stored Pay rows: the rows of a search and their corrections, kept in memory
+// until saved. No transaction is open while the operator types, so other PCs go on writing;
+// a save writes everything in one short transaction, after checking that nobody closed the
+// months or changed the rows meanwhile. Every way out of a review (a new search, leaving the
+// tab, closing the window) goes through hasChanges() and then save() or discard().
 class PayReviewSession {
 public:
     explicit PayReviewSession(TdmZeze &dm);
-    // A review still open is rolled back: nothing the operator was not asked about is kept.
+    // Corrections of a review dropped without an answer are never written.
     ~PayReviewSession();
     PayReviewSession(const PayReviewSession &) = delete;
     PayReviewSession &operator=(const PayReviewSession &) = delete;
@@ -42,14 +45,13 @@ public:
     const QStringList &closedMonths() const { return closedMonths_; }
 
     // Finds the rows of one employee and/or one month (empty: any). A search of an open month
-    // makes the rows editable and begins the review's transaction. Refused while the previous
-    // review holds changes: save or discard them first.
+    // makes the rows editable. Refused while the previous review holds changes: save or
+    // discard them first.
     ReviewSearchResult search(const QString &empNo, const QString &month);
 
     bool isOpen() const { return open_; }
     bool isEditable() const { return open_ && editable_; }
-    // Corrections posted into the transaction, deleted rows, or a row typed into and not yet
-    // left.
+    // Corrections of left rows, deleted rows, or a row typed into and not yet left.
     bool hasChanges() const;
 
     ReviewOptions options;  // cbWorkDay, cbLawSo
@@ -66,30 +68,38 @@ public:
     // row is left. False (nothing changes) for a review that only shows or a read-only cell.
     bool setCell(int r, const QString &column, const QVariant &value);
 
-    // The row was left (DBGrid1ColExit): recalculated with the run's routines and posted into
-    // the review's transaction. A row of a closed month goes back to its stored values. The
-    // failure to tell the operator, empty when none; a failed row goes back to what was last
-    // posted.
+    // The row was left (DBGrid1ColExit): recalculated with the run's routines and kept as a
+    // change to write. A row of a closed month goes back to its stored values. The failure to
+    // tell the operator, empty when none; a failed row goes back to what was last left.
     QString leaveRow(int r);
 
-    // Saves the review: the row still being edited is left first, then the transaction is
-    // committed. With `goOn` a new transaction begins, so that correcting can go on. The failure
-    // to tell, empty when saved; after a failed commit everything is rolled back and the review
-    // is closed (its rows are no longer what is stored).
+    // Saves the review: the row still being edited is left first, then every change is written
+    // in one transaction. Refused, with nothing written, when a month of the changes was closed
+    // or a changed row was changed or deleted elsewhere since it was read. With `goOn` the
+    // review stays open for more corrections. The failure to tell, empty when saved; after any
+    // failure the changes are kept, to be saved again or discarded.
     QString save(bool goOn);
-    // Discards every correction of the review and closes it.
+    // Drops every correction of the review and closes it; the database is not touched.
     void discard();
-    // Ends a review without changes (or one already saved): its transaction is rolled back.
     void close();
 
     // Why the row may not be deleted, empty when it may.
     QString deleteRefusal(int r) const;
-    // Deletes the row in the review's transaction; the failure to tell, empty when done.
+    // Takes the row out of the review, to be deleted by the save; the failure to tell, empty
+    // when done.
     QString deleteRow(int r);
 
 private:
+    // A change to write, in the order the operator made them: the explanation rows follow
+    // each step as they did when every step was written at once.
+    struct PendingWrite {
+        bool remove = false;
+        ReviewRow row;                      // as left (or as last left, for a delete)
+        QList<ReviewCalcChange> calcs;      // of a correction
+    };
+
     void reset();
-    QString beginReview();
+    QString writePending();
 
     TdmZeze &dm_;
     std::unique_ptr<PayItemDefs> items_;
@@ -98,11 +108,12 @@ private:
     bool closedKnown_ = false;
     bool open_ = false;
     bool editable_ = false;
-    bool inReview_ = false;  // the review's transaction is open
-    bool posted_ = false;    // corrections or deletes went into the transaction
     QStringList columns_;
     QList<ReviewRow> rows_;
-    QList<ReviewRow> stored_;  // each row as last posted
+    QList<ReviewRow> left_;  // each row as last left
+    // Every stored column of each row as read (by key), to find rows changed elsewhere.
+    QHash<QString, QVariantList> read_;
+    QList<PendingWrite> pending_;
 };
 
 // The review's messages.
@@ -110,6 +121,7 @@ extern const QString kReviewNothingFound;
 extern const QString kReviewUnread;
 extern const QString kReviewPostFailed;
 extern const QString kReviewNotSaved;
-extern const QString kReviewNotBegun;
+// "다른 곳에서 먼저 고친 급여 자료입니다 (사번 0003, 2026-11). ..." for a row changed elsewhere.
+QString changedElsewhereNotice(const QString &empNo, const QString &month);
 // "2026년 11월은 완결처리된 달이므로 ..." for a month "2026-11".
 QString closedMonthReviewNotice(const QString &month);

@@ -523,3 +523,44 @@ TEST_F(StoredExplanationTest, AStoredValueThatCannotBeReadIsNamedNotShownAsZero)
         w.exec(QStringLiteral("release t"));
     }
 }
+
+// Corrections held until one save leave the same lines and rows as the same corrections saved
+// one by one: each step's lines are written in the order the operator made them.
+TEST_F(StoredExplanationTest, CorrectionsSavedTogetherLeaveTheLinesOfCorrectionsSavedOneByOne)
+{
+    const QString column = storedOf(QStringLiteral("0001")).items.value(1).code;
+    ASSERT_TRUE(column.startsWith(QLatin1Char('N'))) << column.toStdString();
+    struct Step {
+        QString column;
+        QVariant value;
+        bool taxByHand;
+    };
+    const Step steps[] = {
+        {column, Money::won(123'000).toSql(), false},  // the tax follows
+        {QStringLiteral("TaxSo"), Money::won(5'000).toSql(), true},
+        {QStringLiteral("Gibon"), Money::won(2'500'000).toSql(), true},
+    };
+    auto correct = [&](bool saveEachStep) {
+        PayReviewSession session(*w.dm);
+        session.setClosedMonths({}, true);
+        EXPECT_EQ(session.search(QStringLiteral("0001"), QStringLiteral("2026-11")).found, ReviewFound::Rows);
+        for (const Step &s : steps) {
+            session.options.taxByHand = s.taxByHand;
+            EXPECT_TRUE(session.setCell(0, s.column, s.value));
+            EXPECT_EQ(session.leaveRow(0), QString());
+            if (saveEachStep)
+                EXPECT_EQ(session.save(true), QString());
+        }
+        EXPECT_EQ(session.save(false), QString());
+        return dump() << w.payRows();
+    };
+    const QStringList oneByOne = correct(true);
+    ASSERT_EQ(runMonth().outcome, RunOutcome::Done);
+    EXPECT_EQ(correct(false), oneByOne);
+    const StoredCalcs s = storedOf(QStringLiteral("0001"));
+    for (const QString &code : {column, QStringLiteral("TaxSo"), QStringLiteral("Gibon")}) {
+        const std::optional<ItemCalc> l = line(s, code);
+        ASSERT_TRUE(l.has_value()) << code.toStdString();
+        EXPECT_EQ(l->method, CalcMethod::Typed) << code.toStdString();
+    }
+}

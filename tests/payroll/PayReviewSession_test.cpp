@@ -1,5 +1,6 @@
 #include "payroll/PayReviewSession.h"
 
+#include "payroll/OtherPc.h"
 #include "payroll/PayReviewModel.h"
 #include "payroll/SampleRunWorkplace.h"
 #include "support/Golden.h"
@@ -129,7 +130,7 @@ TEST_F(ReviewSessionTest, CorrectionsSurviveASearchThatFindsNothingUntilSavedOrD
         const ReviewSearchResult nothing = session.search("9999", {});
         EXPECT_EQ(nothing.found, ReviewFound::Refused);
         EXPECT_TRUE(session.hasChanges()) << "still held after the refused search";
-        EXPECT_TRUE(w.dm->inTransaction());
+        EXPECT_FALSE(w.dm->inTransaction()) << "held in memory, not in an open transaction";
 
         if (yes)
             EXPECT_EQ(session.save(false), QString());
@@ -279,4 +280,125 @@ TEST_F(ReviewSessionTest, PayGoldenADailyWageAndAPayOnABoundSurviveSteppingThrou
         EXPECT_EQ(session.leaveRow(r), QString()) << r;
     EXPECT_EQ(session.save(false), QString());
     EXPECT_EQ(goldenText(w), before) << goldenDiff(before, goldenText(w)).toStdString();
+}
+
+// Corrections held by the review lock nobody out: another PC records attendance and writes
+// another month meanwhile, and the save then writes the corrections beside what it wrote.
+TEST_F(ReviewSessionTest, AnotherPcWritesWhileCorrectionsAreHeld)
+{
+    openMonth();
+    const int r = rowOf("0002");
+    session.setCell(r, "TaxSo", Money::won(4'560).toSql());
+    EXPECT_EQ(session.leaveRow(r), QString());
+    session.deleteRow(rowOf("0004"));
+    ASSERT_TRUE(session.hasChanges());
+    EXPECT_EQ(stored("0002", "TaxSo") == Money::won(4'560), false) << "not written before the save";
+
+    OtherPc other(w.folder());
+    other.exec("insert into GunTae (GTDate, EmpNo, EmpName, MinTime, ExtTime, NigTime, HolTime, "
+               "HETime, HNTime) values ('2026-12-01', '0001', 'x', '00:00', '01:00', '00:00', "
+               "'00:00', '00:00', '00:00')");
+    other.exec("insert into Pay (PayMonth, Gubun, EmpNo) values ('2026-10', '0', '0001')");
+
+    EXPECT_EQ(session.save(true), QString());
+    EXPECT_FALSE(session.hasChanges());
+    EXPECT_EQ(stored("0002", "TaxSo"), Money::won(4'560));
+    QSqlQuery q = w.dm->qryOpen("select count(*) from Pay where EmpNo = '0004' and PayMonth = '2026-11'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    QSqlQuery att = w.dm->qryOpen("select count(*) from GunTae where GTDate = '2026-12-01'");
+    ASSERT_TRUE(att.next());
+    EXPECT_EQ(att.value(0).toInt(), 1);
+
+    // The review goes on from what it wrote: the same row corrected again saves without being
+    // mistaken for a change made elsewhere.
+    session.setCell(rowOf("0002"), "TaxSo", Money::won(7'890).toSql());
+    EXPECT_EQ(session.save(false), QString());
+    EXPECT_EQ(stored("0002", "TaxSo"), Money::won(7'890));
+}
+
+// What another PC did between the search and the save: a change to a row the review changes
+// or deletes, in any stored column, or a closing of its month, refuses the whole save with
+// nothing written and the corrections kept; a change to a row the review leaves alone does not.
+TEST_F(ReviewSessionTest, ASaveAfterAnotherPcChangedTheRowsOrClosedTheMonthIsRefused)
+{
+    const struct {
+        const char *what;
+        const char *sql;
+        QString refusal;
+    } cases[] = {
+        {"an amount of a corrected row", "update Pay set TaxJu = TaxJu + 1 where EmpNo = '0002'",
+         changedElsewhereNotice("0002", "2026-11")},
+        {"a column the review does not show", "update Pay set Hobong = 'Z9' where EmpNo = '0002'",
+         changedElsewhereNotice("0002", "2026-11")},
+        {"the corrected row deleted", "delete from Pay where EmpNo = '0002'",
+         changedElsewhereNotice("0002", "2026-11")},
+        {"the row to delete changed", "update Pay set Gibon = Gibon + 1 where EmpNo = '0004'",
+         changedElsewhereNotice("0004", "2026-11")},
+        {"the month closed", "insert into PayMonth values ('2026-11')",
+         closedMonthReviewNotice("2026-11")},
+        {"an untouched row changed", "update Pay set TaxJu = TaxJu + 1 where EmpNo = '0005'", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        openMonth();
+        const int r = rowOf("0002");
+        const Money tax = stored("0002", "TaxSo") + Money::won(300);
+        session.setCell(r, "TaxSo", tax.toSql());
+        EXPECT_EQ(session.leaveRow(r), QString());
+        session.deleteRow(rowOf("0004"));
+        {
+            OtherPc other(w.folder());
+            other.exec(QString::fromLatin1(c.sql));
+        }
+        const QStringList meanwhile = w.payRows();
+        const QString said = session.save(true);
+        EXPECT_EQ(said, c.refusal) << said.toStdString();
+        EXPECT_FALSE(w.dm->inTransaction());
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(stored("0002", "TaxSo"), tax);
+        } else {
+            EXPECT_TRUE(w.payRows() == meanwhile) << "nothing written";
+            EXPECT_TRUE(session.hasChanges()) << "the corrections are kept";
+            EXPECT_TRUE(session.isOpen());
+        }
+        session.discard();
+        EXPECT_FALSE(session.hasChanges());
+        // Back to the month as the run wrote it for the next case; the refused save took the
+        // closing in.
+        w.exec("delete from PayMonth");
+        session.setClosedMonths({}, true);
+        PayrollRun run(*w.dm);
+        BonusNoticeState notices;
+        ASSERT_EQ(run.run(w.entries(), w.settings(), notices).outcome, RunOutcome::Done);
+    }
+}
+
+// A write the database refuses (here at the commit) is told with its cause; nothing is
+// written, the corrections stay for another try, and that try saves them.
+TEST_F(ReviewSessionTest, AFailedCommitKeepsTheCorrectionsForAnotherTry)
+{
+    const QStringList before = w.payRows();
+    w.exec("pragma foreign_keys = on");
+    w.exec("create table Keeper (id integer primary key)");
+    w.exec("create table Dangling (keeper integer references Keeper(id) "
+           "deferrable initially deferred)");
+    w.exec("create trigger dangle after update on Pay begin insert into Dangling values (99); end");
+    openMonth();
+    const int r = rowOf("0003");
+    session.setCell(r, "TaxSo", Money::won(2'220).toSql());
+    EXPECT_EQ(session.leaveRow(r), QString());
+
+    const QString said = session.save(false);
+    EXPECT_TRUE(said.startsWith(kReviewNotSaved + "\r")) << said.toStdString();
+    EXPECT_TRUE(said.size() > kReviewNotSaved.size() + 1) << "the cause follows";
+    EXPECT_FALSE(w.dm->inTransaction());
+    EXPECT_TRUE(w.payRows() == before);
+    EXPECT_TRUE(session.hasChanges());
+    EXPECT_EQ(session.row(r).value("TaxSo"), Money::won(2'220).toSql());
+
+    w.exec("drop trigger dangle");
+    EXPECT_EQ(session.save(false), QString());
+    EXPECT_EQ(stored("0003", "TaxSo"), Money::won(2'220));
+    EXPECT_FALSE(session.isOpen());
 }

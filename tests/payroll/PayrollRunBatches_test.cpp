@@ -1,36 +1,9 @@
 #include "payroll/PayrollRun.h"
 
+#include "payroll/OtherPc.h"
 #include "payroll/SampleRunWorkplace.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSqlError>
-#include <QUuid>
-
 namespace {
-
-// Another PC's connection to the same data file.
-class OtherPc {
-public:
-    explicit OtherPc(const QString &folder) : name_(QUuid::createUuid().toString())
-    {
-        const QString file = QDir(folder).filePath(QStringLiteral("DATA/ZEZE.MDB"));
-        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db.setDatabaseName(file);
-        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
-    }
-    ~OtherPc() { QSqlDatabase::removeDatabase(name_); }
-
-    void exec(const QString &sql) const
-    {
-        QSqlQuery q(QSqlDatabase::database(name_));
-        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
-    }
-
-private:
-    QString name_;
-};
 
 // Every row of an employee copied to a new key after all the others.
 void copyEmployee(SampleRunWorkplace &w, const QString &from, const QString &to)

@@ -511,8 +511,10 @@ void TfrmCalcPay::btnCalcClick()
         return;
     if (!settings_ && !readSettings())
         return;
-    // A review still open is settled first: the run commits whatever the connection holds.
-    settleReview(false);
+    // A review still open is settled first; corrections that could not be saved stop the run,
+    // which would replace their rows.
+    if (!settleReview(false))
+        return;
     review_->close();
     qryPay->reload();
     btnSave->setEnabled(false);
@@ -709,14 +711,15 @@ bool TfrmCalcPay::settleReview(bool goOn)
     qryPay->reload();
     if (!failed.isEmpty())
         ctx_.prompter.inform(this, failed);
-    return review_->isOpen() || !goOn;
+    return !review_->hasChanges();
 }
 
 void TfrmCalcPay::btnSearClick()
 {
-    // The corrections of the review on screen are settled before anything else is read, so
-    // that a search finding nothing or failing cannot leave them in an open transaction.
-    settleReview(false);
+    // The corrections of the review on screen are settled before anything else is read; those
+    // that could not be saved stay on screen instead of being replaced by the search.
+    if (!settleReview(false))
+        return;
     review_->close();
 
     const int year = cbYear2->currentIndex() < 0 ? 0 : kFirstYear + cbYear2->currentIndex();
@@ -858,8 +861,8 @@ void TfrmCalcPay::btnReadOnlyClick()
         return;
     TfrmPayClose dialog(ctx_, lists.open, lists.closed, this);
     const bool saved = ctx_.modal.run(dialog) == QDialog::Accepted;
-    // The closing commits whatever is open: the review's corrections are saved with it, and
-    // the review goes on in a transaction of its own.
+    // The review's corrections are saved before the closing, which may close their month; the
+    // review is then shown again as the closing left it.
     postEditor();
     const bool wasOpen = review_->isOpen();
     QString reviewFailure;
@@ -891,7 +894,17 @@ void TfrmCalcPay::btnPreviewClick()
         return;
     postEditor();
     DBGrid1ColExit(dbGrid1->currentIndex().row());
-    // The ledger reads what is stored, the corrections of this review included.
+    // The ledger reads what is stored: corrections show in it once saved. Not saving keeps them
+    // in the review for later.
+    if (review_->hasChanges() && ctx_.prompter.ask(this, kSaveCaption, kSaveQuestion, false)) {
+        const QString failed = review_->save(true);
+        qryPay->reload();
+        showReviewColumns();
+        if (!failed.isEmpty()) {
+            ctx_.prompter.inform(this, failed);
+            return;
+        }
+    }
     ctx_.windows.printLedger(ctx_, this,
                              cbYear2->currentText().left(4) + QLatin1Char('-') +
                                  QStringLiteral("%1").arg(cbMonth2->currentIndex() + 1, 2, 10,
@@ -900,7 +913,10 @@ void TfrmCalcPay::btnPreviewClick()
 
 void TfrmCalcPay::ts2Exit()
 {
-    settleReview(false);
+    // Corrections that could not be saved stay in the review, asked about again at the next
+    // search, run or close.
+    if (!settleReview(false))
+        return;
     review_->close();
     qryPay->reload();
     btnSave->setEnabled(false);

@@ -28,7 +28,7 @@ struct WindowContext;
 
 // "급여/상여 작업": the payroll of a month. The first tab takes the month, pay date, period,
 // working days and bonus and runs the month; the review tab shows the stored rows of a month for
-// correction inside one transaction, and closes months.
+// correction, saved together in one short transaction, and closes months.
 class TfrmCalcPay : public ZezeDialog {
     Q_OBJECT
 public:
@@ -82,7 +82,8 @@ private:
     // A close with a review pending asks whether to keep its corrections.
     void FormClose();
     // Every way out of a review: the value still in the editor is posted, and when the review
-    // holds changes the operator is asked whether to keep them. False when a save failed.
+    // holds changes the operator is asked whether to keep them. False when a save failed: the
+    // corrections are then still held, to be saved again or discarded.
     bool settleReview(bool goOn);
     // The cell editor's text goes into the model, as leaving the cell would.
     void postEditor();

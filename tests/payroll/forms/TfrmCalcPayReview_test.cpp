@@ -1,6 +1,7 @@
 #include "payroll/forms/TfrmCalcPay.h"
 
 #include "ui/Session.h"
+#include "payroll/OtherPc.h"
 #include "payroll/SampleRunWorkplace.h"
 #include "payroll/PayReviewSession.h"
 #include "payroll/PayrollRun.h"
@@ -144,7 +145,7 @@ TEST_F(TfrmCalcPayReviewTest, AFinishedRunOpensTheReviewWhoseSearchShowsTheMonth
     // The month just run shows without a search of the operator's.
     ASSERT_TRUE(window->reviewOpen());
     EXPECT_TRUE(window->reviewEditable());
-    EXPECT_TRUE(w.dm->inTransaction());
+    EXPECT_FALSE(w.dm->inTransaction()) << "an open review holds no write lock";
     EXPECT_EQ(model()->rowCount(), kSampleMonthEmployees.size());
     for (int r = 0; r < model()->rowCount(); ++r)
         EXPECT_EQ(model()->index(r, col("사원번호")).data().toString(), kSampleMonthEmployees[r]);
@@ -216,7 +217,7 @@ TEST_F(TfrmCalcPayReviewTest, NoOnLeavingTheTabRestoresEveryRow)
     prompter.answer(true);
     window->deleteCurrentRow();
     EXPECT_EQ(model()->rowCount(), kSampleMonthEmployees.size() - 1);
-    EXPECT_NE(w.payRows(), before);
+    EXPECT_TRUE(w.payRows() == before) << "nothing is written before the save";
 
     leaveTab(false);
     EXPECT_EQ(prompter.questions().last(), kSaveQuestion);
@@ -327,8 +328,9 @@ TEST_F(TfrmCalcPayReviewTest, UnreadableClosedMonthsCloseEveryMonth)
     EXPECT_EQ(w.payRows(), before);
 }
 
-// "예" to keeping the corrections whose commit then fails is told, with the cause, and the
-// corrections are rolled back, not dropped in silence.
+// "예" to keeping the corrections whose commit then fails is told, with the cause; nothing is
+// written. Leaving the tab keeps the corrections in the review to be saved again; closing the
+// window drops them.
 TEST_F(TfrmCalcPayReviewTest, AFailedCommitAfterYesIsReported)
 {
     const bool closingTheWindow[] = {false, true};
@@ -345,7 +347,6 @@ TEST_F(TfrmCalcPayReviewTest, AFailedCommitAfterYesIsReported)
                "insert into Dangling values (99); end");
         window->btnSearClick();
         type(rowOf("0001"), "소득세", 0);
-        ASSERT_NE(w.payRows(), before);
         prompter.answer(true);
         if (closing)
             window->close();
@@ -353,15 +354,25 @@ TEST_F(TfrmCalcPayReviewTest, AFailedCommitAfterYesIsReported)
             child<QTabWidget>("PageControl1")->setCurrentIndex(0);
         EXPECT_EQ(prompter.questions(), QStringList{kSaveQuestion});
         ASSERT_EQ(prompter.messages().size(), 1) << prompter.all().join(" / ").toStdString();
-        EXPECT_TRUE(prompter.messages().first().startsWith(
-            "수정한 사항을 저장하지 못하여 수정 전의 자료로 되돌렸습니다.\r"))
+        EXPECT_TRUE(prompter.messages().first().startsWith("수정한 사항을 저장하지 못했습니다.\r"))
             << prompter.messages().first().toStdString();
+        EXPECT_FALSE(prompter.messages().first().contains("완료"));
         EXPECT_FALSE(w.dm->inTransaction());
-        EXPECT_EQ(w.payRows(), before);
+        EXPECT_TRUE(w.payRows() == before);
+        EXPECT_EQ(window->reviewOpen(), !closing);
 
         w.exec("drop trigger dangle");
         w.exec("drop table Dangling");
         w.exec("drop table Keeper");
+        if (!closing) {
+            // The kept correction is asked about again at the next search, and saved now.
+            prompter.clear();
+            prompter.answer(true);
+            window->btnSearClick();
+            EXPECT_EQ(prompter.questions(), QStringList{kSaveQuestion});
+            EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.all().join(" / ").toStdString();
+            EXPECT_EQ(stored("0001", "TaxSo"), Money());
+        }
         window.reset();
         prompter.clear();
     }
@@ -439,10 +450,20 @@ TEST_F(TfrmCalcPayReviewTest, TheLedgerButtonPrintsTheChosenMonth)
     prompter.clear();
     window->chooseReviewMonth(2026, 11);
     window->btnSearClick();
+    // The ledger reads what is stored: a correction is saved first on 예, and kept in the review
+    // unsaved on 아니오.
+    const Money tax = stored("0001", "TaxSo");
     type(rowOf("0001"), "소득세", 0);
+    prompter.answer(false);
     window->btnPreviewClick();
+    EXPECT_EQ(prompter.questions(), QStringList{kSaveQuestion});
+    EXPECT_EQ(stored("0001", "TaxSo"), tax);
+    EXPECT_TRUE(window->reviewEditable());
+    prompter.answer(true);
+    window->btnPreviewClick();
+    EXPECT_EQ(stored("0001", "TaxSo"), Money());
     EXPECT_TRUE(prompter.messages().isEmpty());
-    EXPECT_EQ(modal.opened(), QStringList{"TReportPreview"});
+    EXPECT_EQ(modal.opened(), QStringList({"TReportPreview", "TReportPreview"}));
     EXPECT_TRUE(window->reviewOpen()) << "the review goes on after the ledger";
 }
 
@@ -519,7 +540,7 @@ TEST_F(TfrmCalcPayReviewTest, SaveKeepsTheCorrectionsAndTheReviewGoesOn)
     save->click();
     EXPECT_EQ(stored("0001", "TaxSo"), Money::won(11'110));
     EXPECT_TRUE(window->reviewEditable());
-    EXPECT_TRUE(w.dm->inTransaction()) << "the next corrections have a transaction of their own";
+    EXPECT_FALSE(w.dm->inTransaction()) << "the next corrections are held without a write lock";
 
     type(rowOf("0003"), "소득세", 22'220);
     QTest::keyClick(grid(), Qt::Key_F3);
@@ -599,4 +620,25 @@ TEST_F(TfrmCalcPayReviewTest, TheLeadingColumnsStayWhenTheGridScrolls)
                                    view->columnWidth(3));
     window->grab().save(
         QDir::temp().filePath("zeze-payroll-pictures/TfrmCalcPay-review-scrolled.png"));
+}
+
+// The month closed on another PC while corrections were held: the save button says so, writes
+// nothing and keeps the corrections until the operator lets them go.
+TEST_F(TfrmCalcPayReviewTest, ASaveRefusedForAMonthClosedElsewhereWritesNothing)
+{
+    calculate(true);
+    const QStringList before = w.payRows();
+    type(rowOf("0001"), "소득세", 11'110);
+    OtherPc(w.folder()).exec("insert into PayMonth values ('2026-11')");
+    child<QPushButton>("btnSave")->click();
+    EXPECT_EQ(prompter.messages(), QStringList{closedMonthReviewNotice("2026-11")});
+    EXPECT_TRUE(w.payRows() == before);
+    EXPECT_FALSE(w.dm->inTransaction());
+    EXPECT_EQ(cell(rowOf("0001"), "소득세"), Money::won(11'110)) << "the correction is still shown";
+
+    prompter.clear();
+    leaveTab(false);
+    EXPECT_EQ(prompter.questions(), QStringList{kSaveQuestion});
+    EXPECT_FALSE(window->reviewOpen());
+    EXPECT_TRUE(w.payRows() == before);
 }
