@@ -69,6 +69,31 @@ TEST(PayrollRunBatches, EveryBatchSizeWritesTheSameMonth)
     }
 }
 
+// An item choice stored empty (NULL) is no choice of that one item: the employee's other
+// items are paid as before, not dropped with it.
+TEST(PayrollRunBatches, AnEmptyItemChoiceLeavesTheOtherChoices)
+{
+    SampleRunWorkplace w;
+    copyEmployee(w, "0006", "9006");
+    QSqlQuery chosen(w.dm->ZezeConn());
+    ASSERT_TRUE(chosen.exec("select N20, G10 from SaWon where EmpNo = '9006'") && chosen.next());
+    ASSERT_EQ(chosen.value(0).toString() + chosen.value(1).toString(), "00");  // neither chosen
+    w.exec("update SaWon set N20 = null, G10 = null where EmpNo = '9006'");
+    BonusNoticeState notices;
+    PayrollRun run(*w.dm);
+    ASSERT_EQ(run.run(w.entries(), w.settings(), notices).outcome, RunOutcome::Done);
+    const auto cellsOf = [&](const QString &empNo) {
+        for (const QString &row : w.payRows()) {
+            QStringList cells = row.split(QLatin1Char('|'));
+            if (cells.removeAll(empNo) > 0)
+                return cells;
+        }
+        return QStringList();
+    };
+    ASSERT_FALSE(cellsOf("0006").isEmpty());
+    EXPECT_EQ(cellsOf("9006"), cellsOf("0006"));
+}
+
 // A month closed, or its list made unreadable, on another PC after the run checked its
 // entries but before it took the write lock: checked again under the lock, the run refuses
 // and the month keeps its rows.
