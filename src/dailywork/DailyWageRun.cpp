@@ -3,6 +3,7 @@
 #include "data/CheckedValues.h"
 #include "data/DataValueError.h"
 #include "data/DateRoutines.h"
+#include "data/MonthLock.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "payroll/DailyWageTax.h"
@@ -224,6 +225,7 @@ DailyRunResult runDailyWages(TdmZeze &dm, const QString &month, const PeriodSett
         // The write lock before the first read: a month closed on another PC meanwhile is
         // refused, never recalculated. A refusal writes nothing and is rolled back.
         TransactionGuard guard(dm);
+        lockMonth(dm, month);
         r = runLocked(dm, month, settings, names);
         if (r.done)
             guard.commit();

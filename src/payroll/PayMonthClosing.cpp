@@ -1,6 +1,7 @@
 #include "payroll/PayMonthClosing.h"
 
 #include "data/DbError.h"
+#include "data/MonthLock.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlQuery>
@@ -40,6 +41,8 @@ QString rewriteClosedMonths(TdmZeze &dm, const QStringList &closed, ClosingTable
     try {
         dm.commit();
         dm.beginUnlessOpen();
+        // Waits for the runs in progress on other PCs, so none writes a month closed here.
+        lockAllMonths(dm);
         const QLatin1String table(tables.closed);
         dm.qryExec(QStringLiteral(" delete from %1 ").arg(table));
         for (const QString &month : closed)

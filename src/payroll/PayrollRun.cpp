@@ -3,6 +3,7 @@
 #include "data/CheckedValues.h"
 #include "data/DateRoutines.h"
 #include "data/DbError.h"
+#include "data/MonthLock.h"
 #include "data/TdmZeze.h"
 #include "payroll/EmployeeStream.h"
 #include "payroll/PayCalcStore.h"
@@ -202,9 +203,11 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
             hooks.notice(text);
     };
     // The write lock first: from here on no other PC or process changes what the run reads.
+    // On a server that is the month's lock, which also waits for a closing in progress.
     std::optional<TransactionGuard> transaction;
     try {
         transaction.emplace(dm_);
+        lockMonth(dm_, s.CalcMonth);
     } catch (const DbError &e) {
         return ended(RunOutcome::Failed, failureMessage(kFailed, e));
     }

@@ -18,6 +18,7 @@
 // entries the payroll window fills in when that month is chosen.
 struct SampleRunWorkplace {
     QTemporaryDir dir;
+    QString folder_ = dir.path();
     std::unique_ptr<TdmZeze> dm;
 
     SampleRunWorkplace()
@@ -27,13 +28,20 @@ struct SampleRunWorkplace {
             ADD_FAILURE() << creator.error().toStdString();
             return;
         }
-        dm = std::make_unique<TdmZeze>(dir.path());
+        open();
+    }
+    // Another connection to a sample workplace made elsewhere (another PC, or on a server).
+    explicit SampleRunWorkplace(const QString &programFolder) : folder_(programFolder) { open(); }
+
+    void open()
+    {
+        dm = std::make_unique<TdmZeze>(folder_);
         const OpenResult opened = dm->open();
         if (!opened.ok())
             ADD_FAILURE() << opened.message.toStdString();
     }
 
-    QString folder() const { return dir.path(); }
+    QString folder() const { return folder_; }
 
     PaySettings settings() const
     {
