@@ -36,21 +36,61 @@ ClosingLists loadClosingLists(TdmZeze &dm, ClosingTables tables)
     return lists;
 }
 
-QString rewriteClosedMonths(TdmZeze &dm, const QStringList &closed, ClosingTables tables)
+namespace {
+
+// Runs `write` in one transaction of its own under the lock of every month, which waits for
+// the runs in progress on other PCs, so none writes a month closed here.
+template <typename Write>
+QString underClosingLock(TdmZeze &dm, Write write)
 {
     try {
         dm.commit();
         dm.beginUnlessOpen();
-        // Waits for the runs in progress on other PCs, so none writes a month closed here.
         lockAllMonths(dm);
-        const QLatin1String table(tables.closed);
-        dm.qryExec(QStringLiteral(" delete from %1 ").arg(table));
-        for (const QString &month : closed)
-            dm.qryExec(QStringLiteral(" Insert Into %1 values ( ? ) ").arg(table), {month});
+        write();
         dm.commit();
         return QString();
     } catch (const DbError &e) {
         dm.rollback();
         return failureMessage(kClosingFailed, e);
     }
+}
+
+void writeClosed(TdmZeze &dm, const QStringList &closed, ClosingTables tables)
+{
+    const QLatin1String table(tables.closed);
+    dm.qryExec(QStringLiteral(" delete from %1 ").arg(table));
+    for (const QString &month : closed)
+        dm.qryExec(QStringLiteral(" Insert Into %1 values ( ? ) ").arg(table), {month});
+}
+
+}  // namespace
+
+QString rewriteClosedMonths(TdmZeze &dm, const QStringList &closed, ClosingTables tables)
+{
+    return underClosingLock(dm, [&] { writeClosed(dm, closed, tables); });
+}
+
+QString applyClosedMonths(TdmZeze &dm, const QStringList &loaded, const QStringList &chosen,
+                          ClosingTables tables)
+{
+    QStringList added, removed;
+    for (const QString &m : chosen)
+        if (!loaded.contains(m))
+            added << m;
+    for (const QString &m : loaded)
+        if (!chosen.contains(m))
+            removed << m;
+    if (added.isEmpty() && removed.isEmpty())
+        return QString();
+    return underClosingLock(dm, [&] {
+        QStringList closed = closedMonths(dm, tables);
+        for (const QString &m : removed)
+            closed.removeAll(m);
+        for (const QString &m : added)
+            if (!closed.contains(m))
+                closed << m;
+        closed.sort();
+        writeClosed(dm, closed, tables);
+    });
 }

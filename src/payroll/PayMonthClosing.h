@@ -32,6 +32,14 @@ ClosingLists loadClosingLists(TdmZeze &dm, ClosingTables tables = kPayClosing);
 QString rewriteClosedMonths(TdmZeze &dm, const QStringList &closed,
                             ClosingTables tables = kPayClosing);
 
+// What the closing dialog changed, applied to the closed months as they stand when the write
+// lock is held: the months the operator closed (in `chosen`, not in `loaded`) are added, the
+// ones he opened (in `loaded`, not in `chosen`) removed, and a month another PC closed or
+// opened since `loaded` was read keeps that state. Same transaction and messages as
+// rewriteClosedMonths; with nothing changed nothing is written.
+QString applyClosedMonths(TdmZeze &dm, const QStringList &loaded, const QStringList &chosen,
+                          ClosingTables tables = kPayClosing);
+
 // The closed months, sorted. Throws DbError.
 QStringList closedMonths(TdmZeze &dm, ClosingTables tables);
 

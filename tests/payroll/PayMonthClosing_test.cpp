@@ -75,3 +75,36 @@ TEST_F(PayMonthClosingTest, AFailureLeavesTheClosedMonthsAsTheyWere)
     EXPECT_EQ(stored(), QStringList({"2026-10"}));
     EXPECT_FALSE(w.dm->inTransaction());
 }
+
+// The closing dialog's changes are applied to the closed months as they stand under the lock:
+// what another PC closed or opened while the dialog was open keeps that state.
+TEST_F(PayMonthClosingTest, AppliesOnlyWhatTheDialogChanged)
+{
+    struct Case {
+        const char *name;
+        QStringList chosen;     // the dialog's closed list; it was loaded as {"2026-10"}
+        const char *meanwhile;  // what another PC did after the dialog loaded its lists
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"closed 11 and opened 10; 09 closed elsewhere", {"2026-11"},
+         "insert into PayMonth values ('2026-09')", {"2026-09", "2026-11"}},
+        {"nothing changed; 09 closed elsewhere", {"2026-10"},
+         "insert into PayMonth values ('2026-09')", {"2026-09", "2026-10"}},
+        {"closed 11; 10 opened elsewhere", {"2026-10", "2026-11"},
+         "delete from PayMonth where rMonth = '2026-10'", {"2026-11"}},
+        {"closed 11; 11 closed elsewhere too", {"2026-10", "2026-11"},
+         "insert into PayMonth values ('2026-11')", {"2026-10", "2026-11"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w.exec("delete from PayMonth");
+        w.exec("insert into PayMonth values ('2026-10')");
+        const QStringList loaded = loadClosingLists(*w.dm).closed;
+        ASSERT_EQ(loaded, QStringList{"2026-10"});
+        w.exec(QString::fromLatin1(c.meanwhile));
+        EXPECT_EQ(applyClosedMonths(*w.dm, loaded, c.chosen), QString());
+        EXPECT_EQ(stored(), c.expected);
+        EXPECT_FALSE(w.dm->inTransaction());
+    }
+}

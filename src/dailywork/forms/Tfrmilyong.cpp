@@ -171,7 +171,7 @@ void Tfrmilyong::btnReadOnlyClick()
         ctx_.windows.chooseClosedMonths(ctx_, this, lists.open, lists.closed);
     if (!closed)
         return;  // cancelled: the closed months stay as they are
-    const QString error = rewriteClosedMonths(ctx_.dm, *closed, kDailyClosing);
+    const QString error = applyClosedMonths(ctx_.dm, lists.closed, *closed, kDailyClosing);
     if (!error.isEmpty())
         ctx_.prompter.inform(this, error);
 }

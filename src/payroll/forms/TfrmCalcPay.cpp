@@ -870,7 +870,7 @@ void TfrmCalcPay::btnReadOnlyClick()
         reviewFailure = review_->save(false);
     review_->close();
     const QString error =
-        rewriteClosedMonths(ctx_.dm, saved ? dialog.closedList() : lists.closed);
+        saved ? applyClosedMonths(ctx_.dm, lists.closed, dialog.closedList()) : QString();
     if (!reviewFailure.isEmpty())
         ctx_.prompter.inform(this, reviewFailure);
     if (!error.isEmpty())
