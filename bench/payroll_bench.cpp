@@ -26,6 +26,8 @@
 #include "workplace/RowWriter.h"
 #include "workplace/SampleWorkplace.h"
 #include "data/IniFile.h"
+#include "data/ServerDatabase.h"
+#include "data/ServerSettings.h"
 #include "data/TdmZeze.h"
 #include "data/DbError.h"
 #include "payroll/PayInsert.h"
@@ -42,6 +44,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -148,11 +151,43 @@ void writeEmployees(const QSqlDatabase &db, int n)
     }
 }
 
-void fail(const QString &what)
+// A step that went wrong: thrown rather than exiting, so that a database made on the server
+// for the measurement is dropped on the way out.
+struct BenchFailure {
+    QString what;
+};
+
+[[noreturn]] void fail(const QString &what)
 {
-    std::fprintf(stderr, "%s\n", what.toUtf8().constData());
-    std::exit(1);
+    throw BenchFailure{what};
 }
+
+// The measurement's own database on the server, named at random and dropped when it ends,
+// whether it succeeded or not.
+class ServerScratch {
+public:
+    explicit ServerScratch(const QString &connInfo)
+    {
+        QString why;
+        if (!serverSettingsFromConnInfo(connInfo, &settings_, &why))
+            fail(why);
+        settings_.database = QStringLiteral("zeze_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    }
+    ~ServerScratch()
+    {
+        QString why;
+        if (!dropServerDatabase(settings_, &why))
+            std::fprintf(stderr, "%s is left on the server: %s\n", settings_.database.toUtf8().constData(),
+                         why.toUtf8().constData());
+    }
+    ServerScratch(const ServerScratch &) = delete;
+    ServerScratch &operator=(const ServerScratch &) = delete;
+
+    const ServerSettings &settings() const { return settings_; }
+
+private:
+    ServerSettings settings_;
+};
 
 // A row shaped like the run's: every column bound, amounts in every item slot.
 PayRow bareRow()
@@ -262,10 +297,17 @@ struct Timing {
     qint64 setupMb, runMb, bareMb;
 };
 
-Timing measure(int n)
+// One size on the file engine, or on the server connInfo names when it is not empty.
+Timing measure(int n, const QString &connInfo)
 {
     QTemporaryDir dir;
+    // Declared before the data module, so the module's connection is closed before the drop.
+    std::optional<ServerScratch> scratch;
     DataFolderCreator creator(dir.path());
+    if (!connInfo.isEmpty()) {
+        scratch.emplace(connInfo);
+        creator.setServer(scratch->settings());
+    }
     if (!creator.create(false))
         fail(creator.error());
     TdmZeze dm(dir.path());
@@ -315,9 +357,9 @@ Timing measure(int n)
 }
 
 // One size in this process: its figures on one line for the parent.
-int measureOne(int n)
+int measureOne(int n, const QString &connInfo)
 {
-    const Timing t = measure(n);
+    const Timing t = measure(n, connInfo);
     std::printf("%d %lld %lld %lld %lld %lld %lld %lld %lld %lld\n", t.n, t.run.wallMs,
                 t.run.cpuMs, t.plain.wallMs, t.plain.cpuMs, t.runInsert.wallMs,
                 t.runInsert.cpuMs, t.setupMb, t.runMb, t.bareMb);
@@ -325,11 +367,14 @@ int measureOne(int n)
 }
 
 // Each size in a process of its own, so that its peak memory is its own.
-std::optional<Timing> measureApart(const QString &self, int n)
+std::optional<Timing> measureApart(const QString &self, int n, const QString &connInfo)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(self, {QStringLiteral("--one"), QString::number(n)});
+    QStringList args{QStringLiteral("--one"), QString::number(n)};
+    if (!connInfo.isEmpty())
+        args << QStringLiteral("--server") << connInfo;
+    child.start(self, args);
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
@@ -346,51 +391,102 @@ std::optional<Timing> measureApart(const QString &self, int n)
     return t;
 }
 
+const char *const kUsage =
+    "usage: payroll_bench [--server CONNINFO | --server-from-env] [N ...]\n"
+    "  N                 employees of a measured month (default: 10000 100000)\n"
+    "  --server CONNINFO  also measure on this PostgreSQL server (a libpq connection string;\n"
+    "                     each size gets a database of its own there, dropped at the end)\n"
+    "  --server-from-env  the same with the server ZEZE_BENCH_PG names, else ZEZE_TEST_PG\n"
+    "                     (what tests/pg/with-postgres.sh exports)";
+
+struct Arguments {
+    QList<int> sizes;
+    QString connInfo;  // empty: the file engine only
+    bool one = false;  // a single size, measured in this process for a parent
+};
+
+Arguments parseArguments(const QStringList &args)
+{
+    Arguments a;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--server")) {
+            if (i + 1 >= args.size() || args.at(i + 1).trimmed().isEmpty())
+                fail(QStringLiteral("--server needs a connection string\n") + QString::fromLatin1(kUsage));
+            a.connInfo = args.at(++i);
+        } else if (arg == QLatin1String("--server-from-env")) {
+            a.connInfo = qEnvironmentVariable("ZEZE_BENCH_PG", qEnvironmentVariable("ZEZE_TEST_PG"));
+            if (a.connInfo.trimmed().isEmpty())
+                fail(QStringLiteral("--server-from-env: neither ZEZE_BENCH_PG nor ZEZE_TEST_PG is set"));
+        } else if (arg == QLatin1String("--one")) {
+            a.one = true;
+        } else {
+            bool ok = false;
+            const int n = arg.toInt(&ok);
+            if (!ok || n < 1)
+                fail(QStringLiteral("not an employee count: %1\n").arg(arg) + QString::fromLatin1(kUsage));
+            a.sizes << n;
+        }
+    }
+    if (a.one && a.sizes.size() != 1)
+        fail(QStringLiteral("--one takes exactly one size"));
+    if (a.sizes.isEmpty())
+        a.sizes = {10000, 100000};
+    return a;
+}
+
 }  // namespace
 
-int main(int argc, char **argv)
+// Measures each size in a child process on one engine and prints a line per size.
+void measureEngine(const QString &self, const Arguments &a, const QString &connInfo)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.size() == 2 && args.first() == QLatin1String("--one"))
-        return measureOne(args.last().toInt());
-    QList<int> sizes;
-    for (const QString &a : args) {
-        bool ok = false;
-        const int n = a.toInt(&ok);
-        if (!ok || n < 1)
-            fail(QStringLiteral("usage: payroll_bench [N ...]  (not an employee count: %1)").arg(a));
-        sizes << n;
-    }
-    if (sizes.isEmpty())
-        sizes = {10000, 100000};
-
+    std::printf("%s\n", connInfo.isEmpty() ? "file engine (SQLite)"
+                                           : "server engine (PostgreSQL; memory is this client's, not the server's)");
     // Times in ms as wall/cpu; ratios of the run's cpu time to each loop's.
-    std::printf("%9s %13s %13s %13s %8s %8s %8s %7s %7s %7s\n", "employees", "run",
-                "plain loop", "run's insert", "x plain", "x insert", "us/emp", "setupMB",
-                "runMB", "bareMB");
+    std::printf("%9s %13s %13s %13s %8s %8s %8s %8s %7s %7s %7s\n", "employees", "run",
+                "plain loop", "run's insert", "x plain", "x insert", "x wall", "us/emp",
+                "setupMB", "runMB", "bareMB");
     QList<Timing> timings;
     const auto ratio = [](qint64 a, qint64 b) { return b ? double(a) / double(b) : 0.0; };
     const auto both = [](const Took &t) {
         return QStringLiteral("%1/%2").arg(t.wallMs).arg(t.cpuMs).toStdString();
     };
-    for (int n : sizes) {
-        const std::optional<Timing> measured = measureApart(app.applicationFilePath(), n);
+    for (int n : a.sizes) {
+        const std::optional<Timing> measured = measureApart(self, n, connInfo);
         if (!measured)
             fail(QStringLiteral("the measurement of %1 employees failed").arg(n));
         const Timing &t = *measured;
         timings << t;
-        std::printf("%9d %13s %13s %13s %8.2f %8.2f %8.1f %7lld %7lld %7lld\n", t.n,
+        // On the server most of the work is the server's, outside this process's cpu time: the
+        // wall ratio is the one that tells there.
+        std::printf("%9d %13s %13s %13s %8.2f %8.2f %8.2f %8.1f %7lld %7lld %7lld\n", t.n,
                     both(t.run).c_str(), both(t.plain).c_str(), both(t.runInsert).c_str(),
                     ratio(t.run.cpuMs, t.plain.cpuMs), ratio(t.run.cpuMs, t.runInsert.cpuMs),
-                    1000.0 * double(t.run.cpuMs) / t.n, t.setupMb, t.runMb, t.bareMb);
+                    ratio(t.run.wallMs, t.plain.wallMs), 1000.0 * double(t.run.wallMs) / t.n,
+                    t.setupMb, t.runMb, t.bareMb);
         std::fflush(stdout);
     }
     if (timings.size() >= 2) {
-        const Timing &a = timings.first(), &b = timings.last();
+        const Timing &first = timings.first(), &last = timings.last();
         std::printf("growth: %.1fx the employees took %.2fx the wall time, %.2fx the cpu time\n",
-                    double(b.n) / a.n, ratio(b.run.wallMs, a.run.wallMs),
-                    ratio(b.run.cpuMs, a.run.cpuMs));
+                    double(last.n) / first.n, ratio(last.run.wallMs, first.run.wallMs),
+                    ratio(last.run.cpuMs, first.run.cpuMs));
     }
-    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    try {
+        const Arguments a = parseArguments(app.arguments().mid(1));
+        if (a.one)
+            return measureOne(a.sizes.first(), a.connInfo);
+        measureEngine(app.applicationFilePath(), a, QString());
+        if (!a.connInfo.isEmpty())
+            measureEngine(app.applicationFilePath(), a, a.connInfo);
+        return 0;
+    } catch (const BenchFailure &f) {
+        std::fprintf(stderr, "%s\n", f.what.toUtf8().constData());
+        return 1;
+    }
 }
