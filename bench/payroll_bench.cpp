@@ -43,6 +43,8 @@
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <cstdio>
@@ -253,6 +255,132 @@ void runInsertLoop(TdmZeze &dm, const QString &month, int n)
     }
 }
 
+// The rows of one table as stored, without the server's own row number.
+struct StoredRows {
+    QStringList columns;
+    QList<QVariantList> rows;
+};
+
+StoredRows readRows(TdmZeze &dm, const QString &sql, const QVariantList &binds)
+{
+    StoredRows out;
+    try {
+        QSqlQuery q = dm.qryOpen(sql, binds);
+        const QSqlRecord rec = q.record();
+        QList<int> kept;
+        for (int c = 0; c < rec.count(); ++c) {
+            if (rec.fieldName(c).compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0) {
+                out.columns << rec.fieldName(c);
+                kept << c;
+            }
+        }
+        while (q.next()) {
+            QVariantList row;
+            for (int c : kept)
+                row << q.value(c);
+            out.rows << row;
+        }
+    } catch (const DbError &e) {
+        fail(e.driverText());
+    }
+    return out;
+}
+
+// What the run wrote besides its Pay rows, to be written again by a bare loop: the month line
+// of one employee and the item lines of the employee with the most, as patterns, and how many
+// item lines each employee got. Read before the loop is timed; only the counts grow with N.
+struct CalcPattern {
+    StoredRows month, items;
+    QHash<QString, int> linesOf;  // EmpNo -> item lines the run wrote for him
+    qint64 lines = 0;
+};
+
+CalcPattern readCalcPattern(TdmZeze &dm, const QString &month)
+{
+    CalcPattern p;
+    p.month = readRows(dm, QStringLiteral("select * from PayCalcMonth where PayMonth = ? and EmpNo = ?"),
+                       {month, empNo(0)});
+    if (p.month.rows.size() != 1)
+        fail(QStringLiteral("the run kept no calculation for %1").arg(empNo(0)));
+    QString fullest;
+    try {
+        QSqlQuery q = dm.qryOpen(
+            QStringLiteral("select EmpNo, count(*) from PayCalc where PayMonth = ? group by EmpNo"), {month});
+        while (q.next()) {
+            const int k = q.value(1).toInt();
+            p.linesOf.insert(q.value(0).toString(), k);
+            p.lines += k;
+            if (fullest.isEmpty() || k > p.linesOf.value(fullest))
+                fullest = q.value(0).toString();
+        }
+    } catch (const DbError &e) {
+        fail(e.driverText());
+    }
+    p.items = readRows(dm, QStringLiteral("select * from PayCalc where PayMonth = ? and EmpNo = ?"),
+                       {month, fullest});
+    return p;
+}
+
+QString positionalInsert(const QString &table, const QStringList &columns)
+{
+    return QStringLiteral("insert into ") + table + " (" + columns.join(", ") + ") values ("
+           + QStringList(columns.size(), "?").join(", ") + ")";
+}
+
+void prepareOrFail(QSqlQuery &q, const QString &sql)
+{
+    if (!q.prepare(sql))
+        fail(q.lastError().text());
+}
+
+// One row of a pattern under another month and employee, bound value by value.
+void insertLike(QSqlQuery &q, const StoredRows &pattern, const QVariantList &row,
+                const QString &month, const QString &emp)
+{
+    for (int c = 0; c < row.size(); ++c) {
+        const QString &column = pattern.columns.at(c);
+        if (column.compare(QLatin1String("PayMonth"), Qt::CaseInsensitive) == 0)
+            q.bindValue(c, month);
+        else if (column.compare(QLatin1String("EmpNo"), Qt::CaseInsensitive) == 0)
+            q.bindValue(c, emp);
+        else
+            q.bindValue(c, row.at(c));
+    }
+    if (!q.exec())
+        fail(q.lastError().text());
+}
+
+// Everything the run writes, as bare as it gets: for each employee his Pay row, his month line
+// and as many item lines as the run wrote for him, in one transaction.
+void allRowsLoop(TdmZeze &dm, const CalcPattern &p, const QString &month, int n)
+{
+    const QStringList &columns = PayRow::columnNames();
+    PayRow row = bareRow();
+    row.PayMonth = month;
+    try {
+        TransactionGuard g(dm);
+        QSqlQuery pay(dm.ZezeConn()), monthLine(dm.ZezeConn()), itemLine(dm.ZezeConn());
+        prepareOrFail(pay, positionalInsert(QStringLiteral("Pay"), columns));
+        prepareOrFail(monthLine, positionalInsert(QStringLiteral("PayCalcMonth"), p.month.columns));
+        prepareOrFail(itemLine, positionalInsert(QStringLiteral("PayCalc"), p.items.columns));
+        for (int i = 0; i < n; ++i) {
+            row.EmpNo = empNo(i);
+            const QVariantList values = row.values();
+            for (int c = 0; c < values.size(); ++c)
+                pay.bindValue(c, values.at(c));
+            if (!pay.exec())
+                fail(pay.lastError().text());
+            insertLike(monthLine, p.month, p.month.rows.first(), month, row.EmpNo);
+            const int k = std::min<int>(p.linesOf.value(row.EmpNo), p.items.rows.size());
+            for (int l = 0; l < k; ++l)
+                insertLike(itemLine, p.items, p.items.rows.at(l), month, row.EmpNo);
+        }
+        g.commit();
+    } catch (const DbError &e) {
+        fail(e.driverText());
+    }
+}
+
 // The process's peak resident memory since the last reset, in MB (VmHWM).
 qint64 peakMb()
 {
@@ -293,7 +421,8 @@ Took timed(F &&step)
 
 struct Timing {
     int n;
-    Took run, plain, runInsert;
+    Took run, plain, runInsert, allRows;
+    qint64 calcLines;  // item lines the run wrote besides its Pay rows
     qint64 setupMb, runMb, bareMb;
 };
 
@@ -353,16 +482,19 @@ Timing measure(int n, const QString &connInfo)
     resetPeak();
     const Took plainTook = timed([&] { plainInsertLoop(dm, QStringLiteral("2099-01"), n); });
     const Took insertTook = timed([&] { runInsertLoop(dm, QStringLiteral("2099-02"), n); });
-    return {n, runTook, plainTook, insertTook, setupMb, runMb, peakMb()};
+    const CalcPattern pattern = readCalcPattern(dm, kMonth);
+    const Took allTook = timed([&] { allRowsLoop(dm, pattern, QStringLiteral("2099-03"), n); });
+    return {n, runTook, plainTook, insertTook, allTook, pattern.lines, setupMb, runMb, peakMb()};
 }
 
 // One size in this process: its figures on one line for the parent.
 int measureOne(int n, const QString &connInfo)
 {
     const Timing t = measure(n, connInfo);
-    std::printf("%d %lld %lld %lld %lld %lld %lld %lld %lld %lld\n", t.n, t.run.wallMs,
-                t.run.cpuMs, t.plain.wallMs, t.plain.cpuMs, t.runInsert.wallMs,
-                t.runInsert.cpuMs, t.setupMb, t.runMb, t.bareMb);
+    std::printf("%d %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld\n", t.n,
+                t.run.wallMs, t.run.cpuMs, t.plain.wallMs, t.plain.cpuMs, t.runInsert.wallMs,
+                t.runInsert.cpuMs, t.allRows.wallMs, t.allRows.cpuMs, t.calcLines, t.setupMb,
+                t.runMb, t.bareMb);
     return 0;
 }
 
@@ -378,16 +510,18 @@ std::optional<Timing> measureApart(const QString &self, int n, const QString &co
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-    if (f.size() != 10)
+    if (f.size() != 13)
         return std::nullopt;
     Timing t;
     t.n = f[0].toInt();
     t.run = {f[1].toLongLong(), f[2].toLongLong()};
     t.plain = {f[3].toLongLong(), f[4].toLongLong()};
     t.runInsert = {f[5].toLongLong(), f[6].toLongLong()};
-    t.setupMb = f[7].toLongLong();
-    t.runMb = f[8].toLongLong();
-    t.bareMb = f[9].toLongLong();
+    t.allRows = {f[7].toLongLong(), f[8].toLongLong()};
+    t.calcLines = f[9].toLongLong();
+    t.setupMb = f[10].toLongLong();
+    t.runMb = f[11].toLongLong();
+    t.bareMb = f[12].toLongLong();
     return t;
 }
 
@@ -442,10 +576,13 @@ void measureEngine(const QString &self, const Arguments &a, const QString &connI
 {
     std::printf("%s\n", connInfo.isEmpty() ? "file engine (SQLite)"
                                            : "server engine (PostgreSQL; memory is this client's, not the server's)");
-    // Times in ms as wall/cpu; ratios of the run's cpu time to each loop's.
-    std::printf("%9s %13s %13s %13s %8s %8s %8s %8s %7s %7s %7s\n", "employees", "run",
-                "plain loop", "run's insert", "x plain", "x insert", "x wall", "us/emp",
-                "setupMB", "runMB", "bareMB");
+    // Times in ms as wall/cpu. "all rows" writes what the run writes: the Pay row and the
+    // lines of how it was worked out. Ratios of the run to the plain Pay loop and to that one,
+    // cpu and wall: on the server most of the work is the server's, outside this process's cpu
+    // time, so the wall ratio is the one that tells there.
+    std::printf("%9s %13s %13s %13s %13s %8s %8s %8s %8s %8s %7s %7s %7s\n", "employees", "run",
+                "plain loop", "run's insert", "all rows", "lines", "x plain", "x all",
+                "x allwall", "us/emp", "setupMB", "runMB", "bareMB");
     QList<Timing> timings;
     const auto ratio = [](qint64 a, qint64 b) { return b ? double(a) / double(b) : 0.0; };
     const auto both = [](const Took &t) {
@@ -457,13 +594,11 @@ void measureEngine(const QString &self, const Arguments &a, const QString &connI
             fail(QStringLiteral("the measurement of %1 employees failed").arg(n));
         const Timing &t = *measured;
         timings << t;
-        // On the server most of the work is the server's, outside this process's cpu time: the
-        // wall ratio is the one that tells there.
-        std::printf("%9d %13s %13s %13s %8.2f %8.2f %8.2f %8.1f %7lld %7lld %7lld\n", t.n,
+        std::printf("%9d %13s %13s %13s %13s %8lld %8.2f %8.2f %8.2f %8.1f %7lld %7lld %7lld\n", t.n,
                     both(t.run).c_str(), both(t.plain).c_str(), both(t.runInsert).c_str(),
-                    ratio(t.run.cpuMs, t.plain.cpuMs), ratio(t.run.cpuMs, t.runInsert.cpuMs),
-                    ratio(t.run.wallMs, t.plain.wallMs), 1000.0 * double(t.run.wallMs) / t.n,
-                    t.setupMb, t.runMb, t.bareMb);
+                    both(t.allRows).c_str(), t.calcLines, ratio(t.run.cpuMs, t.plain.cpuMs),
+                    ratio(t.run.cpuMs, t.allRows.cpuMs), ratio(t.run.wallMs, t.allRows.wallMs),
+                    1000.0 * double(t.run.wallMs) / t.n, t.setupMb, t.runMb, t.bareMb);
         std::fflush(stdout);
     }
     if (timings.size() >= 2) {
