@@ -210,26 +210,38 @@ PayRow bareRow()
     return row;
 }
 
+QString positionalInsert(const QString &table, const QStringList &columns)
+{
+    return QStringLiteral("insert into ") + table + " (" + columns.join(", ") + ") values ("
+           + QStringList(columns.size(), "?").join(", ") + ")";
+}
+
+void prepareOrFail(QSqlQuery &q, const QString &sql)
+{
+    if (!q.prepare(sql))
+        fail(q.lastError().text());
+}
+
+void execOrFail(QSqlQuery &q, const QVariantList &values)
+{
+    for (int c = 0; c < values.size(); ++c)
+        q.bindValue(c, values.at(c));
+    if (!q.exec())
+        fail(q.lastError().text());
+}
+
 // The plainest loop: one statement with positional placeholders, bound value by value.
 void plainInsertLoop(TdmZeze &dm, const QString &month, int n)
 {
-    const QStringList &columns = PayRow::columnNames();
-    const QString sql = QStringLiteral("insert into Pay (") + columns.join(", ") + ") values ("
-                        + QStringList(columns.size(), "?").join(", ") + ")";
     PayRow row = bareRow();
     row.PayMonth = month;
     try {
         TransactionGuard g(dm);
         QSqlQuery q(dm.ZezeConn());
-        if (!q.prepare(sql))
-            fail(q.lastError().text());
+        prepareOrFail(q, positionalInsert(QStringLiteral("Pay"), PayRow::columnNames()));
         for (int i = 0; i < n; ++i) {
             row.EmpNo = empNo(i);
-            const QVariantList values = row.values();
-            for (int c = 0; c < values.size(); ++c)
-                q.bindValue(c, values.at(c));
-            if (!q.exec())
-                fail(q.lastError().text());
+            execOrFail(q, row.values());
         }
         g.commit();
     } catch (const DbError &e) {
@@ -321,55 +333,35 @@ CalcPattern readCalcPattern(TdmZeze &dm, const QString &month)
     return p;
 }
 
-QString positionalInsert(const QString &table, const QStringList &columns)
-{
-    return QStringLiteral("insert into ") + table + " (" + columns.join(", ") + ") values ("
-           + QStringList(columns.size(), "?").join(", ") + ")";
-}
-
-void prepareOrFail(QSqlQuery &q, const QString &sql)
-{
-    if (!q.prepare(sql))
-        fail(q.lastError().text());
-}
-
 // One row of a pattern under another month and employee, bound value by value.
-void insertLike(QSqlQuery &q, const StoredRows &pattern, const QVariantList &row,
-                const QString &month, const QString &emp)
+void insertLike(QSqlQuery &q, const StoredRows &pattern, QVariantList row, const QString &month,
+                const QString &emp)
 {
     for (int c = 0; c < row.size(); ++c) {
         const QString &column = pattern.columns.at(c);
         if (column.compare(QLatin1String("PayMonth"), Qt::CaseInsensitive) == 0)
-            q.bindValue(c, month);
+            row[c] = month;
         else if (column.compare(QLatin1String("EmpNo"), Qt::CaseInsensitive) == 0)
-            q.bindValue(c, emp);
-        else
-            q.bindValue(c, row.at(c));
+            row[c] = emp;
     }
-    if (!q.exec())
-        fail(q.lastError().text());
+    execOrFail(q, row);
 }
 
 // Everything the run writes, as bare as it gets: for each employee his Pay row, his month line
 // and as many item lines as the run wrote for him, in one transaction.
 void allRowsLoop(TdmZeze &dm, const CalcPattern &p, const QString &month, int n)
 {
-    const QStringList &columns = PayRow::columnNames();
     PayRow row = bareRow();
     row.PayMonth = month;
     try {
         TransactionGuard g(dm);
         QSqlQuery pay(dm.ZezeConn()), monthLine(dm.ZezeConn()), itemLine(dm.ZezeConn());
-        prepareOrFail(pay, positionalInsert(QStringLiteral("Pay"), columns));
+        prepareOrFail(pay, positionalInsert(QStringLiteral("Pay"), PayRow::columnNames()));
         prepareOrFail(monthLine, positionalInsert(QStringLiteral("PayCalcMonth"), p.month.columns));
         prepareOrFail(itemLine, positionalInsert(QStringLiteral("PayCalc"), p.items.columns));
         for (int i = 0; i < n; ++i) {
             row.EmpNo = empNo(i);
-            const QVariantList values = row.values();
-            for (int c = 0; c < values.size(); ++c)
-                pay.bindValue(c, values.at(c));
-            if (!pay.exec())
-                fail(pay.lastError().text());
+            execOrFail(pay, row.values());
             insertLike(monthLine, p.month, p.month.rows.first(), month, row.EmpNo);
             const int k = std::min<int>(p.linesOf.value(row.EmpNo), p.items.rows.size());
             for (int l = 0; l < k; ++l)
