@@ -1,26 +1,36 @@
-// The run of one pay month on a generated workplace, against two loops that insert as many
-// Pay rows with the same columns in one transaction: the plainest (positional placeholders,
-// bound value by value) and the run's own insert statement. Each size runs in a process of its
-// own; the peak memory (VmHWM) is reset before each phase and read after it.
+// The run of one pay month on a generated workplace, against loops that insert in one
+// transaction: the plainest Pay loop (positional placeholders, bound value by value), the
+// run's own Pay insert, and "all rows": every row the run writes (the Pay row, its month line
+// and its item lines, about 17 rows an employee) bound the plain way, one statement a row.
+// Each size runs in a process of its own; the peak memory (VmHWM) is reset before each phase
+// and read after it. With a server, each size also runs there in a database of its own,
+// dropped at the end.
 //
-//   payroll_bench [N ...]        (default: 10000 100000)
+//   payroll_bench [--server CONNINFO | --server-from-env] [N ...]   (default: 10000 100000)
+//   tests/pg/with-postgres.sh build/bench/payroll_bench --server-from-env 10000 100000
 //
-// Figures on the file engine, 2 cores shared with other builds (load about 6, so wall times
-// wander; ms as wall/cpu):
+// Figures, 2 cores shared with other builds (wall times wander; ms as wall/cpu; on the server
+// the cpu time is the client's only, so the wall ratio is the one that tells there; memory is
+// the client process's peak during the run):
 //
-//   before (whole month in memory, one attendance read in date order, positional binds):
-//     10,000   run 2473/1599   plain loop 343/227    ratio 7.2/7.0   peak 88 MB (process)
-//    100,000   run 57696/15031 plain loop 8649/2185  ratio 6.7/6.9   peak 728 MB (process)
-//   after (batches of 1000 employees, attendance by key range, named binds):
-//     10,000   run 1041/893    plain loop 253/217    run's insert 205/132   run peak 20 MB
-//    100,000   run 8856/5933   plain loop 2183/1387  run's insert 2054/1237 run peak 22 MB
-//   ratio of the run to the plain loop 4.1 (wall 4.1) at 10,000 and 4.3 (wall 4.1) at
-//   100,000; to the run's own, cheaper insert 6.8 and 4.8.
+//   file engine, before the run kept its calculation lines (Pay rows only):
+//     whole month in memory: 10,000 run 2473/1599 ratio 7.0, 100,000 run 57696/15031 ratio 6.9,
+//     peak 728 MB; batches of 1000 employees: 10,000 run 1041/893 ratio 4.1, 100,000 run
+//     8856/5933 ratio 4.3, peak 22 MB. Callgrind at 2,000: 1,262 M instructions, then 879 M.
+//   file engine, 16 item lines an employee each written by a statement of its own:
+//     10,000   run 2383/2038    Pay loop 226/132    all rows 1410/1208    x all 1.69  peak 25 MB
+//    100,000   run 23012/17999  Pay loop 2021/1442  all rows 15715/12727  x all 1.41  peak 27 MB
+//   server engine, the same:
+//     10,000   run 23830/4559   Pay loop 1710/295   all rows 17222/4341   x all 1.38 wall  24 MB
+//    100,000   run 195803/58551 Pay loop 12080/3682 all rows 112380/39235 x all 1.74 wall  25 MB
+//   The server's time went to round trips: one per row written, 17 per employee.
 //
-// Instructions (callgrind, 2,000 employees, the run only): 1,262 M before, 879 M after; of
-// these reading the period about 450 M (mostly SQLite stepping the attendance rows through
-// the (EmpNo, GTDate) index), reading SaWon 107 M, calculating 166 M, inserting 134 M (317 M
-// with positional binds, whose placeholder names Qt formats per value).
+//   after, item and month lines 64 to a statement (busier machine: a full build ran alongside):
+//     file   10,000   run 7786/2793    Pay loop 418/184    all rows 2674/2020    x all 1.38  26 MB
+//     file  100,000   run 34239/21799  Pay loop 2899/1942  all rows 25793/16558  x all 1.32  28 MB
+//     server 10,000   run 7402/2020    Pay loop 1352/354   all rows 12672/3643   x all 0.58 wall 24 MB
+//   The run against the Pay loop alone stays 11-15x on the file (cpu): it writes 17 times the
+//   rows; against the same rows it is within 1.4x.
 
 #include "workplace/DataFolderCreator.h"
 #include "workplace/RowWriter.h"
