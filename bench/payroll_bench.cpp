@@ -29,6 +29,9 @@
 //     file   10,000   run 7786/2793    Pay loop 418/184    all rows 2674/2020    x all 1.38  26 MB
 //     file  100,000   run 34239/21799  Pay loop 2899/1942  all rows 25793/16558  x all 1.32  28 MB
 //     server 10,000   run 7402/2020    Pay loop 1352/354   all rows 12672/3643   x all 0.58 wall 24 MB
+//     server 100,000  run 111642/29101 Pay loop 15998/4325 all rows 158622/49767 x all 0.70 wall 26 MB
+//   On the server the run is now 5.5-7x its Pay loop (wall): the Pay row itself is still one
+//   round trip an employee.
 //   The run against the Pay loop alone stays 11-15x on the file (cpu): it writes 17 times the
 //   rows; against the same rows it is within 1.4x.
 
