@@ -1,31 +1,46 @@
-// The run of one pay month on a generated workplace, against two loops that insert as many
-// Pay rows with the same columns in one transaction: the plainest (positional placeholders,
-// bound value by value) and the run's own insert statement. Each size runs in a process of its
-// own; the peak memory (VmHWM) is reset before each phase and read after it.
+// The run of one pay month on a generated workplace, against loops that insert in one
+// transaction: the plainest Pay loop (positional placeholders, bound value by value), the
+// run's own Pay insert, and "all rows": every row the run writes (the Pay row, its month line
+// and its item lines, about 17 rows an employee) bound the plain way, one statement a row.
+// Each size runs in a process of its own; the peak memory (VmHWM) is reset before each phase
+// and read after it. With a server, each size also runs there in a database of its own,
+// dropped at the end.
 //
-//   payroll_bench [N ...]        (default: 10000 100000)
+//   payroll_bench [--server CONNINFO | --server-from-env] [N ...]   (default: 10000 100000)
+//   tests/pg/with-postgres.sh build/bench/payroll_bench --server-from-env 10000 100000
 //
-// Figures on the file engine, 2 cores shared with other builds (load about 6, so wall times
-// wander; ms as wall/cpu):
+// Figures, 2 cores shared with other builds (wall times wander; ms as wall/cpu; on the server
+// the cpu time is the client's only, so the wall ratio is the one that tells there; memory is
+// the client process's peak during the run):
 //
-//   before (whole month in memory, one attendance read in date order, positional binds):
-//     10,000   run 2473/1599   plain loop 343/227    ratio 7.2/7.0   peak 88 MB (process)
-//    100,000   run 57696/15031 plain loop 8649/2185  ratio 6.7/6.9   peak 728 MB (process)
-//   after (batches of 1000 employees, attendance by key range, named binds):
-//     10,000   run 1041/893    plain loop 253/217    run's insert 205/132   run peak 20 MB
-//    100,000   run 8856/5933   plain loop 2183/1387  run's insert 2054/1237 run peak 22 MB
-//   ratio of the run to the plain loop 4.1 (wall 4.1) at 10,000 and 4.3 (wall 4.1) at
-//   100,000; to the run's own, cheaper insert 6.8 and 4.8.
+//   file engine, before the run kept its calculation lines (Pay rows only):
+//     whole month in memory: 10,000 run 2473/1599 ratio 7.0, 100,000 run 57696/15031 ratio 6.9,
+//     peak 728 MB; batches of 1000 employees: 10,000 run 1041/893 ratio 4.1, 100,000 run
+//     8856/5933 ratio 4.3, peak 22 MB. Callgrind at 2,000: 1,262 M instructions, then 879 M.
+//   file engine, 16 item lines an employee each written by a statement of its own:
+//     10,000   run 2383/2038    Pay loop 226/132    all rows 1410/1208    x all 1.69  peak 25 MB
+//    100,000   run 23012/17999  Pay loop 2021/1442  all rows 15715/12727  x all 1.41  peak 27 MB
+//   server engine, the same:
+//     10,000   run 23830/4559   Pay loop 1710/295   all rows 17222/4341   x all 1.38 wall  24 MB
+//    100,000   run 195803/58551 Pay loop 12080/3682 all rows 112380/39235 x all 1.74 wall  25 MB
+//   The server's time went to round trips: one per row written, 17 per employee.
 //
-// Instructions (callgrind, 2,000 employees, the run only): 1,262 M before, 879 M after; of
-// these reading the period about 450 M (mostly SQLite stepping the attendance rows through
-// the (EmpNo, GTDate) index), reading SaWon 107 M, calculating 166 M, inserting 134 M (317 M
-// with positional binds, whose placeholder names Qt formats per value).
+//   after, item and month lines 64 to a statement (busier machine: a full build ran alongside):
+//     file   10,000   run 7786/2793    Pay loop 418/184    all rows 2674/2020    x all 1.38  26 MB
+//     file  100,000   run 34239/21799  Pay loop 2899/1942  all rows 25793/16558  x all 1.32  28 MB
+//     server 10,000   run 7402/2020    Pay loop 1352/354   all rows 12672/3643   x all 0.58 wall 24 MB
+//     server 100,000  run 111642/29101 Pay loop 15998/4325 all rows 158622/49767 x all 0.70 wall 26 MB
+//   On the server the run is now 5.5-7x its Pay loop (wall): the Pay row itself is still one
+//   round trip an employee.
+//   The run against the Pay loop alone stays 11-15x on the file (cpu): it writes 17 times the
+//   rows; against the same rows it is within 1.4x.
 
 #include "workplace/DataFolderCreator.h"
 #include "workplace/RowWriter.h"
 #include "workplace/SampleWorkplace.h"
 #include "data/IniFile.h"
+#include "data/ServerDatabase.h"
+#include "data/ServerSettings.h"
 #include "data/TdmZeze.h"
 #include "data/DbError.h"
 #include "payroll/PayInsert.h"
@@ -41,7 +56,10 @@
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QHash>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -148,11 +166,43 @@ void writeEmployees(const QSqlDatabase &db, int n)
     }
 }
 
-void fail(const QString &what)
+// A step that went wrong: thrown rather than exiting, so that a database made on the server
+// for the measurement is dropped on the way out.
+struct BenchFailure {
+    QString what;
+};
+
+[[noreturn]] void fail(const QString &what)
 {
-    std::fprintf(stderr, "%s\n", what.toUtf8().constData());
-    std::exit(1);
+    throw BenchFailure{what};
 }
+
+// The measurement's own database on the server, named at random and dropped when it ends,
+// whether it succeeded or not.
+class ServerScratch {
+public:
+    explicit ServerScratch(const QString &connInfo)
+    {
+        QString why;
+        if (!serverSettingsFromConnInfo(connInfo, &settings_, &why))
+            fail(why);
+        settings_.database = QStringLiteral("zeze_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    }
+    ~ServerScratch()
+    {
+        QString why;
+        if (!dropServerDatabase(settings_, &why))
+            std::fprintf(stderr, "%s is left on the server: %s\n", settings_.database.toUtf8().constData(),
+                         why.toUtf8().constData());
+    }
+    ServerScratch(const ServerScratch &) = delete;
+    ServerScratch &operator=(const ServerScratch &) = delete;
+
+    const ServerSettings &settings() const { return settings_; }
+
+private:
+    ServerSettings settings_;
+};
 
 // A row shaped like the run's: every column bound, amounts in every item slot.
 PayRow bareRow()
@@ -173,26 +223,38 @@ PayRow bareRow()
     return row;
 }
 
+QString positionalInsert(const QString &table, const QStringList &columns)
+{
+    return QStringLiteral("insert into ") + table + " (" + columns.join(", ") + ") values ("
+           + QStringList(columns.size(), "?").join(", ") + ")";
+}
+
+void prepareOrFail(QSqlQuery &q, const QString &sql)
+{
+    if (!q.prepare(sql))
+        fail(q.lastError().text());
+}
+
+void execOrFail(QSqlQuery &q, const QVariantList &values)
+{
+    for (int c = 0; c < values.size(); ++c)
+        q.bindValue(c, values.at(c));
+    if (!q.exec())
+        fail(q.lastError().text());
+}
+
 // The plainest loop: one statement with positional placeholders, bound value by value.
 void plainInsertLoop(TdmZeze &dm, const QString &month, int n)
 {
-    const QStringList &columns = PayRow::columnNames();
-    const QString sql = QStringLiteral("insert into Pay (") + columns.join(", ") + ") values ("
-                        + QStringList(columns.size(), "?").join(", ") + ")";
     PayRow row = bareRow();
     row.PayMonth = month;
     try {
         TransactionGuard g(dm);
         QSqlQuery q(dm.ZezeConn());
-        if (!q.prepare(sql))
-            fail(q.lastError().text());
+        prepareOrFail(q, positionalInsert(QStringLiteral("Pay"), PayRow::columnNames()));
         for (int i = 0; i < n; ++i) {
             row.EmpNo = empNo(i);
-            const QVariantList values = row.values();
-            for (int c = 0; c < values.size(); ++c)
-                q.bindValue(c, values.at(c));
-            if (!q.exec())
-                fail(q.lastError().text());
+            execOrFail(q, row.values());
         }
         g.commit();
     } catch (const DbError &e) {
@@ -211,6 +273,112 @@ void runInsertLoop(TdmZeze &dm, const QString &month, int n)
         for (int i = 0; i < n; ++i) {
             row.EmpNo = empNo(i);
             insert.add(row);
+        }
+        g.commit();
+    } catch (const DbError &e) {
+        fail(e.driverText());
+    }
+}
+
+// The rows of one table as stored, without the server's own row number.
+struct StoredRows {
+    QStringList columns;
+    QList<QVariantList> rows;
+};
+
+StoredRows readRows(TdmZeze &dm, const QString &sql, const QVariantList &binds)
+{
+    StoredRows out;
+    try {
+        QSqlQuery q = dm.qryOpen(sql, binds);
+        const QSqlRecord rec = q.record();
+        QList<int> kept;
+        for (int c = 0; c < rec.count(); ++c) {
+            if (rec.fieldName(c).compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0) {
+                out.columns << rec.fieldName(c);
+                kept << c;
+            }
+        }
+        while (q.next()) {
+            QVariantList row;
+            for (int c : kept)
+                row << q.value(c);
+            out.rows << row;
+        }
+    } catch (const DbError &e) {
+        fail(e.driverText());
+    }
+    return out;
+}
+
+// What the run wrote besides its Pay rows, to be written again by a bare loop: the month line
+// of one employee and the item lines of the employee with the most, as patterns, and how many
+// item lines each employee got. Read before the loop is timed; only the counts grow with N.
+struct CalcPattern {
+    StoredRows month, items;
+    QHash<QString, int> linesOf;  // EmpNo -> item lines the run wrote for him
+    qint64 lines = 0;
+};
+
+CalcPattern readCalcPattern(TdmZeze &dm, const QString &month)
+{
+    CalcPattern p;
+    p.month = readRows(dm, QStringLiteral("select * from PayCalcMonth where PayMonth = ? and EmpNo = ?"),
+                       {month, empNo(0)});
+    if (p.month.rows.size() != 1)
+        fail(QStringLiteral("the run kept no calculation for %1").arg(empNo(0)));
+    QString fullest;
+    try {
+        QSqlQuery q = dm.qryOpen(
+            QStringLiteral("select EmpNo, count(*) from PayCalc where PayMonth = ? group by EmpNo"), {month});
+        while (q.next()) {
+            const int k = q.value(1).toInt();
+            p.linesOf.insert(q.value(0).toString(), k);
+            p.lines += k;
+            if (fullest.isEmpty() || k > p.linesOf.value(fullest))
+                fullest = q.value(0).toString();
+        }
+    } catch (const DbError &e) {
+        fail(e.driverText());
+    }
+    p.items = readRows(dm, QStringLiteral("select * from PayCalc where PayMonth = ? and EmpNo = ?"),
+                       {month, fullest});
+    return p;
+}
+
+// One row of a pattern under another month and employee, bound value by value.
+void insertLike(QSqlQuery &q, const StoredRows &pattern, QVariantList row, const QString &month,
+                const QString &emp)
+{
+    for (int c = 0; c < row.size(); ++c) {
+        const QString &column = pattern.columns.at(c);
+        if (column.compare(QLatin1String("PayMonth"), Qt::CaseInsensitive) == 0)
+            row[c] = month;
+        else if (column.compare(QLatin1String("EmpNo"), Qt::CaseInsensitive) == 0)
+            row[c] = emp;
+    }
+    execOrFail(q, row);
+}
+
+// Everything the run writes, as bare as it gets: for each employee his Pay row, his month line
+// and as many item lines as the run wrote for him, in one transaction.
+void allRowsLoop(TdmZeze &dm, const CalcPattern &p, const QString &month, int n)
+{
+    PayRow row = bareRow();
+    row.PayMonth = month;
+    try {
+        TransactionGuard g(dm);
+        QSqlQuery pay(dm.ZezeConn()), monthLine(dm.ZezeConn()), itemLine(dm.ZezeConn());
+        prepareOrFail(pay, positionalInsert(QStringLiteral("Pay"), PayRow::columnNames()));
+        prepareOrFail(monthLine, positionalInsert(QStringLiteral("PayCalcMonth"), p.month.columns));
+        prepareOrFail(itemLine, positionalInsert(QStringLiteral("PayCalc"), p.items.columns));
+        for (int i = 0; i < n; ++i) {
+            row.EmpNo = empNo(i);
+            execOrFail(pay, row.values());
+            insertLike(monthLine, p.month, p.month.rows.first(), month, row.EmpNo);
+            const int k = std::min<int>(p.linesOf.value(row.EmpNo), p.items.rows.size());
+            for (int l = 0; l < k; ++l)
+                insertLike(itemLine, p.items, p.items.rows.at(l), month, row.EmpNo);
         }
         g.commit();
     } catch (const DbError &e) {
@@ -258,14 +426,22 @@ Took timed(F &&step)
 
 struct Timing {
     int n;
-    Took run, plain, runInsert;
+    Took run, plain, runInsert, allRows;
+    qint64 calcLines;  // item lines the run wrote besides its Pay rows
     qint64 setupMb, runMb, bareMb;
 };
 
-Timing measure(int n)
+// One size on the file engine, or on the server connInfo names when it is not empty.
+Timing measure(int n, const QString &connInfo)
 {
     QTemporaryDir dir;
+    // Declared before the data module, so the module's connection is closed before the drop.
+    std::optional<ServerScratch> scratch;
     DataFolderCreator creator(dir.path());
+    if (!connInfo.isEmpty()) {
+        scratch.emplace(connInfo);
+        creator.setServer(scratch->settings());
+    }
     if (!creator.create(false))
         fail(creator.error());
     TdmZeze dm(dir.path());
@@ -311,86 +487,146 @@ Timing measure(int n)
     resetPeak();
     const Took plainTook = timed([&] { plainInsertLoop(dm, QStringLiteral("2099-01"), n); });
     const Took insertTook = timed([&] { runInsertLoop(dm, QStringLiteral("2099-02"), n); });
-    return {n, runTook, plainTook, insertTook, setupMb, runMb, peakMb()};
+    const CalcPattern pattern = readCalcPattern(dm, kMonth);
+    const Took allTook = timed([&] { allRowsLoop(dm, pattern, QStringLiteral("2099-03"), n); });
+    return {n, runTook, plainTook, insertTook, allTook, pattern.lines, setupMb, runMb, peakMb()};
 }
 
 // One size in this process: its figures on one line for the parent.
-int measureOne(int n)
+int measureOne(int n, const QString &connInfo)
 {
-    const Timing t = measure(n);
-    std::printf("%d %lld %lld %lld %lld %lld %lld %lld %lld %lld\n", t.n, t.run.wallMs,
-                t.run.cpuMs, t.plain.wallMs, t.plain.cpuMs, t.runInsert.wallMs,
-                t.runInsert.cpuMs, t.setupMb, t.runMb, t.bareMb);
+    const Timing t = measure(n, connInfo);
+    std::printf("%d %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld\n", t.n,
+                t.run.wallMs, t.run.cpuMs, t.plain.wallMs, t.plain.cpuMs, t.runInsert.wallMs,
+                t.runInsert.cpuMs, t.allRows.wallMs, t.allRows.cpuMs, t.calcLines, t.setupMb,
+                t.runMb, t.bareMb);
     return 0;
 }
 
 // Each size in a process of its own, so that its peak memory is its own.
-std::optional<Timing> measureApart(const QString &self, int n)
+std::optional<Timing> measureApart(const QString &self, int n, const QString &connInfo)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(self, {QStringLiteral("--one"), QString::number(n)});
+    QStringList args{QStringLiteral("--one"), QString::number(n)};
+    if (!connInfo.isEmpty())
+        args << QStringLiteral("--server") << connInfo;
+    child.start(self, args);
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-    if (f.size() != 10)
+    if (f.size() != 13)
         return std::nullopt;
     Timing t;
     t.n = f[0].toInt();
     t.run = {f[1].toLongLong(), f[2].toLongLong()};
     t.plain = {f[3].toLongLong(), f[4].toLongLong()};
     t.runInsert = {f[5].toLongLong(), f[6].toLongLong()};
-    t.setupMb = f[7].toLongLong();
-    t.runMb = f[8].toLongLong();
-    t.bareMb = f[9].toLongLong();
+    t.allRows = {f[7].toLongLong(), f[8].toLongLong()};
+    t.calcLines = f[9].toLongLong();
+    t.setupMb = f[10].toLongLong();
+    t.runMb = f[11].toLongLong();
+    t.bareMb = f[12].toLongLong();
     return t;
+}
+
+const char *const kUsage =
+    "usage: payroll_bench [--server CONNINFO | --server-from-env] [N ...]\n"
+    "  N                 employees of a measured month (default: 10000 100000)\n"
+    "  --server CONNINFO  also measure on this PostgreSQL server (a libpq connection string;\n"
+    "                     each size gets a database of its own there, dropped at the end)\n"
+    "  --server-from-env  the same with the server ZEZE_BENCH_PG names, else ZEZE_TEST_PG\n"
+    "                     (what tests/pg/with-postgres.sh exports)";
+
+struct Arguments {
+    QList<int> sizes;
+    QString connInfo;  // empty: the file engine only
+    bool one = false;  // a single size, measured in this process for a parent
+};
+
+Arguments parseArguments(const QStringList &args)
+{
+    Arguments a;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--server")) {
+            if (i + 1 >= args.size() || args.at(i + 1).trimmed().isEmpty())
+                fail(QStringLiteral("--server needs a connection string\n") + QString::fromLatin1(kUsage));
+            a.connInfo = args.at(++i);
+        } else if (arg == QLatin1String("--server-from-env")) {
+            a.connInfo = qEnvironmentVariable("ZEZE_BENCH_PG", qEnvironmentVariable("ZEZE_TEST_PG"));
+            if (a.connInfo.trimmed().isEmpty())
+                fail(QStringLiteral("--server-from-env: neither ZEZE_BENCH_PG nor ZEZE_TEST_PG is set"));
+        } else if (arg == QLatin1String("--one")) {
+            a.one = true;
+        } else {
+            bool ok = false;
+            const int n = arg.toInt(&ok);
+            if (!ok || n < 1)
+                fail(QStringLiteral("not an employee count: %1\n").arg(arg) + QString::fromLatin1(kUsage));
+            a.sizes << n;
+        }
+    }
+    if (a.one && a.sizes.size() != 1)
+        fail(QStringLiteral("--one takes exactly one size"));
+    if (a.sizes.isEmpty())
+        a.sizes = {10000, 100000};
+    return a;
 }
 
 }  // namespace
 
-int main(int argc, char **argv)
+// Measures each size in a child process on one engine and prints a line per size.
+void measureEngine(const QString &self, const Arguments &a, const QString &connInfo)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.size() == 2 && args.first() == QLatin1String("--one"))
-        return measureOne(args.last().toInt());
-    QList<int> sizes;
-    for (const QString &a : args) {
-        bool ok = false;
-        const int n = a.toInt(&ok);
-        if (!ok || n < 1)
-            fail(QStringLiteral("usage: payroll_bench [N ...]  (not an employee count: %1)").arg(a));
-        sizes << n;
-    }
-    if (sizes.isEmpty())
-        sizes = {10000, 100000};
-
-    // Times in ms as wall/cpu; ratios of the run's cpu time to each loop's.
-    std::printf("%9s %13s %13s %13s %8s %8s %8s %7s %7s %7s\n", "employees", "run",
-                "plain loop", "run's insert", "x plain", "x insert", "us/emp", "setupMB",
-                "runMB", "bareMB");
+    std::printf("%s\n", connInfo.isEmpty() ? "file engine (SQLite)"
+                                           : "server engine (PostgreSQL; memory is this client's, not the server's)");
+    // Times in ms as wall/cpu. "all rows" writes what the run writes: the Pay row and the
+    // lines of how it was worked out. Ratios of the run to the plain Pay loop and to that one,
+    // cpu and wall: on the server most of the work is the server's, outside this process's cpu
+    // time, so the wall ratio is the one that tells there.
+    std::printf("%9s %13s %13s %13s %13s %8s %8s %8s %8s %8s %7s %7s %7s\n", "employees", "run",
+                "plain loop", "run's insert", "all rows", "lines", "x plain", "x all",
+                "x allwall", "us/emp", "setupMB", "runMB", "bareMB");
     QList<Timing> timings;
     const auto ratio = [](qint64 a, qint64 b) { return b ? double(a) / double(b) : 0.0; };
     const auto both = [](const Took &t) {
         return QStringLiteral("%1/%2").arg(t.wallMs).arg(t.cpuMs).toStdString();
     };
-    for (int n : sizes) {
-        const std::optional<Timing> measured = measureApart(app.applicationFilePath(), n);
+    for (int n : a.sizes) {
+        const std::optional<Timing> measured = measureApart(self, n, connInfo);
         if (!measured)
             fail(QStringLiteral("the measurement of %1 employees failed").arg(n));
         const Timing &t = *measured;
         timings << t;
-        std::printf("%9d %13s %13s %13s %8.2f %8.2f %8.1f %7lld %7lld %7lld\n", t.n,
+        std::printf("%9d %13s %13s %13s %13s %8lld %8.2f %8.2f %8.2f %8.1f %7lld %7lld %7lld\n", t.n,
                     both(t.run).c_str(), both(t.plain).c_str(), both(t.runInsert).c_str(),
-                    ratio(t.run.cpuMs, t.plain.cpuMs), ratio(t.run.cpuMs, t.runInsert.cpuMs),
-                    1000.0 * double(t.run.cpuMs) / t.n, t.setupMb, t.runMb, t.bareMb);
+                    both(t.allRows).c_str(), t.calcLines, ratio(t.run.cpuMs, t.plain.cpuMs),
+                    ratio(t.run.cpuMs, t.allRows.cpuMs), ratio(t.run.wallMs, t.allRows.wallMs),
+                    1000.0 * double(t.run.wallMs) / t.n, t.setupMb, t.runMb, t.bareMb);
         std::fflush(stdout);
     }
     if (timings.size() >= 2) {
-        const Timing &a = timings.first(), &b = timings.last();
+        const Timing &first = timings.first(), &last = timings.last();
         std::printf("growth: %.1fx the employees took %.2fx the wall time, %.2fx the cpu time\n",
-                    double(b.n) / a.n, ratio(b.run.wallMs, a.run.wallMs),
-                    ratio(b.run.cpuMs, a.run.cpuMs));
+                    double(last.n) / first.n, ratio(last.run.wallMs, first.run.wallMs),
+                    ratio(last.run.cpuMs, first.run.cpuMs));
     }
-    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    try {
+        const Arguments a = parseArguments(app.arguments().mid(1));
+        if (a.one)
+            return measureOne(a.sizes.first(), a.connInfo);
+        measureEngine(app.applicationFilePath(), a, QString());
+        if (!a.connInfo.isEmpty())
+            measureEngine(app.applicationFilePath(), a, a.connInfo);
+        return 0;
+    } catch (const BenchFailure &f) {
+        std::fprintf(stderr, "%s\n", f.what.toUtf8().constData());
+        return 1;
+    }
 }

@@ -47,14 +47,6 @@ void prepare(QSqlQuery &q, const QString &sql)
         throw DbError(q.lastError(), sql);
 }
 
-void execBound(QSqlQuery &q, const QVariantList &values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values.at(i));
-    if (!q.exec())
-        throw DbError(q.lastError(), q.lastQuery());
-}
-
 // The month's lines of each employee, with their minutes of extra work.
 QList<StoredCalcs> readMonthRows(TdmZeze &dm, const QString &payMonth, const QString &range,
                                  const QVariantList &binds)
@@ -110,11 +102,54 @@ ItemCalc itemOf(const QSqlQuery &q, const QString &who)
 
 }  // namespace
 
-PayCalcWriter::PayCalcWriter(TdmZeze &dm, const QString &payDate)
-    : payDate_(payDate), month_(dm.ZezeConn()), item_(dm.ZezeConn())
+BatchInsert::BatchInsert(const QSqlDatabase &db, QString table, QStringList columns,
+                         int rowsPerStatement)
+    : db_(db), table_(std::move(table)), columns_(std::move(columns)),
+      rowsPerStatement_(std::max(1, rowsPerStatement)), full_(db)
 {
-    prepare(month_, insertSql(QStringLiteral("PayCalcMonth"), kMonthColumns, QStringLiteral("insert")));
-    prepare(item_, insertSql(QStringLiteral("PayCalc"), kItemColumns, QStringLiteral("insert")));
+    prepare(full_, sql(rowsPerStatement_));
+}
+
+QString BatchInsert::sql(int rows) const
+{
+    const QString one = QLatin1Char('(') + QStringList(columns_.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+                        + QLatin1Char(')');
+    return QStringLiteral("insert into ") + table_ + QStringLiteral(" (") + columns_.join(QStringLiteral(", "))
+           + QStringLiteral(") values ") + QStringList(rows, one).join(QStringLiteral(", "));
+}
+
+void BatchInsert::exec(QSqlQuery &q, int rows)
+{
+    const int values = rows * int(columns_.size());
+    for (int i = 0; i < values; ++i)
+        q.bindValue(i, pending_.at(i));
+    if (!q.exec())
+        throw DbError(q.lastError(), q.lastQuery());
+    pending_.clear();
+}
+
+void BatchInsert::add(const QVariantList &values)
+{
+    pending_ << values;
+    if (pending_.size() >= rowsPerStatement_ * columns_.size())
+        exec(full_, rowsPerStatement_);
+}
+
+void BatchInsert::flush()
+{
+    if (pending_.isEmpty())
+        return;
+    // The remainder is written once per run, so its statement is not kept.
+    QSqlQuery rest(db_);
+    prepare(rest, sql(int(pending_.size() / columns_.size())));
+    exec(rest, int(pending_.size() / columns_.size()));
+}
+
+PayCalcWriter::PayCalcWriter(TdmZeze &dm, const QString &payDate, int linesPerStatement)
+    : payDate_(payDate),
+      month_(dm.ZezeConn(), QStringLiteral("PayCalcMonth"), kMonthColumns, linesPerStatement),
+      item_(dm.ZezeConn(), QStringLiteral("PayCalc"), kItemColumns, linesPerStatement)
+{
 }
 
 void PayCalcWriter::add(const PayRow &row)
@@ -122,9 +157,15 @@ void PayCalcWriter::add(const PayRow &row)
     QVariantList month{row.PayMonth, row.EmpNo, payDate_};
     for (int m : row.extraMinutes)
         month << m;
-    execBound(month_, month);
+    month_.add(month);
     for (const ItemCalc &c : row.calcs)
-        execBound(item_, itemValues(row.PayMonth, row.EmpNo, c));
+        item_.add(itemValues(row.PayMonth, row.EmpNo, c));
+}
+
+void PayCalcWriter::finish()
+{
+    month_.flush();
+    item_.flush();
 }
 
 void deletePayCalcs(TdmZeze &dm, const QString &payMonth)

@@ -4,7 +4,9 @@
 #include "payroll/PayRow.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QString>
 #include <QVariantList>
 
@@ -13,17 +15,47 @@ class TdmZeze;
 // PayCalc and PayCalcMonth: how the amounts of the Pay rows were worked out, kept beside them
 // and replaced with them. Every statement throws DbError when the database refuses.
 
-// Writes the calculations of a run's rows; its statements are prepared once.
+// Several rows of one table in one insert statement: a run writes about sixteen lines per
+// employee, and on a server each statement is a round trip, so one statement per line made the
+// run many times slower than its calculation. The statement for a full batch is prepared once.
+class BatchInsert {
+public:
+    BatchInsert(const QSqlDatabase &db, QString table, QStringList columns, int rowsPerStatement);
+    // Throws DbError when the batch this row completes is refused.
+    void add(const QVariantList &values);
+    // Writes the rows held; throws DbError when they are refused.
+    void flush();
+
+private:
+    QString sql(int rows) const;
+    void exec(QSqlQuery &q, int rows);
+
+    QSqlDatabase db_;
+    QString table_;
+    QStringList columns_;
+    int rowsPerStatement_;
+    QSqlQuery full_;
+    QVariantList pending_;
+};
+
+// Writes the calculations of a run's rows, held in batches: finish() before the commit writes
+// the last of them.
 class PayCalcWriter {
 public:
-    // payDate: "yyyy-mm-dd" as entered for the run.
-    PayCalcWriter(TdmZeze &dm, const QString &payDate);
+    // payDate: "yyyy-mm-dd" as entered for the run; linesPerStatement: rows of one insert.
+    PayCalcWriter(TdmZeze &dm, const QString &payDate, int linesPerStatement = kLinesPerStatement);
     // The row's month line and one line per item; the month must hold none for the employee.
     void add(const PayRow &row);
+    // Writes the lines still held. Throws DbError like add().
+    void finish();
+
+    // Large enough to make the round trips few, small enough to stay far below the engines'
+    // limits on bound values (27 columns a line).
+    static constexpr int kLinesPerStatement = 64;
 
 private:
     QString payDate_;
-    QSqlQuery month_, item_;
+    BatchInsert month_, item_;
 };
 
 // The calculations of a whole month, and of one employee's row of it.

@@ -306,6 +306,7 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
             calcs.add(row);
             addToTotals(totals, row);
         }
+        calcs.finish();
         transaction->commit();
     } catch (const EmployeeTableError &) {
         return ended(RunOutcome::Failed, kNoEmployeeTable);

@@ -3,6 +3,7 @@
 #include "ExplanationArithmetic.h"
 #include "PayFixture.h"
 #include "payroll/AttendanceMinutes.h"
+#include "data/DbError.h"
 #include "payroll/PayCalcStore.h"
 #include "payroll/PayReviewSession.h"
 #include "payroll/SampleRunWorkplace.h"
@@ -442,6 +443,48 @@ TEST_F(StoredExplanationTest, ARerunReplacesEveryLineAndLeavesNoneBehind)
     w.exec(QStringLiteral("insert into PayCalcMonth (PayMonth, EmpNo) values ('2026-11', '9999')"));
     ASSERT_EQ(runMonth().outcome, RunOutcome::Done);
     EXPECT_EQ(dump(), first);
+}
+
+// The run writes its lines several to a statement: whatever the batch, full batches and the
+// remainder leave exactly the lines of the run, and a batch holding a refused line throws.
+TEST_F(StoredExplanationTest, LinesWrittenInBatchesOfAnySizeAreTheRunsLines)
+{
+    const QStringList first = dump();
+    const QList<StoredCalcs> stored = readPayCalcs(*w.dm, QStringLiteral("2026-11"), QString(), QString());
+    ASSERT_GT(stored.size(), 2);
+    QList<PayRow> rows;
+    int lines = 0;
+    for (const StoredCalcs &s : stored) {
+        PayRow row;
+        row.PayMonth = QStringLiteral("2026-11");
+        row.EmpNo = s.empNo;
+        row.extraMinutes = s.minutes;
+        row.calcs = s.items;
+        lines += int(s.items.size());
+        rows << row;
+    }
+    const QString payDate = stored.first().payDate;
+    // One line a statement, a remainder after full batches, exactly the month's rows, more than all.
+    for (const int batch : {1, 3, int(stored.size()), lines + 1}) {
+        SCOPED_TRACE(batch);
+        deletePayCalcs(*w.dm, QStringLiteral("2026-11"));
+        PayCalcWriter writer(*w.dm, payDate, batch);
+        for (const PayRow &row : rows)
+            writer.add(row);
+        writer.finish();
+        EXPECT_EQ(dump(), first);
+    }
+
+    // A line the month already holds is refused when its batch is written, not dropped.
+    PayCalcWriter again(*w.dm, payDate, 2);
+    PayRow one = rows.first();
+    one.calcs = {one.calcs.first()};
+    EXPECT_THROW(
+        {
+            again.add(one);
+            again.finish();
+        },
+        DbError);
 }
 
 TEST_F(StoredExplanationTest, AClosedMonthKeepsItsLines)
