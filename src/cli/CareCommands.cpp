@@ -120,11 +120,7 @@ int runCheck(const QStringList &args)
         const OpenResult opened = dm.open();
         if (!opened.ok())
             return report(CareResult::refused(opened.message));
-        return report(CareResult::done(
-            QStringLiteral("서버 %1 의 데이터베이스는 인사 데이터베이스로 열립니다. 저장소의 %2 "
-                           "서버가 스스로 하므로 여기서는 하지 않았습니다.")
-                .arg(folder.server.describe(),
-                     compact ? QStringLiteral("점검과 정리는") : QStringLiteral("점검은"))));
+        return report(ServerCare::checkedOnServer(folder, compact));
     }
     const QString data = dataFolderOf(options.dir());
     if (data.isEmpty())

@@ -11,5 +11,8 @@ namespace ServerCare {
 
 CareResult backupOrRestore(const DataFolder &folder);
 CareResult compaction(const DataFolder &folder);
+// What a check (with `compact`, also the compaction) of a server workplace whose database
+// opened as ours reports: done, and that the server looks after its storage itself.
+CareResult checkedOnServer(const DataFolder &folder, bool compact);
 
 }  // namespace ServerCare
