@@ -2,6 +2,7 @@
 
 #include "data/Schema.h"
 #include "data/TdmZeze.h"
+#include "support/TestEngine.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,16 +34,16 @@ public:
         writeFile(program() + name, text);
     }
 
-    // A database of ours at path with the rows of statements (each run as it stands).
+    // A database of ours at path (on the server: the database path stands for) with the rows of statements (each run as it stands).
     static void createDatabase(const QString &path, const QStringList &statements = {})
     {
         QDir().mkpath(QFileInfo(path).path());
         const QString name = QUuid::createUuid().toString();
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(path);
-            ASSERT_TRUE(db.open());
-            QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = OFF"));  // test speed only
+            QSqlDatabase db = TestEngine::open(path, name);
+            ASSERT_TRUE(db.isOpen());
+            if (!TestEngine::onServer())
+                QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = OFF"));  // test speed only
             QString error;
             ASSERT_TRUE(Schema::createZeze(db, &error)) << error.toStdString();
             QSqlQuery q(db);
@@ -74,7 +75,7 @@ public:
     // davol.ini pointing at DATA/ and a database there.
     void standard(const QStringList &statements = {}) const
     {
-        writeDavol("[DAVOL]\r\nDATAPATH=" + data().toUtf8() + "\r\n");
+        writeDavol(TestEngine::davolText(data(), data() + QStringLiteral("ZEZE.MDB")));
         createDatabase(data() + QStringLiteral("ZEZE.MDB"), statements);
     }
 

@@ -2,6 +2,7 @@
 
 #include "workplace/DataFolderCreator.h"
 #include "data/TdmZeze.h"
+#include "support/TestEngine.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,6 +29,8 @@ struct Workplace {
             return;
         }
         DataFolderCreator creator(dir.path());
+        if (TestEngine::onServer())
+            creator.setServer(TestEngine::serverFor(dir.path()));
         if (!creator.create(contents == Sample)) {
             ADD_FAILURE() << creator.error().toStdString();
             return;
