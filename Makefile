@@ -12,12 +12,12 @@ run: build sample
 	  echo "견본 사업장이 $(SAMPLE)/ 에 준비되었습니다 (zezectl로 확인하세요)."; \
 	fi
 
-# The suite on the database file, then the server tests on a PostgreSQL server of their own
-# (started in a temporary folder and removed again; a missing driver fails them).
+# The suite on database files, then the whole suite again on a PostgreSQL server of its own
+# (started in a temporary folder and removed again; a missing driver fails it).
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) -LE server
-	QT_QPA_PLATFORM=offscreen ./tests/pg/with-postgres.sh \
-	  ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -L server
+	QT_QPA_PLATFORM=offscreen ZEZE_TEST_ENGINE=server ./tests/pg/with-postgres.sh \
+	  ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j$(JOBS)
 
 deps:
 	./tools/install-deps.sh
