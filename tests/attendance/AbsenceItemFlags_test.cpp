@@ -52,8 +52,7 @@ TEST_F(AbsenceItemFlagsTest, FlagsThatMatchTheCacheAreNotWritten)
 TEST_F(AbsenceItemFlagsTest, ARefusedFlagLeavesEveryFlagAsItWas)
 {
     const QString a = items().at(0).SuGongNo, b = items().at(1).SuGongNo;
-    w.dm->qryExec(QStringLiteral("create trigger refuse before update of MinDay3 on SuDang "
-                                 "begin select raise(abort, 'no'); end"));
+    w.failWhen("refuse", "update of MinDay3", "SuDang", "no");
     auto ticks = none();
     ticks[0][0] = true;
     ticks[2][1] = true;

@@ -41,9 +41,8 @@ TEST_F(TongChoiceTest, WritesTheChangedChoicesAndReloadsTheCache)
 TEST_F(TongChoiceTest, AFailureKeepsTheRowsDoneAndTheCacheMatchesTheTable)
 {
     const QString first = items().at(0).SuGongNo, second = items().at(1).SuGongNo;
-    w.dm->qryExec(QStringLiteral("create trigger refuse before update of Tong on SuDang "
-                                 "when new.SuGongNo = '%1' begin select raise(abort, 'no'); end")
-                      .arg(second));
+    w.failWhen("refuse", "update of Tong", "SuDang", "no",
+               QStringLiteral("new.SuGongNo = '%1'").arg(second));
     QList<bool> ticks(items().size(), true);
     EXPECT_THROW(saveTong(*w.dm, ticks), DbError);
     EXPECT_EQ(tongOf(first), "1");

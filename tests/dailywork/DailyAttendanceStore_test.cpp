@@ -73,8 +73,7 @@ TEST(DailyAttendanceStore, SavesTheMonthExactlyInOneTransaction)
 
     // A row taken out goes; a failure keeps what was saved before and says why.
     const QStringList before = w.table("GunTae2", "PayMonth, EmpNo");
-    w.exec("create trigger refuse before insert on GunTae2 when new.EmpNo = '0002' "
-           "begin select raise(abort, 'refused'); end");
+    w.failWhen("refuse", "insert", "GunTae2", "refused", "new.EmpNo = '0002'");
     back[0].p[20] = DayUnits::whole(1);
     const QString failed = saveDailyAttendance(*w.dm, QStringLiteral("2028-02"), back);
     EXPECT_TRUE(failed.startsWith(kDailyAttendanceSaveFailed + QLatin1Char('\r'))) << failed.toStdString();

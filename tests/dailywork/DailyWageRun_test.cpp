@@ -174,24 +174,27 @@ TEST_F(DailyWageRunTest, AFailureMidRunRollsEverythingBack)
     const QStringList before = written();
 
     // The second worker's row cannot be written.
-    w.exec("create trigger refuse before insert on Payil when new.EmpNo = '0002' "
-           "begin select raise(abort, 'refused'); end");
+    w.failWhen("refuse", "insert", "Payil", "refused", "new.EmpNo = '0002'");
     const DailyRunResult failed = run();
     EXPECT_FALSE(failed.done);
     EXPECT_TRUE(failed.message.startsWith(kDailyRunFailed + QLatin1Char('\r')))
         << failed.message.toStdString();
     EXPECT_EQ(written(), before);
     EXPECT_FALSE(w.dm->inTransaction());
-    w.exec("drop trigger refuse");
+    w.stopFailing("refuse", "Payil");
 
-    // Text or a negative number among the day units is refused with its row, nothing written.
-    for (const char *bad : {"abc", "-1"}) {
-        w.exec("update GunTae2 set p3 = ? where EmpNo = '0002'", {QString::fromLatin1(bad)});
+    // Text (which only the file's columns can hold) or a negative number among the day units
+    // is refused with its row, nothing written.
+    QStringList bads{QStringLiteral("-1")};
+    if (!TestEngine::onServer())
+        bads.prepend(QStringLiteral("abc"));
+    for (const QString &bad : bads) {
+        w.exec("update GunTae2 set p3 = ? where EmpNo = '0002'", {bad});
         const DailyRunResult refused = run();
-        EXPECT_FALSE(refused.done) << bad;
+        EXPECT_FALSE(refused.done) << bad.toStdString();
         EXPECT_TRUE(refused.message.contains(QStringLiteral("사원 0002"))) << refused.message.toStdString();
         EXPECT_TRUE(refused.message.contains(QStringLiteral("3일"))) << refused.message.toStdString();
-        EXPECT_EQ(written(), before) << bad;
+        EXPECT_EQ(written(), before) << bad.toStdString();
     }
 }
 
@@ -209,8 +212,7 @@ TEST_F(DailyWageRunTest, ClosingTheMonthsIsOneTransactionRolledBackOnFailure)
     EXPECT_EQ(lists.open, QStringList{"2026-11"});
     EXPECT_EQ(lists.closed, QStringList{"2026-10"});
 
-    w.exec("create trigger refuse before insert on PayMonthil when new.rMonth = '2026-11' "
-           "begin select raise(abort, 'refused'); end");
+    w.failWhen("refuse", "insert", "PayMonthil", "refused", "new.rMonth = '2026-11'");
     EXPECT_TRUE(rewriteClosedMonths(*w.dm, {"2026-10", "2026-11"}, kDailyClosing)
                     .startsWith(kClosingFailed + QLatin1Char('\r')));
     EXPECT_EQ(closedMonths(*w.dm, kDailyClosing), QStringList{"2026-10"});

@@ -24,7 +24,9 @@ struct DailyWorkplace : Workplace {
              {empNo, name, jikNo, inDate, outDate, dayRate, QStringLiteral("700101-1234567")});
     }
 
-    // A grid row of a month: units[i] is day i + 1 (text as typed; missing days are 0).
+    // A grid row of a month: units[i] is day i + 1 (text as typed; missing days are 0). An
+    // empty day is stored as the file keeps it, as text; the server's real column holds no
+    // text, so there it is null.
     void attendance(const QString &empNo, const QString &month, const QStringList &units,
                     int monthEnd = 31)
     {
@@ -34,7 +36,7 @@ struct DailyWorkplace : Workplace {
         for (int i = 0; i < units.size(); ++i) {
             cols += QStringLiteral(", p%1").arg(i + 1);
             marks += QStringLiteral(", ?");
-            v << units[i];
+            v << (units[i].isEmpty() && TestEngine::onServer() ? QVariant() : QVariant(units[i]));
         }
         exec(QStringLiteral("insert into GunTae2 (%1) values (%2)").arg(cols, marks), v);
     }

@@ -135,6 +135,22 @@ TEST(InsuranceStatementRead, EachKindReadsItsOwnColumn)
     }
 }
 
+TEST(InsuranceStatementRead, APremiumStoredAsTextNamesItsRowInsteadOfCountingAsZero)
+{
+    SKIP_ON_SERVER("the server's money column cannot hold text");
+    StatementWorkplace w;
+    w.addEmployee("0001", "김민수");
+    w.addPay("2026-03", "0001", 120000);
+    w.dm->qryExec("update Pay set G03 = '12만원' where EmpNo = '0001'");
+    try {
+        readInsuranceStatement(*w.dm, InsuKind::Gun, 2026);
+        ADD_FAILURE() << "no error";
+    } catch (const DataValueError &e) {
+        EXPECT_TRUE(e.message().contains("0001")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("12만원")) << e.message().toStdString();
+    }
+}
+
 TEST(InsuranceStatementRead, RefusalsAndFailuresAreNeverAnEmptyStatement)
 {
     StatementWorkplace w;
@@ -148,15 +164,6 @@ TEST(InsuranceStatementRead, RefusalsAndFailuresAreNeverAnEmptyStatement)
         EXPECT_EQ(r.message, kStatementNoEmployees) << year;
     }
 
-    // A premium stored as text names its row instead of counting as 0.
-    w.dm->qryExec("update Pay set G03 = '12만원' where EmpNo = '0001'");
-    try {
-        readInsuranceStatement(*w.dm, InsuKind::Gun, 2026);
-        ADD_FAILURE() << "no error";
-    } catch (const DataValueError &e) {
-        EXPECT_TRUE(e.message().contains("0001")) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains("12만원")) << e.message().toStdString();
-    }
     // A pay month that sorts inside the year but is no month of it.
     w.dm->qryExec("update Pay set G03 = 1000, PayMonth = '2026-13' where EmpNo = '0001'");
     EXPECT_THROW(readInsuranceStatement(*w.dm, InsuKind::Gun, 2026), DataValueError);

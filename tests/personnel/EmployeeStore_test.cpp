@@ -271,13 +271,18 @@ TEST_F(EmployeeStoreTest, JobTypeAndPayStepDefaults)
         if (code == "N02" || code == "N03")
             EXPECT_EQ(job.allowances.at(i), code == "N02") << code.toStdString();
     }
-    w.dm->qryExec("update JikJong set Bonus = 'abc' where JikNo = '01'");
-    EXPECT_THROW(readJobDefaults(*w.dm, "01"), DataValueError);
     const auto step = store.stepPay(3);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->Gibon, won(1850000));
     EXPECT_EQ(step->Bonus, won(400));
     EXPECT_FALSE(store.stepPay(40));
+}
+
+TEST_F(EmployeeStoreTest, AJobTypeBonusThatIsTextIsRefusedNotReadAsZero)
+{
+    SKIP_ON_SERVER("the server's money column cannot hold text");
+    w.dm->qryExec("update JikJong set Bonus = 'abc' where JikNo = '01'");
+    EXPECT_THROW(readJobDefaults(*w.dm, "01"), DataValueError);
 }
 
 TEST(EmployeeEntryChecks, FirstFailingCheckInOrder)

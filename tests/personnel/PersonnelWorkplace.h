@@ -30,7 +30,8 @@ struct PersonnelWorkplace : Workplace {
         exec("insert into Dept (DeptNo, DeptName) values (?, ?)", {no, name});
     }
 
-    // A row straight into Common.mdb, through a connection of the test's own.
+    // A row straight into Common.mdb, through a connection of the test's own (the post codes
+    // stay a local file on both engines).
     void addPostal(const QString &code, const QString &sido, const QString &gu,
                    const QString &dong, const QString &bunji) const
     {

@@ -48,14 +48,34 @@ struct Workplace {
     // The program folder, with its closing slash.
     QString programFolder() const { return dir.path() + QStringLiteral("/"); }
 
-    // A statement that must succeed.
+    // A statement that must succeed. One without values runs as it stands: the server cannot
+    // prepare a create, drop or alter.
     void exec(const QString &sql, const QVariantList &binds = {}) const
     {
         QSqlQuery q(dm->ZezeConn());
+        if (binds.isEmpty()) {
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+            return;
+        }
         ASSERT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
         for (const QVariant &b : binds)
             q.addBindValue(b);
         ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+
+    // Makes every statement of kind ("insert", "update", "delete", "update of Col") on table
+    // fail with message while condition (over NEW or OLD; empty: always) holds, in the engine's
+    // own trigger form; stopFailing takes it away again.
+    void failWhen(const QString &name, const QString &kind, const QString &table,
+                  const QString &message, const QString &condition = QString()) const
+    {
+        for (const QString &s :
+             TestEngine::failingTrigger(dm->ZezeConn(), name, kind, table, message, condition))
+            exec(s);
+    }
+    void stopFailing(const QString &name, const QString &table) const
+    {
+        exec(TestEngine::dropTrigger(dm->ZezeConn(), name, table));
     }
 
     // The first column of the first row of a select; invalid when there is none.

@@ -8,6 +8,7 @@
 #include "ui/CurrencyEdit.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 
 // The cycle every entry window shares, driven through each of them: a list that cannot be read,
@@ -18,7 +19,8 @@ struct EntryCase {
     const char *window;
     const char *table;
     std::function<std::unique_ptr<EntryWindow>(WindowContext &)> make;
-    // One stored row of employee 0001 the window lists when it opens.
+    // One stored row of employee 0001 the window lists when it opens; its date (today's,
+    // where it has one) is bound to the "?".
     const char *storedRow;
     // Fills the fields with a valid entry for 김민수, chosen as the operator does.
     std::function<void(EntryWindow &)> fill;
@@ -45,7 +47,7 @@ const EntryCase kCases[] = {
     {"TfrmGabul", "GaBul",
      [](WindowContext &ctx) { return std::make_unique<TfrmGabul>(ctx); },
      "insert into GaBul (GabulDate, EmpNo, EmpName, GabulKeum, Bigo) "
-     "values (date('now', 'localtime'), '0001', '김민수', 100000, '')",
+     "values (?, '0001', '김민수', 100000, '')",
      [](EntryWindow &w) {
          chooseEmployee(w);
          field<CurrencyEdit>(w, "cedGabulKeum")->setValue(Money::won(50000));
@@ -66,7 +68,7 @@ const EntryCase kCases[] = {
     {"TfrmGunTaeIn", "GunTae",
      [](WindowContext &ctx) { return std::make_unique<TfrmGunTaeIn>(ctx); },
      "insert into GunTae (GTDate, EmpNo, EmpName, MinTime, ExtTime, NigTime, HolTime, HETime, "
-     "HNTime) values (date('now', 'localtime'), '0001', '김민수', '00:00', '2:00', '00:00', "
+     "HNTime) values (?, '0001', '김민수', '00:00', '2:00', '00:00', "
      "'00:00', '00:00', '00:00')",
      [](EntryWindow &w) {
          chooseEmployee(w);
@@ -91,7 +93,9 @@ protected:
     {
         prompter.clear();
         w.exec(QStringLiteral("delete from %1").arg(QLatin1String(c.table)));
-        w.exec(QString::fromUtf8(c.storedRow));
+        const QString row = QString::fromUtf8(c.storedRow);
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        w.exec(row, row.contains(QLatin1Char('?')) ? QVariantList{today} : QVariantList{});
         return open(c);
     }
     QStringList stored(const EntryCase &c) const
@@ -100,9 +104,8 @@ protected:
     }
     void refuse(const EntryCase &c, const char *what) const
     {
-        w.exec(QStringLiteral("create trigger Refuse%2 before %2 on %1 "
-                              "begin select raise(abort, 'locked'); end")
-                   .arg(QLatin1String(c.table), QLatin1String(what)));
+        w.failWhen(QStringLiteral("Refuse") + QLatin1String(what), QLatin1String(what),
+                   QLatin1String(c.table), QStringLiteral("locked"));
     }
 };
 
@@ -150,8 +153,8 @@ TEST_F(EntryWindowTest, ARefusedSaveIsSaidAndKeepsTheEntryForAnotherTry)
         EXPECT_EQ(child<QTableWidget>(*window, "DBGrid1")->rowCount(), 1);
         EXPECT_TRUE(child<QPushButton>(*window, "btnSave")->isEnabled());
         EXPECT_FALSE(w.dm->inTransaction());
-        w.exec(QStringLiteral("drop trigger Refuseinsert"));
-        w.exec(QStringLiteral("drop trigger Refuseupdate"));
+        w.stopFailing(QStringLiteral("Refuseinsert"), QLatin1String(c.table));
+        w.stopFailing(QStringLiteral("Refuseupdate"), QLatin1String(c.table));
     }
 }
 
@@ -168,10 +171,11 @@ TEST_F(EntryWindowTest, ARefusedDeleteIsSaidAndTheRowStaysListed)
         EXPECT_TRUE(reportedFailure(prompter.messages(), QString::fromUtf8(c.deleteFailed)));
         EXPECT_EQ(stored(c).size(), 1);
         auto *grid = child<QTableWidget>(*window, "DBGrid1");
-        EXPECT_EQ(grid->rowCount(), 1);
+        ASSERT_EQ(grid->rowCount(), 1);
+        ASSERT_NE(grid->item(0, c.table == QLatin1String("Force") ? 0 : 2), nullptr);
         EXPECT_EQ(grid->item(0, c.table == QLatin1String("Force") ? 0 : 2)->text(), "김민수");
         EXPECT_FALSE(w.dm->inTransaction());
-        w.exec(QStringLiteral("drop trigger Refusedelete"));
+        w.stopFailing(QStringLiteral("Refusedelete"), QLatin1String(c.table));
     }
 }
 

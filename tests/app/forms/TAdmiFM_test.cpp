@@ -203,8 +203,7 @@ TEST_F(AdmiTest, RefusedSavesStoreNothing)
 
 TEST_F(AdmiTest, AFailedSaveSaysSoAndKeepsTheSession)
 {
-    w.dm->qryExec(QStringLiteral("create trigger NoInsert before insert on ZezePass "
-                                 "begin select raise(abort, 'locked'); end"));
+    w.failWhen("NoInsert", "insert", "ZezePass", "locked");
     TAdmiFM form(ctx);
     form.show();
     fill(form, QStringLiteral("boss"), QStringLiteral("1"), QStringLiteral("1"), QString());

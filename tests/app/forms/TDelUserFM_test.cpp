@@ -117,8 +117,7 @@ TEST_F(UsersTest, FailedDeleteRollsBackAndRefreshes)
     form.show();
     form.UserGrid->setCurrentCell(0, 0);
     // Another program's change under the open list: the table refuses every deletion.
-    w.dm->qryExec(QStringLiteral("create trigger NoDelete before delete on ZezePass "
-                               "begin select raise(abort, 'locked'); end"));
+    w.failWhen("NoDelete", "delete", "ZezePass", "locked");
     prompter.answer(true);
     form.OkBtnClick();
     EXPECT_TRUE(reportedFailure(prompter.messages(),
@@ -145,8 +144,7 @@ TEST_F(UsersTest, ClearPasswordsEmptiesTheTableAfterYes)
 
 TEST_F(UsersTest, FailedClearKeepsUsersAndMode)
 {
-    w.dm->qryExec(QStringLiteral("create trigger NoDelete before delete on ZezePass "
-                               "begin select raise(abort, 'locked'); end"));
+    w.failWhen("NoDelete", "delete", "ZezePass", "locked");
     prompter.answer(true);
     runClearPasswords(ctx, nullptr);
     EXPECT_TRUE(reportedFailure(prompter.messages(),

@@ -141,8 +141,7 @@ TEST_F(TfrmSaCodeTest, DeleteWithoutRowsDoesNothing)
 
 TEST_F(TfrmSaCodeTest, AFailedDeleteSaysSoAndKeepsTheRows)
 {
-    w.dm->qryExec("create trigger NoDelete before delete on INSACODE "
-                  "begin select raise(abort, 'kept'); end");
+    w.failWhen("NoDelete", "delete", "INSACODE", "kept");
     prompter.answer(true);
     window.btnDelClick();
     EXPECT_TRUE(reportedFailure(prompter.messages(),

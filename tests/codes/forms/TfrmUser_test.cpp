@@ -129,8 +129,7 @@ TEST_F(TfrmUserTest, ARecordThatDidNotLoadCannotBeSavedOver)
 
 TEST_F(TfrmUserTest, AFailedSaveRollsBackAndSaysSo)
 {
-    w.dm->qryExec("create trigger refuse before update on Com "
-                  "begin select raise(abort, 'no'); end");
+    w.failWhen("refuse", "update", "Com", "no");
     open();
     fill();
     window->SaveButtonClick();

@@ -52,14 +52,14 @@ TEST_F(DailyWindowsTest, GridEditsAreCheckedKeptAndSavedInOneGo)
     EXPECT_EQ(w.value("select p2 from GunTae2 where EmpNo = '0013'").toDouble(), before.toDouble());
 
     // A failing save says so, keeps the entry and never says it was saved.
-    w.exec("create trigger refuse before insert on GunTae2 begin select raise(abort, 'refused'); end");
+    w.failWhen("refuse", "insert", "GunTae2", "refused");
     prompter.clear();
     EXPECT_FALSE(f.btnSaveClick());
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_TRUE(prompter.messages().first().startsWith(QStringLiteral("근태를 저장하지 못했습니다.")));
     EXPECT_TRUE(prompter.questions().isEmpty());
     EXPECT_TRUE(f.hasUnsavedChanges());
-    w.exec("drop trigger refuse");
+    w.stopFailing("refuse", "GunTae2");
 
     prompter.answer(false);  // keep the window open
     EXPECT_TRUE(f.btnSaveClick());

@@ -284,9 +284,7 @@ TEST_F(TfrmSaInfoTest, GuaranteesInsertThreeRowsThenUpdateThem)
     pressKeyIn(window.get(), Qt::Key_Return);
     EXPECT_EQ(prompter.messages().last(), "저장하였습니다.");
     EXPECT_EQ(w.count("select count(*) from BoJeung where EmpNo = '0002'"), 3);
-    EXPECT_EQ(w.value("select group_concat(Num) from (select Num from BoJeung order by Num)")
-                  .toString(),
-              "1,2,3");
+    EXPECT_EQ(w.rows("select Num from BoJeung order by Num"), QStringList({"1", "2", "3"}));
     EXPECT_EQ(w.value("select BoKeum from BoJeung where Num = 1").toString(), "3000000");
 
     field<QLineEdit>("edBoName2")->setText("홍보증");

@@ -205,11 +205,11 @@ TEST_F(PersonnelReportWindows, AnImpossibleIssueDateIsRefused)
     EXPECT_TRUE(previews.isEmpty());
 }
 
-TEST_F(PersonnelReportWindows, AFailingReadIsToldAndNothingPrinted)
+TEST_F(PersonnelReportWindows, AMeasurementThatIsNoNumberIsNamedNotPrintedAsZero)
 {
+    SKIP_ON_SERVER("the server's real column cannot hold text");
     auto win = open(false);
     pick(*win, "김민준", "김민준");
-    // A measurement that is no number is named, not printed as 0.
     w.addPersonal("0001", "자가");
     w.exec("update Sawon2 set sHeight = 'abc'");
     prompter.clear();
@@ -217,7 +217,14 @@ TEST_F(PersonnelReportWindows, AFailingReadIsToldAndNothingPrinted)
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_TRUE(prompter.messages()[0].contains("신장")) << prompter.messages()[0].toStdString();
     EXPECT_TRUE(prompter.messages()[0].contains("abc")) << prompter.messages()[0].toStdString();
+    EXPECT_TRUE(previews.isEmpty());
+}
 
+TEST_F(PersonnelReportWindows, AFailingReadIsToldAndNothingPrinted)
+{
+    auto win = open(false);
+    pick(*win, "김민준", "김민준");
+    w.addPersonal("0001", "자가");
     w.exec("drop table FAMILY");
     prompter.clear();
     win->PrintBtnClick();

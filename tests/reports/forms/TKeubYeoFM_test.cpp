@@ -298,7 +298,9 @@ TEST_F(TKeubYeoFMTest, WorkbookGoesToTheChosenFileAndIsOpened)
 
 TEST_F(TKeubYeoFMTest, WorkbookRefusalsAndFailuresAreTold)
 {
-    const QString database = w.dm->dataFolder().databasePath;
+    // The database's place in the data folder (on the server no file is there, and none may be
+    // written there either).
+    const QString database = w.folder.data() + "ZEZE.MDB";
     ASSERT_TRUE(QDir().mkpath(w.folder.program() + "pic"));
     const QByteArray before = contents(database);
     const struct {

@@ -153,15 +153,21 @@ TEST_F(TfrmPrInsuTest, EnterInTheYearPreviewsTheKindOfTheWindow)
     EXPECT_EQ(previews.first().march, QStringList({"240,000", "200,000"}));
 }
 
-TEST_F(TfrmPrInsuTest, AFailingReadIsReportedNotPreviewed)
+TEST_F(TfrmPrInsuTest, APremiumThatIsNoNumberNamesItsEmployee)
 {
+    SKIP_ON_SERVER("the server's money column cannot hold text");
     w.dm->qryExec("update Pay set G01 = 'x' where EmpNo = '0002'");
     type("2026");
     win->btnPreviewClick();
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_TRUE(prompter.messages().first().contains("0002")) << prompter.messages().first().toStdString();
+    EXPECT_TRUE(previews.isEmpty());
+}
+
+TEST_F(TfrmPrInsuTest, AFailingReadIsReportedNotPreviewed)
+{
+    type("2026");
     w.dm->qryExec("drop table SaWon");
-    prompter.clear();
     win->btnPreviewClick();
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_TRUE(prompter.messages().first().startsWith("급여 자료를 읽을 수 없습니다."));
