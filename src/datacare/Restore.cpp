@@ -96,7 +96,8 @@ CareResult done(Restore::Source source)
                                                                 : CareText::kRestoreDone);
 }
 
-// The server has no file to swap: the rows go over in one transaction.
+// The server has no file to swap: the rows go over in one transaction, refused as the file is
+// while another program uses the database.
 CareResult runOnServer(const DataFolder &folder, const QString &from, Restore::Source source,
                        const Restore::Reopen &reopen)
 {
@@ -105,8 +106,11 @@ CareResult runOnServer(const DataFolder &folder, const QString &from, Restore::S
     const QString work = provenCopy(folder.folder, from, source, &refused);
     if (work.isEmpty())
         return refused;
-    const QString why = ServerBackup::load(folder.server, work);
+    bool inUse = false;
+    const QString why = ServerBackup::load(folder.server, work, &inUse);
     QFile::remove(work);
+    if (inUse)
+        return CareResult::refused(CareText::kRestoreInUse);
     if (!why.isEmpty())
         return failure(source, why + QStringLiteral("\r") + CareText::kOriginalKept);
     const OpenResult opened = reopen();
@@ -124,7 +128,17 @@ namespace Restore {
 
 CareResult precheck(const DataFolder &folder)
 {
-    return folder.onServer ? CareResult::done({}) : precheck(folder.folder);
+    if (!folder.onServer)
+        return precheck(folder.folder);
+    QString why;
+    switch (ServerBackup::otherUsers(folder.server, &why)) {
+    case -1:
+        return failure(Source::Folder, why);
+    case 0:
+        return CareResult::done({});
+    default:
+        return CareResult::refused(CareText::kRestoreInUse);
+    }
 }
 
 CareResult run(const DataFolder &folder, const QString &from, Source source, const Reopen &reopen)

@@ -14,7 +14,8 @@
 //
 // On a server workplace the backup (from either engine) is proved the same way in the data
 // folder, then its rows replace the server's in one transaction (ServerBackup::load): the
-// server holds the old or the new data at every instant, and a failure writes nothing.
+// server holds the old or the new data at every instant, and a failure writes nothing. Another
+// connection to the server's database keeps it out as another program keeps out the file's.
 namespace Restore {
 
 enum class Source { Folder, Archive };

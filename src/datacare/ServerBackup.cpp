@@ -58,11 +58,28 @@ void fill(QSqlDatabase &server, QSqlDatabase &file)
     server.rollback();  // read only: nothing to keep
 }
 
-// The server's tables replaced by the file's; throws DbError or ServerTables::Refusal.
+// Every other session on this database counts, whatever program it is: it reads the rows
+// being replaced.
+int otherConnections(const QSqlDatabase &db)
+{
+    const QString sql = QStringLiteral("select count(*) from pg_stat_activity "
+                                       "where datname = current_database() and pid <> pg_backend_pid()");
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        throw DbError(q.lastError(), sql);
+    return q.value(0).toInt();
+}
+
+// Thrown when another connection keeps the restore out.
+struct InUse {};
+
+// The server's tables replaced by the file's; throws DbError, ServerTables::Refusal or InUse.
 void replace(QSqlDatabase &server, const QSqlDatabase &file)
 {
     begin(server);
     lockAllMonths(server);
+    if (otherConnections(server) > 0)
+        throw InUse{};
     const QStringList present = file.tables(QSql::Tables);
     for (const QString &table : Schema::zezeTables()) {
         exec(server, QStringLiteral("delete from %1").arg(sqlName(table)));
@@ -115,8 +132,9 @@ QString snapshot(const ServerSettings &server, const QString &dest)
     return why;
 }
 
-QString load(const ServerSettings &server, const QString &backup)
+QString load(const ServerSettings &server, const QString &backup, bool *inUse)
 {
+    *inUse = false;
     const QString serverName = connectionName("ServerRestoreTo-");
     const QString fileName = connectionName("ServerRestoreFrom-");
     QString why;
@@ -130,6 +148,9 @@ QString load(const ServerSettings &server, const QString &backup)
         } else {
             try {
                 replace(db, file);
+            } catch (const InUse &) {
+                db.rollback();
+                *inUse = true;
             } catch (const ServerTables::Refusal &r) {
                 db.rollback();
                 why = r.message;
@@ -144,6 +165,27 @@ QString load(const ServerSettings &server, const QString &backup)
     QSqlDatabase::removeDatabase(serverName);
     QSqlDatabase::removeDatabase(fileName);
     return why;
+}
+
+int otherUsers(const ServerSettings &server, QString *why)
+{
+    const QString name = connectionName("ServerUsers-");
+    int count = -1;
+    {
+        QSqlDatabase db = openServer(server, name);
+        if (!db.isOpen()) {
+            *why = unreachable(server, db);
+        } else {
+            try {
+                count = otherConnections(db);
+            } catch (const DbError &e) {
+                *why = failureMessage(QStringLiteral("서버에 연결된 사용자를 알 수 없습니다."), e);
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
 }
 
 }  // namespace ServerBackup

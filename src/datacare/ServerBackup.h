@@ -17,7 +17,11 @@ QString snapshot(const ServerSettings &server, const QString &dest);
 // proved ours and intact), in one transaction that holds the lock of all months, so no run or
 // closing of another PC is halfway through it. Row numbers are kept. A value a column cannot
 // hold is refused naming table, row and value; on any failure nothing is written.
-// "" when done, else why in Korean.
-QString load(const ServerSettings &server, const QString &backup);
+// "" when done, else why in Korean. While another connection uses the database (a program on
+// another PC, which would go on with what it read before), nothing is written and *inUse is set.
+QString load(const ServerSettings &server, const QString &backup, bool *inUse);
+
+// How many other connections use the server's database; -1 with *why when it cannot be asked.
+int otherUsers(const ServerSettings &server, QString *why);
 
 }  // namespace ServerBackup
