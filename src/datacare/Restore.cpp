@@ -96,11 +96,28 @@ CareResult done(Restore::Source source)
                                                                 : CareText::kRestoreDone);
 }
 
+// Refused while another connection uses the server's database, as the file while another
+// program has it open: asked first, so the operator hears it before anything about the backup.
+CareResult serverPrecheck(const DataFolder &folder, Restore::Source source)
+{
+    QString why;
+    switch (ServerBackup::otherUsers(folder.server, &why)) {
+    case -1:
+        return failure(source, why);
+    case 0:
+        return CareResult::done({});
+    default:
+        return CareResult::refused(CareText::kRestoreInUse);
+    }
+}
+
 // The server has no file to swap: the rows go over in one transaction, refused as the file is
 // while another program uses the database.
 CareResult runOnServer(const DataFolder &folder, const QString &from, Restore::Source source,
                        const Restore::Reopen &reopen)
 {
+    if (CareResult free = serverPrecheck(folder, source); !free.ok)
+        return free;
     CareFiles::removeLeftovers(folder.folder);
     CareResult refused;
     const QString work = provenCopy(folder.folder, from, source, &refused);
@@ -128,17 +145,7 @@ namespace Restore {
 
 CareResult precheck(const DataFolder &folder)
 {
-    if (!folder.onServer)
-        return precheck(folder.folder);
-    QString why;
-    switch (ServerBackup::otherUsers(folder.server, &why)) {
-    case -1:
-        return failure(Source::Folder, why);
-    case 0:
-        return CareResult::done({});
-    default:
-        return CareResult::refused(CareText::kRestoreInUse);
-    }
+    return folder.onServer ? serverPrecheck(folder, Source::Folder) : precheck(folder.folder);
 }
 
 CareResult run(const DataFolder &folder, const QString &from, Source source, const Reopen &reopen)
