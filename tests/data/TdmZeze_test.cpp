@@ -216,7 +216,8 @@ TEST_F(TdmZezeTest, InitTblSuGongSetsEveryYesNoColumnToNo)
         engineOf(dm->ZezeConn()) == SqlEngine::File
             ? QStringLiteral("select name from pragma_table_info('SuDang') where type = 'INTEGER'")
             : QStringLiteral("select column_name from information_schema.columns where table_schema = "
-                             "current_schema() and table_name = 'sudang' and data_type = 'bigint'"));
+                             "current_schema() and table_name = 'sudang' and data_type = 'bigint' "
+                             "and column_name <> 'rowid'"));  // the server's row number is no yes/no
     while (info.next())
         yesNo << info.value(0).toString();
     ASSERT_TRUE(yesNo.contains(QStringLiteral("ynGoYong"), Qt::CaseInsensitive));
