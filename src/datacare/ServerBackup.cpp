@@ -144,7 +144,7 @@ QString load(const ServerSettings &server, const QString &backup, bool *inUse)
         if (!db.isOpen()) {
             why = unreachable(server, db);
         } else if (!file.isOpen()) {
-            why = file.lastError().text();
+            why = QStringLiteral("cannot open ") + backup + QStringLiteral("\r") + file.lastError().text();
         } else {
             try {
                 replace(db, file);
