@@ -14,20 +14,13 @@
 
 namespace {
 
-// The data folder of the program folder dir; on a refusal prints why and returns "".
-QString dataFolderOf(const QString &dir)
+// Where the data of the program folder dir lives; on a refusal prints why and returns false.
+bool dataFolderOf(const QString &dir, DataFolder *folder)
 {
-    DataFolder folder;
-    const OpenResult r = DataFolder::resolve(dir, &folder);
-    if (!r.ok()) {
+    const OpenResult r = DataFolder::resolve(dir, folder);
+    if (!r.ok())
         printErr(r.message);
-        return {};
-    }
-    if (const CareResult server = ServerCare::backupOrRestore(folder); !server.ok) {
-        printErr(server.message);
-        return {};
-    }
-    return folder.folder;
+    return r.ok();
 }
 
 int report(const CareResult &r)
@@ -60,8 +53,8 @@ int runBackup(const QStringList &args)
     options.flag(QStringLiteral("--zip"), [&zip] { zip = true; });
     if (!readOptions(options, args, QStringLiteral("--to"), to))
         return 2;
-    const QString data = dataFolderOf(options.dir());
-    if (data.isEmpty())
+    DataFolder data;
+    if (!dataFolderOf(options.dir(), &data))
         return 1;
     return report(Backup::run(data, to, zip));
 }
@@ -73,8 +66,8 @@ int runRestore(const QStringList &args)
     options.value(QStringLiteral("--from"), Options::into(from));
     if (!readOptions(options, args, QStringLiteral("--from"), from))
         return 2;
-    const QString data = dataFolderOf(options.dir());
-    if (data.isEmpty())
+    DataFolder data;
+    if (!dataFolderOf(options.dir(), &data))
         return 1;
     // A file is the archive; a folder holds the copy "Zeze.mdb".
     const QFileInfo source(from);
@@ -122,8 +115,8 @@ int runCheck(const QStringList &args)
             return report(CareResult::refused(opened.message));
         return report(ServerCare::checkedOnServer(folder, compact));
     }
-    const QString data = dataFolderOf(options.dir());
-    if (data.isEmpty())
+    DataFolder data;
+    if (!dataFolderOf(options.dir(), &data))
         return 1;
-    return report(compact ? Compaction::run(data) : Compaction::check(data));
+    return report(compact ? Compaction::run(data.folder) : Compaction::check(data.folder));
 }

@@ -41,6 +41,9 @@ QHash<QString, QStringList> schemaColumns()
 QSqlDatabase openDataFile(const QString &path, const QString &connectionName)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    // No path is no file: the engine would take the bare options for a name and make that file.
+    if (path.trimmed().isEmpty())
+        return db;
     // mode=rw: opened for writing but never created, so a file that vanished is not made anew.
     QUrl url = QUrl::fromLocalFile(path);
     url.setQuery(QStringLiteral("mode=rw"));

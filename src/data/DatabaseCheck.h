@@ -6,7 +6,7 @@
 // Opens the file at path read-write, never creating it, under connectionName with the busy
 // wait of every connection to the data file. Read-write, so that the engine can roll back a
 // journal left by a write that was cut off (power cut, killed program) before anything reads
-// the file. The caller checks isOpen() and removes the connection.
+// the file. An empty path is left unopened. The caller checks isOpen() and removes the connection.
 QSqlDatabase openDataFile(const QString &path, const QString &connectionName);
 
 // Whether the database on db, already open, is an intact database of ours, found by reading

@@ -1,9 +1,12 @@
 #include "data/MonthLock.h"
 
+#include "data/DbError.h"
 #include "data/SqlEngine.h"
 #include "data/TdmZeze.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -17,11 +20,14 @@ bool onServer(TdmZeze &dm)
     return engineOf(dm.ZezeConn()) == SqlEngine::Server;
 }
 
+QString lockSql(const char *function)
+{
+    return QStringLiteral("select %1(cast(? as integer), cast(? as integer))").arg(QLatin1String(function));
+}
+
 void take(TdmZeze &dm, const char *function, int key)
 {
-    dm.qryOpen(QStringLiteral("select %1(cast(? as integer), cast(? as integer))")
-                   .arg(QLatin1String(function)),
-               {kMonthLockSpace, key});
+    dm.qryOpen(lockSql(function), {kMonthLockSpace, key});
 }
 
 }  // namespace
@@ -45,4 +51,17 @@ void lockAllMonths(TdmZeze &dm)
 {
     if (onServer(dm))
         take(dm, "pg_advisory_xact_lock", kAllMonths);
+}
+
+void lockAllMonths(const QSqlDatabase &db)
+{
+    if (engineOf(db) != SqlEngine::Server)
+        return;
+    const QString sql = lockSql("pg_advisory_xact_lock");
+    QSqlQuery q(db);
+    q.prepare(sql);
+    q.addBindValue(kMonthLockSpace);
+    q.addBindValue(kAllMonths);
+    if (!q.exec())
+        throw DbError(q.lastError(), sql);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 
 class TdmZeze;
@@ -18,3 +19,5 @@ class TdmZeze;
 void lockMonth(TdmZeze &dm, const QString &month);
 // For a change of which months are closed.
 void lockAllMonths(TdmZeze &dm);
+// The same on a connection of its own (a restore of a server workplace, outside the data module).
+void lockAllMonths(const QSqlDatabase &db);

@@ -4,6 +4,7 @@
 #include "data/TdmZeze.h"
 #include "datacare/CareFiles.h"
 #include "datacare/CareMessages.h"
+#include "datacare/ServerBackup.h"
 #include "datacare/ZipArchive.h"
 
 #include <QDir>
@@ -22,6 +23,38 @@ QString targetIn(const QString &folder, const QString &name)
 {
     const QString found = findFileNoCase(folder, name);
     return found.isEmpty() ? QDir(folder).filePath(name) : found;
+}
+
+// The copy made by snapshot (into a name that does not exist yet, "" or why not) put in
+// backupFolder as the backup, plain or archived, replacing the earlier one only when whole.
+CareResult write(const QString &dataFolder, const QString &backupFolder, bool asArchive,
+                 const std::function<QString(const QString &)> &snapshot)
+{
+    if (backupFolder.trimmed().isEmpty() || !QDir().mkpath(backupFolder))
+        return failure(asArchive, backupFolder);
+    // A backup beside the database would be lost with it, and its work files would mix with it.
+    if (CareFiles::sameFolder(backupFolder, dataFolder))
+        return CareResult::refused(CareText::kBackupIntoDataFolder);
+    CareFiles::removeLeftovers(backupFolder);
+
+    const QString copy = CareFiles::tempNameIn(backupFolder, ZipArchive::kEntryName);
+    if (const QString why = snapshot(copy); !why.isEmpty())
+        return failure(asArchive, why);
+    QString final = copy;
+    if (asArchive) {
+        final = CareFiles::tempNameIn(backupFolder, ZipArchive::kArchiveName);
+        const QString why = ZipArchive::write(final, copy);
+        QFile::remove(copy);
+        if (!why.isEmpty())
+            return failure(true, why);
+    }
+    const QString target = targetIn(backupFolder, asArchive ? ZipArchive::kArchiveName
+                                                             : ZipArchive::kEntryName);
+    if (!CareFiles::replace(final, target)) {
+        QFile::remove(final);
+        return failure(asArchive, target);
+    }
+    return CareResult::done(asArchive ? CareText::kArchiveBackupDone : CareText::kBackupDone);
 }
 
 }  // namespace
@@ -58,31 +91,22 @@ CareResult run(const QString &dataFolder, const QString &backupFolder, bool asAr
     case DatabaseUsers::Result::Failed:
         return failure(asArchive, users.problem());
     }
-    if (backupFolder.trimmed().isEmpty() || !QDir().mkpath(backupFolder))
-        return failure(asArchive, backupFolder);
-    // A backup beside the database would be lost with it, and its work files would mix with it.
-    if (CareFiles::sameFolder(backupFolder, dataFolder))
-        return CareResult::refused(CareText::kBackupIntoDataFolder);
-    CareFiles::removeLeftovers(backupFolder);
+    return write(dataFolder, backupFolder, asArchive,
+                 [&database](const QString &copy) { return CareFiles::snapshot(database, copy); });
+}
 
-    const QString copy = CareFiles::tempNameIn(backupFolder, ZipArchive::kEntryName);
-    if (const QString why = CareFiles::snapshot(database, copy); !why.isEmpty())
-        return failure(asArchive, why);
-    QString final = copy;
-    if (asArchive) {
-        final = CareFiles::tempNameIn(backupFolder, ZipArchive::kArchiveName);
-        const QString why = ZipArchive::write(final, copy);
-        QFile::remove(copy);
-        if (!why.isEmpty())
-            return failure(true, why);
-    }
-    const QString target = targetIn(backupFolder, asArchive ? ZipArchive::kArchiveName
-                                                             : ZipArchive::kEntryName);
-    if (!CareFiles::replace(final, target)) {
-        QFile::remove(final);
-        return failure(asArchive, target);
-    }
-    return CareResult::done(asArchive ? CareText::kArchiveBackupDone : CareText::kBackupDone);
+CareResult precheck(const DataFolder &folder)
+{
+    return folder.onServer ? CareResult::done({}) : precheck(folder.folder);
+}
+
+CareResult run(const DataFolder &folder, const QString &backupFolder, bool asArchive)
+{
+    if (!folder.onServer)
+        return run(folder.folder, backupFolder, asArchive);
+    return write(folder.folder, backupFolder, asArchive, [&folder](const QString &copy) {
+        return ServerBackup::snapshot(folder.server, copy);
+    });
 }
 
 }  // namespace Backup

@@ -38,6 +38,8 @@ QString onConnection(const QString &path, Work work)
         QSqlDatabase db = openDataFile(path, name);
         if (!db.isOpen()) {
             why = db.lastError().text();
+            if (why.trimmed().isEmpty())
+                why = QStringLiteral("cannot open ") + path;  // never read as success
         } else {
             try {
                 why = work(db);

@@ -4,6 +4,7 @@
 #include "data/TdmZeze.h"
 #include "datacare/CareFiles.h"
 #include "datacare/CareMessages.h"
+#include "datacare/ServerBackup.h"
 #include "datacare/ZipArchive.h"
 
 #include <QDir>
@@ -72,9 +73,87 @@ bool keep(const QString &database, const QString &kept)
     return QFile::copy(database, kept) && CareFiles::syncFile(kept);
 }
 
+// The backup fetched into the data folder and proved ours; its path, or "" with *refused set.
+QString provenCopy(const QString &dataFolder, const QString &from, Restore::Source source,
+                   CareResult *refused)
+{
+    const QString work = CareFiles::tempNameIn(dataFolder, ZipArchive::kEntryName);
+    if (CareResult fetched = fetch(from, source, work); !fetched.ok) {
+        *refused = fetched;
+        return {};
+    }
+    if (const QString why = CareFiles::problemOf(work); !why.isEmpty()) {
+        QFile::remove(work);
+        *refused = failure(source, CareText::kBackupNotOurs);
+        return {};
+    }
+    return work;
+}
+
+CareResult done(Restore::Source source)
+{
+    return CareResult::done(source == Restore::Source::Archive ? CareText::kArchiveRestoreDone
+                                                                : CareText::kRestoreDone);
+}
+
+// Refused while another connection uses the server's database, as the file while another
+// program has it open: asked first, so the operator hears it before anything about the backup.
+CareResult serverPrecheck(const DataFolder &folder, Restore::Source source)
+{
+    QString why;
+    switch (ServerBackup::otherUsers(folder.server, &why)) {
+    case -1:
+        return failure(source, why);
+    case 0:
+        return CareResult::done({});
+    default:
+        return CareResult::refused(CareText::kRestoreInUse);
+    }
+}
+
+// The server has no file to swap: the rows go over in one transaction, refused as the file is
+// while another program uses the database.
+CareResult runOnServer(const DataFolder &folder, const QString &from, Restore::Source source,
+                       const Restore::Reopen &reopen)
+{
+    if (CareResult free = serverPrecheck(folder, source); !free.ok)
+        return free;
+    CareFiles::removeLeftovers(folder.folder);
+    CareResult refused;
+    const QString work = provenCopy(folder.folder, from, source, &refused);
+    if (work.isEmpty())
+        return refused;
+    bool inUse = false;
+    const QString why = ServerBackup::load(folder.server, work, &inUse);
+    QFile::remove(work);
+    if (inUse)
+        return CareResult::refused(CareText::kRestoreInUse);
+    if (!why.isEmpty())
+        return failure(source, why + QStringLiteral("\r") + CareText::kOriginalKept);
+    const OpenResult opened = reopen();
+    if (opened.ok())
+        return done(source);
+    // The restored rows are in; a program that cannot open them has nothing to go on with.
+    CareResult fatal = failure(source, opened.message);
+    fatal.fatal = true;
+    return fatal;
+}
+
 }  // namespace
 
 namespace Restore {
+
+CareResult precheck(const DataFolder &folder)
+{
+    return folder.onServer ? serverPrecheck(folder, Source::Folder) : precheck(folder.folder);
+}
+
+CareResult run(const DataFolder &folder, const QString &from, Source source, const Reopen &reopen)
+{
+    return folder.onServer ? runOnServer(folder, from, source, reopen)
+                           : run(folder.folder, from, source, reopen);
+}
+
 
 CareResult precheck(const QString &dataFolder)
 {
@@ -90,13 +169,10 @@ CareResult run(const QString &dataFolder, const QString &from, Source source, co
     CareFiles::removeLeftovers(dataFolder);
     QString database = CareFiles::databaseIn(dataFolder);
 
-    const QString work = CareFiles::tempNameIn(dataFolder, ZipArchive::kEntryName);
-    if (CareResult fetched = fetch(from, source, work); !fetched.ok)
-        return fetched;
-    if (const QString why = CareFiles::problemOf(work); !why.isEmpty()) {
-        QFile::remove(work);
-        return failure(source, CareText::kBackupNotOurs);
-    }
+    CareResult refused;
+    const QString work = provenCopy(dataFolder, from, source, &refused);
+    if (work.isEmpty())
+        return refused;
 
     // A journal left beside the database belongs to the old content: it is rolled back now, or
     // it would be played into the new file after the rename.
@@ -123,8 +199,7 @@ CareResult run(const QString &dataFolder, const QString &from, Source source, co
     const OpenResult opened = reopen();
     if (opened.ok()) {
         QFile::remove(kept);
-        return CareResult::done(source == Source::Archive ? CareText::kArchiveRestoreDone
-                                                          : CareText::kRestoreDone);
+        return done(source);
     }
     if (!kept.isEmpty() && CareFiles::replace(kept, database) && reopen().ok())
         return failure(source, opened.message + QStringLiteral("\r") + CareText::kOriginalKept);

@@ -2,16 +2,6 @@
 
 namespace ServerCare {
 
-CareResult backupOrRestore(const DataFolder &folder)
-{
-    if (!folder.onServer)
-        return CareResult::done({});
-    return CareResult::refused(
-        QStringLiteral("이 사업장의 자료는 서버 %1 에 있습니다. 서버의 자료는 여기서 백업하거나 "
-                       "복구하지 않습니다 (서버의 백업 도구를 쓰세요).")
-            .arg(folder.server.describe()));
-}
-
 CareResult compaction(const DataFolder &folder)
 {
     if (!folder.onServer)

@@ -1,3 +1,4 @@
+#include "support/TestEngine.h"
 #include "support/Zezectl.h"
 
 #include <QDir>
@@ -10,16 +11,33 @@
 
 namespace {
 
+// What names the workplace of program to TestEngine: its database file, or on the server the
+// program folder the server's database is named from.
+QString databaseKey(const QString &program)
+{
+    return TestEngine::onServer() ? program : program + QStringLiteral("/DATA/ZEZE.MDB");
+}
+
+// `zezectl init PROGRAM --sample`, on the server with the test's server database.
+QStringList initSample(const QString &program)
+{
+    QStringList args{"init", program, "--sample"};
+    if (TestEngine::onServer())
+        args << "--server"
+             << qEnvironmentVariable("ZEZE_TEST_PG") + QStringLiteral(" dbname=")
+                    + TestEngine::serverFor(databaseKey(program)).database;
+    return args;
+}
+
 // The employees of the sample workplace's database, by number; "?" when unreadable.
 QString employees(const QString &program)
 {
     QString out = QStringLiteral("?");
     const QString name = QUuid::createUuid().toString();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(program + QStringLiteral("/DATA/ZEZE.MDB"));
+        QSqlDatabase db = TestEngine::open(databaseKey(program), name);
         QSqlQuery q(db);
-        if (db.open() && q.exec(QStringLiteral("select count(*) from SaWon")) && q.next())
+        if (db.isOpen() && q.exec(QStringLiteral("select count(*) from SaWon")) && q.next())
             out = q.value(0).toString();
         if (!q.exec(QStringLiteral("delete from SaWon")))
             out = QStringLiteral("?");
@@ -32,12 +50,14 @@ TEST(CareCommands, BackupRestoreAndCheckRoundTripOnTheSample)
 {
     QTemporaryDir tmp;
     const QString program = tmp.filePath("work"), backups = tmp.filePath("backups");
-    ASSERT_EQ(runZezectl({"init", program, "--sample"}).code, 0);
+    const CtlRun init = runZezectl(initSample(program));
+    ASSERT_EQ(init.code, 0) << init.err.toStdString();
 
     struct Step {
         QStringList args;
         int code;
         QString out;  // stdout, or stderr for a refusal
+        bool fileOnly = false;  // on the server the check says the server looks after its storage
     };
     const Step backups_[] = {
         {{"backup", program, "--to", backups}, 0, "성공적으로 백업을 시켰습니다.\n"},
@@ -45,14 +65,17 @@ TEST(CareCommands, BackupRestoreAndCheckRoundTripOnTheSample)
         {{"backup", program, "--to", program + "/DATA"}, 1,
          "백업 폴더가 원본 폴더와 같습니다. 원본 폴더가 아닌 다른 폴더를 선택하세요.\n"},
         {{"backup", program}, 2, "--to 옵션이 필요합니다.\n사용법: zezectl backup DIR --to FOLDER [--zip]\n"},
-        {{"check", program}, 0, "데이터 검사 결과 이상이 없습니다.\n"},
-        {{"check", program, "--compact"}, 0, "데이터 검사 및 압축이 완료되었습니다.\n"},
+        {{"check", program}, 0, "데이터 검사 결과 이상이 없습니다.\n", true},
+        {{"check", program, "--compact"}, 0, "데이터 검사 및 압축이 완료되었습니다.\n", true},
     };
     for (const Step &s : backups_) {
         SCOPED_TRACE(s.args.join(' ').toStdString());
         const CtlRun run = runZezectl(s.args);
-        EXPECT_EQ(run.code, s.code);
-        EXPECT_EQ(s.code == 0 ? run.out : run.err, s.out);
+        EXPECT_EQ(run.code, s.code) << run.err.toStdString();
+        if (s.fileOnly && TestEngine::onServer())
+            EXPECT_TRUE(run.out.contains("서버가 스스로 하므로")) << run.out.toStdString();
+        else
+            EXPECT_EQ(s.code == 0 ? run.out : run.err, s.out);
     }
     EXPECT_EQ(QDir(backups).entryList(QDir::Files), (QStringList{"Zeze.mdb", "ZezeBack.zip"}));
 

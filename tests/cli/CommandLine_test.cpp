@@ -1,3 +1,4 @@
+#include "support/TestEngine.h"
 #include "support/Zezectl.h"
 
 #include <QDir>
@@ -252,6 +253,7 @@ TEST_F(CommandLine, WritesThePdfAndReplacesOnlyItsOwnWithoutForce)
 // the program nor prints a payslip with 0 in its place.
 TEST_F(CommandLine, AReportOfAPayRowWithTextForAnAmountNamesTheRow)
 {
+    SKIP_ON_SERVER("text stored in an amount column, which the server's numeric column cannot hold");
     QTemporaryDir own;
     const QString work = own.filePath("work");
     ASSERT_EQ(runZezectl({"init", work, "--sample"}).code, 0);

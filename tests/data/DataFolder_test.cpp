@@ -28,25 +28,22 @@ QByteArray sqliteFile(const QStringList &statements, bool onOurSchema = false)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.db"));
     if (onOurSchema)
-        ZezeFolder::createDatabase(path, statements);
+        ZezeFolder::createFileDatabase(path, statements);
     else
         ZezeFolder::createForeignDatabase(path, statements);
     return fileBytes(path);
 }
 
+// How many tables named PayMonth (in any case) the database path stands for has.
 int payMonthTables(const QString &dbPath)
 {
     int count = 0;
     const QString name = QUuid::createUuid().toString();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(dbPath);
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral(
-            "select count(*) from sqlite_master where type = 'table' and lower(name) = 'paymonth'"));
-        if (q.next())
-            count = q.value(0).toInt();
+        QSqlDatabase db = TestEngine::open(dbPath, name);
+        EXPECT_TRUE(db.isOpen());
+        for (const QString &table : db.tables(QSql::Tables))
+            count += table.compare(QStringLiteral("PayMonth"), Qt::CaseInsensitive) == 0;
     }
     QSqlDatabase::removeDatabase(name);
     return count;
@@ -55,7 +52,7 @@ int payMonthTables(const QString &dbPath)
 TEST(DataFolderOpen, MissingDavolIni)
 {
     ZezeFolder f;
-    ZezeFolder::createDatabase(f.data() + QStringLiteral("ZEZE.MDB"));
+    ZezeFolder::createFileDatabase(f.data() + QStringLiteral("ZEZE.MDB"));
     TdmZeze dm(f.program());
     const OpenResult r = dm.open();
     EXPECT_EQ(r.error, OpenError::DavolIniMissing);
@@ -67,7 +64,7 @@ TEST(DataFolderOpen, FilesAreFoundWithoutRegardToCase)
 {
     ZezeFolder f;
     f.writeDavol("[davol]\ndatapath=" + f.data().toUtf8() + "\n", QStringLiteral("DAVOL.INI"));
-    ZezeFolder::createDatabase(f.data() + QStringLiteral("zeze.mdb"));
+    ZezeFolder::createFileDatabase(f.data() + QStringLiteral("zeze.mdb"));
     auto dm = f.openModule();
     EXPECT_TRUE(dm->isOpen());
     EXPECT_EQ(QFileInfo(dm->dataFolder().databasePath).fileName(), QStringLiteral("zeze.mdb"));
@@ -83,7 +80,7 @@ TEST(DataFolderOpen, DatabaseMissingNamesTheDataPath)
     };
     for (const char *datapath : datapaths) {
         ZezeFolder f;
-        ZezeFolder::createDatabase(f.data() + QStringLiteral("ZEZE.MDB"));
+        ZezeFolder::createFileDatabase(f.data() + QStringLiteral("ZEZE.MDB"));
         QDir().mkpath(f.program() + QStringLiteral("EMPTY"));
         const QString full = f.program() + QString::fromUtf8(datapath);
         f.writeDavol("[DAVOL]\r\nDATAPATH=" + full.toUtf8() + "  \r\n");
@@ -107,7 +104,7 @@ TEST(DataFolderOpen, GarbageDavolIniFallsBackToDataFolder)
     };
     for (const QByteArray &content : contents) {
         ZezeFolder f;
-        f.standard();
+        f.standardFile();
         f.writeDavol(content);
         auto dm = f.openModule();
         EXPECT_TRUE(dm->isOpen()) << content.toStdString();
@@ -118,7 +115,7 @@ TEST(DataFolderOpen, GarbageDavolIniFallsBackToDataFolder)
 TEST(DataFolderOpen, BackslashesAndRelativeDataPath)
 {
     ZezeFolder f;
-    f.standard();
+    f.standardFile();
     f.writeDavol("[DAVOL]\r\nDATAPATH=DATA\\\r\n");
     auto dm = f.openModule();
     EXPECT_TRUE(dm->isOpen());
@@ -128,7 +125,7 @@ TEST(DataFolderOpen, BackslashesAndRelativeDataPath)
 TEST(DataFolderOpen, DamagedOrForeignDatabaseIsLeftByteIdentical)
 {
     ZezeFolder source;
-    ZezeFolder::createDatabase(source.data() + QStringLiteral("good.db"),
+    ZezeFolder::createFileDatabase(source.data() + QStringLiteral("good.db"),
                                {suDangRow(QStringLiteral("N01"), QStringLiteral("기본수당"),
                                           QStringLiteral("1"))});
     const QByteArray good = fileBytes(source.data() + QStringLiteral("good.db"));
@@ -207,9 +204,11 @@ TEST(DataFolderOpen, MissingPayMonthIsCreatedOnce)
     {
         auto dm = f.openModule();
         dm->qryExec(QStringLiteral("insert into PayMonth values (?)"), {QStringLiteral("2005-03")});
-        QSqlQuery q = dm->qryOpen(QStringLiteral("select * from PayMonth"));
-        ASSERT_EQ(q.record().count(), 1);
-        EXPECT_EQ(q.record().fieldName(0), QStringLiteral("rMonth"));
+        // Its own columns: the server's row number is not one of them.
+        const QList<Schema::ColumnInfo> columns = Schema::columnInfo(dm->ZezeConn(), QStringLiteral("PayMonth"));
+        ASSERT_EQ(columns.size(), 1);
+        EXPECT_EQ(columns.first().name.compare(QStringLiteral("rMonth"), Qt::CaseInsensitive), 0)
+            << columns.first().name.toStdString();
     }
     {
         auto dm = f.openModule();  // a second start keeps the table and its row
@@ -234,6 +233,7 @@ TEST(DataFolderOpen, NoNamedJobTypeIsANoticeNotAFailure)
 
 TEST(LockFile, HeldWhileOpenRemovedOnClose)
 {
+    SKIP_ON_SERVER("Zeze.ldb, the lock file beside the database file");
     ZezeFolder f;
     f.standard();
     const QString ldb = f.data() + QStringLiteral("Zeze.ldb");
@@ -270,6 +270,7 @@ qint64 deadProcessId()
 // takes the file over and names itself in it.
 TEST(LockFile, OnlyALiveOwnerHoldsIt)
 {
+    SKIP_ON_SERVER("Zeze.ldb, the lock file beside the database file");
     const qint64 self = QCoreApplication::applicationPid();
     const struct {
         const char *what;
@@ -306,6 +307,7 @@ TEST(LockFile, OnlyALiveOwnerHoldsIt)
 // a file caught empty at that moment is not stale.
 TEST(LockFile, AFileBeingWrittenIsNotTakenOver)
 {
+    SKIP_ON_SERVER("Zeze.ldb, the lock file beside the database file");
     ZezeFolder f;
     f.standard();
     const QString ldb = f.data() + QStringLiteral("Zeze.ldb");
@@ -343,7 +345,7 @@ TEST(DataFolderOpen, OnlyRegularFilesAreOpened)
     };
     for (const auto &c : cases) {
         ZezeFolder f;
-        f.standard();
+        f.standardFile();
         const QString path = f.program() + QLatin1String(c.name);
         const QString moved = f.program() + QStringLiteral("real.mdb");
         ASSERT_TRUE(QFile::rename(path, moved) || !QFile::exists(path)) << c.what;
@@ -393,5 +395,8 @@ TEST(DataFolderOpen, PayilWithoutTaxJuGainsTheColumnAndKeepsItsRows)
         EXPECT_EQ(q.value(1).toLongLong(), 0);
     }
     auto again = f.openModule();  // the second start finds the column and adds nothing
-    EXPECT_EQ(Schema::columnsOf(again->ZezeConn(), QStringLiteral("Payil")).count(QStringLiteral("TaxJu")), 1);
+    const QStringList columns = Schema::columnsOf(again->ZezeConn(), QStringLiteral("Payil"));
+    EXPECT_EQ(std::count_if(columns.cbegin(), columns.cend(),
+                            [](const QString &c) { return c.compare(QStringLiteral("TaxJu"), Qt::CaseInsensitive) == 0; }),
+              1);
 }

@@ -58,6 +58,7 @@ protected:
 // the driver's text, names the same cause.
 TEST_F(DbFailureTest, CausesOfRealRefusalsAreNamedInKorean)
 {
+    SKIP_ON_SERVER("the refusals of the database file itself: busy, read-only, full, damaged file");
     QByteArray garbage(8192, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char((i * 131 + 7) % 253);
@@ -120,6 +121,7 @@ TEST_F(DbFailureTest, CausesOfRealRefusalsAreNamedInKorean)
 // anything is deleted, and one that holds the file for a moment is waited for.
 TEST_F(DbFailureTest, TransactionTakesTheWriteLockAtItsStartAndWaitsForAnother)
 {
+    SKIP_ON_SERVER("the file's one write lock; the server locks rows, and runs by month");
     {
         ASSERT_TRUE(dm->beginUnlessOpen());
         OtherClient other(db());

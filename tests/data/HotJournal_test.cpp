@@ -15,6 +15,7 @@ QByteArray fileBytes(const QString &path)
 // file is not called damaged.
 TEST(HotJournal, KilledWriterIsRolledBackAtTheNextOpen)
 {
+    SKIP_ON_SERVER("the journal file beside the database file");
     QStringList rows;
     for (int i = 1; i <= 300; ++i)
         rows << QStringLiteral("insert into Dept (DeptNo, DeptName) values ('%1', '부서 %1')").arg(i);

@@ -212,12 +212,16 @@ TEST_F(TdmZezeTest, InitTblSuGongSetsEveryYesNoColumnToNo)
 {
     // Taken from the table itself, so a yes/no column added later is covered as well.
     QStringList yesNo;
-    QSqlQuery info = dm->qryOpen(QStringLiteral("select name from pragma_table_info('SuDang')"
-                                                " where type = 'INTEGER'"));
+    QSqlQuery info = dm->qryOpen(
+        engineOf(dm->ZezeConn()) == SqlEngine::File
+            ? QStringLiteral("select name from pragma_table_info('SuDang') where type = 'INTEGER'")
+            : QStringLiteral("select column_name from information_schema.columns where table_schema = "
+                             "current_schema() and table_name = 'sudang' and data_type = 'bigint' "
+                             "and column_name <> 'rowid'"));  // the server's row number is no yes/no
     while (info.next())
         yesNo << info.value(0).toString();
-    ASSERT_TRUE(yesNo.contains(QStringLiteral("ynGoYong")));
-    ASSERT_TRUE(yesNo.contains(QStringLiteral("ynHour")));
+    ASSERT_TRUE(yesNo.contains(QStringLiteral("ynGoYong"), Qt::CaseInsensitive));
+    ASSERT_TRUE(yesNo.contains(QStringLiteral("ynHour"), Qt::CaseInsensitive));
     for (const QString &column : yesNo)
         dm->qryExec(QStringLiteral("update SuDang set %1 = 1 where SuGongNo = 'N07'").arg(column));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Schema.h"
+#include "data/SqlEngine.h"
 #include "data/TdmZeze.h"
 #include "support/TestEngine.h"
 
@@ -37,12 +38,29 @@ public:
     // A database of ours at path (on the server: the database path stands for) with the rows of statements (each run as it stands).
     static void createDatabase(const QString &path, const QStringList &statements = {})
     {
+        create(path, statements, false);
+    }
+    // The same always as a file: for tests of the file's name, its path in davol.ini, its bytes.
+    static void createFileDatabase(const QString &path, const QStringList &statements = {})
+    {
+        create(path, statements, true);
+    }
+
+    static void create(const QString &path, const QStringList &statements, bool asFile)
+    {
         QDir().mkpath(QFileInfo(path).path());
         const QString name = QUuid::createUuid().toString();
         {
-            QSqlDatabase db = TestEngine::open(path, name);
+            QSqlDatabase db;
+            if (asFile) {
+                db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(path);
+                db.open();
+            } else {
+                db = TestEngine::open(path, name);
+            }
             ASSERT_TRUE(db.isOpen());
-            if (!TestEngine::onServer())
+            if (engineOf(db) == SqlEngine::File)
                 QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = OFF"));  // test speed only
             QString error;
             ASSERT_TRUE(Schema::createZeze(db, &error)) << error.toStdString();
@@ -77,6 +95,12 @@ public:
     {
         writeDavol(TestEngine::davolText(data(), data() + QStringLiteral("ZEZE.MDB")));
         createDatabase(data() + QStringLiteral("ZEZE.MDB"), statements);
+    }
+    // davol.ini pointing at DATA/ and a database file there, whatever the engine of the run.
+    void standardFile(const QStringList &statements = {}) const
+    {
+        writeDavol("[DAVOL]\r\nDATAPATH=" + data().toUtf8() + "\r\n");
+        createFileDatabase(data() + QStringLiteral("ZEZE.MDB"), statements);
     }
 
     std::unique_ptr<TdmZeze> openModule() const

@@ -33,10 +33,10 @@ TEST(Backup, SecondBackupReplacesTheFirstAndLeavesOneFile)
     for (const Way &way : kWays) {
         SCOPED_TRACE(way.what);
         CareWorkplace w;
-        CareWorkplace::write(w.database(), {"insert into Dept values ('01', '첫째')"});
-        ASSERT_TRUE(Backup::run(w.data(), w.backups(), way.archive).ok);
-        CareWorkplace::write(w.database(), {"insert into Dept values ('02', '둘째')"});
-        const CareResult second = Backup::run(w.data(), w.backups(), way.archive);
+        w.write({"insert into Dept values ('01', '첫째')"});
+        ASSERT_TRUE(Backup::run(w.folder(), w.backups(), way.archive).ok);
+        w.write({"insert into Dept values ('02', '둘째')"});
+        const CareResult second = Backup::run(w.folder(), w.backups(), way.archive);
         ASSERT_TRUE(second.ok) << second.message.toStdString();
         EXPECT_EQ(second.message,
                   way.archive ? CareText::kArchiveBackupDone : CareText::kBackupDone);
@@ -44,33 +44,33 @@ TEST(Backup, SecondBackupReplacesTheFirstAndLeavesOneFile)
         EXPECT_EQ(CareWorkplace::files(w.backups()), QStringList{name});
 
         // What the backup holds is the second state: restored, it brings both departments.
-        CareWorkplace::write(w.database(), {"delete from Dept"});
-        const CareResult r = Restore::run(w.data(), w.backups(), way.source, reopenWith(*w.dm));
+        w.write({"delete from Dept"});
+        const CareResult r = Restore::run(w.folder(), w.backups(), way.source, reopenWith(*w.dm));
         ASSERT_TRUE(r.ok) << r.message.toStdString();
-        EXPECT_EQ(CareWorkplace::depts(w.database()), QStringLiteral("첫째,둘째"));
+        EXPECT_EQ(w.depts(), QStringLiteral("첫째,둘째"));
     }
 }
 
 TEST(Backup, RefusesTheDataFolderAndAFolderThatCannotBeMade)
 {
     CareWorkplace w;
-    const QByteArray before = CareWorkplace::bytes(w.database());
+    const QStringList before = w.content();
     // The same folder by another spelling: a "." step and a link.
     const QString link = w.backups() + QStringLiteral("/link");
     ASSERT_TRUE(QFile::link(w.data(), link));
     for (const QString &folder : {w.data() + QStringLiteral("/."), link}) {
-        const CareResult r = Backup::run(w.data(), folder, false);
+        const CareResult r = Backup::run(w.folder(), folder, false);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, CareText::kBackupIntoDataFolder);
     }
     // A plain file where the folder should be.
     const QString file = w.backups() + QStringLiteral("/file");
     w.writeFile(file, "x");
-    const CareResult r = Backup::run(w.data(), file + QStringLiteral("/sub"), false);
+    const CareResult r = Backup::run(w.folder(), file + QStringLiteral("/sub"), false);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.startsWith(CareText::kBackupFailed));
-    EXPECT_EQ(CareWorkplace::bytes(w.database()), before);
-    EXPECT_EQ(CareWorkplace::files(w.data()).size(), 2);  // ZEZE.MDB and Common.mdb only
+    EXPECT_EQ(w.content(), before);
+    EXPECT_EQ(CareWorkplace::files(w.data()), CareWorkplace::dataFiles());
 }
 
 TEST(Restore, RoundTripBringsBackDataUsersAndCaches)
@@ -78,17 +78,15 @@ TEST(Restore, RoundTripBringsBackDataUsersAndCaches)
     for (const Way &way : kWays) {
         SCOPED_TRACE(way.what);
         CareWorkplace w;
-        CareWorkplace::write(w.database(),
-                             {"insert into Dept values ('01', '총무부')",
-                              "insert into ZezePass (aId, aPass, aConfirm, Name) values ('boss', 'x', 'Y', '관리자')"});
-        ASSERT_TRUE(Backup::run(w.data(), w.backups(), way.archive).ok);
-        CareWorkplace::write(w.database(), {"delete from Dept", "delete from ZezePass",
-                                            "insert into Dept values ('09', '다른부')"});
+        w.write({"insert into Dept values ('01', '총무부')",
+                 "insert into ZezePass (aId, aPass, aConfirm, Name) values ('boss', 'x', 'Y', '관리자')"});
+        ASSERT_TRUE(Backup::run(w.folder(), w.backups(), way.archive).ok);
+        w.write({"delete from Dept", "delete from ZezePass", "insert into Dept values ('09', '다른부')"});
         ASSERT_TRUE(w.dm->open().ok());
         ASSERT_EQ(w.dm->caches().DeptCache.names(), QStringList{QStringLiteral("다른부")});
         w.dm->close();
 
-        const CareResult r = Restore::run(w.data(), w.backups(), way.source, reopenWith(*w.dm));
+        const CareResult r = Restore::run(w.folder(), w.backups(), way.source, reopenWith(*w.dm));
         ASSERT_TRUE(r.ok) << r.message.toStdString();
         EXPECT_EQ(r.message, way.done);
         ASSERT_TRUE(w.dm->isOpen());
@@ -96,7 +94,7 @@ TEST(Restore, RoundTripBringsBackDataUsersAndCaches)
         EXPECT_EQ(w.rows("select aId, aConfirm from ZezePass"), QStringList{"boss|Y"});
         w.dm->close();
         // One database file, under the name it had; nothing of the work left behind.
-        EXPECT_EQ(CareWorkplace::files(w.data()), (QStringList{"Common.mdb", "ZEZE.MDB"}));
+        EXPECT_EQ(CareWorkplace::files(w.data()), CareWorkplace::dataFiles());
     }
 }
 
@@ -115,7 +113,8 @@ TEST(Restore, RefusesMissingEmptyTruncatedAndForeignBackups)
          CareText::kRestoreFailed + "\r" + CareText::kBackupNotOurs},
         {"truncated",
          [&](CareWorkplace &w) {
-             const QByteArray whole = CareWorkplace::bytes(w.database());
+             ASSERT_TRUE(Backup::run(w.folder(), w.backups(), false).ok);
+             const QByteArray whole = CareWorkplace::bytes(backupFile(w));
              w.writeFile(backupFile(w), whole.left(whole.size() / 2));
          },
          CareText::kRestoreFailed + "\r" + CareText::kBackupNotOurs},
@@ -131,13 +130,13 @@ TEST(Restore, RefusesMissingEmptyTruncatedAndForeignBackups)
         SCOPED_TRACE(c.what);
         CareWorkplace w;
         c.make(w);
-        const QByteArray before = CareWorkplace::bytes(w.database());
-        const CareResult r = Restore::run(w.data(), w.backups(), Source::Folder, reopenWith(*w.dm));
+        const QStringList before = w.content();
+        const CareResult r = Restore::run(w.folder(), w.backups(), Source::Folder, reopenWith(*w.dm));
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.fatal);
         EXPECT_EQ(r.message, c.message);
-        EXPECT_EQ(CareWorkplace::bytes(w.database()), before);
-        EXPECT_EQ(CareWorkplace::files(w.data()), (QStringList{"Common.mdb", "ZEZE.MDB"}));
+        EXPECT_EQ(w.content(), before);
+        EXPECT_EQ(CareWorkplace::files(w.data()), CareWorkplace::dataFiles());
     }
 }
 
@@ -159,12 +158,13 @@ TEST(Restore, ArchiveGivesOnlyItsBareZezeMdbEntry)
 {
     CareWorkplace w;
     // The good copy: one department. The decoys: a foreign database, a text.
-    CareWorkplace::write(w.database(), {"insert into Dept values ('01', '진짜')"});
+    w.write({"insert into Dept values ('01', '진짜')"});
+    ASSERT_TRUE(Backup::run(w.folder(), w.backups(), false).ok);
     const QString good = w.backups() + QStringLiteral("/good.db");
-    ASSERT_TRUE(QFile::copy(w.database(), good));
+    ASSERT_TRUE(QFile::rename(w.backupFile(), good));
     const QString foreign = w.backups() + QStringLiteral("/foreign.db");
     ZezeFolder::createForeignDatabase(foreign, {"create table Other (a)"});
-    CareWorkplace::write(w.database(), {"delete from Dept"});
+    w.write({"delete from Dept"});
 
     struct Case {
         const char *what;
@@ -189,49 +189,51 @@ TEST(Restore, ArchiveGivesOnlyItsBareZezeMdbEntry)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         makeZip(archive, c.entries);
-        const QByteArray before = CareWorkplace::bytes(w.database());
-        const CareResult r = Restore::run(w.data(), archive, Source::Archive, reopenWith(*w.dm));
+        const QStringList before = w.content();
+        const CareResult r = Restore::run(w.folder(), archive, Source::Archive, reopenWith(*w.dm));
         w.dm->close();
         EXPECT_EQ(r.ok, c.restored);
         EXPECT_EQ(r.message, c.message);
         if (c.restored)
-            EXPECT_EQ(CareWorkplace::depts(w.database()), QStringLiteral("진짜"));
+            EXPECT_EQ(w.depts(), QStringLiteral("진짜"));
         else
-            EXPECT_EQ(CareWorkplace::bytes(w.database()), before);
+            EXPECT_EQ(w.content(), before);
         // Nothing written anywhere else: not beside the archive, not above the data folder.
-        EXPECT_EQ(CareWorkplace::files(w.data()), (QStringList{"Common.mdb", "ZEZE.MDB"}));
+        EXPECT_EQ(CareWorkplace::files(w.data()), CareWorkplace::dataFiles());
         EXPECT_FALSE(QFile::exists(w.data() + QStringLiteral("/../Zeze.mdb")));
         EXPECT_EQ(CareWorkplace::files(QFileInfo(archive).path()), QStringList{"ZezeBack.zip"});
-        CareWorkplace::write(w.database(), {"delete from Dept"});
+        w.write({"delete from Dept"});
     }
 }
 
 TEST(Restore, MissingOrDamagedArchiveIsSaid)
 {
     CareWorkplace w;
-    const QByteArray before = CareWorkplace::bytes(w.database());
-    EXPECT_EQ(Restore::run(w.data(), w.backups(), Source::Archive, reopenWith(*w.dm)).message,
+    const QStringList before = w.content();
+    EXPECT_EQ(Restore::run(w.folder(), w.backups(), Source::Archive, reopenWith(*w.dm)).message,
               CareText::kNoArchive);
     w.writeFile(w.backups() + QStringLiteral("/ZezeBack.zip"), "PK not really an archive");
-    const CareResult r = Restore::run(w.data(), w.backups(), Source::Archive, reopenWith(*w.dm));
+    const CareResult r = Restore::run(w.folder(), w.backups(), Source::Archive, reopenWith(*w.dm));
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.startsWith(CareText::kArchiveRestoreFailed + "\r"));
-    EXPECT_EQ(CareWorkplace::bytes(w.database()), before);
+    EXPECT_EQ(w.content(), before);
 }
 
 // A reopen that fails puts the kept original back and opens it; when nothing opens the result
 // is fatal.
 TEST(Restore, FailedReopenPutsTheOriginalBack)
 {
+    SKIP_ON_SERVER("the old database file kept beside the new one; the server's restore is one "
+                   "transaction (server tests)");
     CareWorkplace w;
-    CareWorkplace::write(w.database(), {"insert into Dept values ('01', '백업')"});
-    ASSERT_TRUE(Backup::run(w.data(), w.backups(), false).ok);
-    CareWorkplace::write(w.database(), {"update Dept set DeptName = '원본'"});
-    const QByteArray before = CareWorkplace::bytes(w.database());
+    w.write({"insert into Dept values ('01', '백업')"});
+    ASSERT_TRUE(Backup::run(w.folder(), w.backups(), false).ok);
+    w.write({"update Dept set DeptName = '원본'"});
+    const QStringList before = w.content();
 
     int calls = 0;
     const OpenResult refused = OpenResult::failure(OpenError::CannotConnect, QStringLiteral("열 수 없음"));
-    CareResult r = Restore::run(w.data(), w.backups(), Source::Folder, [&] {
+    CareResult r = Restore::run(w.folder(), w.backups(), Source::Folder, [&] {
         return ++calls == 1 ? refused : w.dm->open();
     });
     EXPECT_FALSE(r.ok);
@@ -239,38 +241,40 @@ TEST(Restore, FailedReopenPutsTheOriginalBack)
     EXPECT_EQ(r.message, CareText::kRestoreFailed + "\r열 수 없음\r" + CareText::kOriginalKept);
     EXPECT_EQ(calls, 2);
     w.dm->close();
-    EXPECT_EQ(CareWorkplace::bytes(w.database()), before);
-    EXPECT_EQ(CareWorkplace::files(w.data()), (QStringList{"Common.mdb", "ZEZE.MDB"}));
+    EXPECT_EQ(w.content(), before);
+    EXPECT_EQ(CareWorkplace::files(w.data()), CareWorkplace::dataFiles());
 
-    r = Restore::run(w.data(), w.backups(), Source::Folder, [&] { return refused; });
+    r = Restore::run(w.folder(), w.backups(), Source::Folder, [&] { return refused; });
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.fatal);
-    EXPECT_EQ(CareWorkplace::depts(w.database()), QStringLiteral("원본"));
+    EXPECT_EQ(w.depts(), QStringLiteral("원본"));
 }
 
 // Every connection registers, not only the first: with two programs open and the first gone,
 // the second still keeps backup, restore and compaction out. A closed one no longer does.
 TEST(CareLock, RefusesWhileAnyOtherConnectionIsOpen)
 {
+    SKIP_ON_SERVER("users are registered in a file beside the database file; the server counts "
+                   "its own connections (server tests)");
     CareWorkplace w;
-    ASSERT_TRUE(Backup::run(w.data(), w.backups(), false).ok);
+    ASSERT_TRUE(Backup::run(w.folder(), w.backups(), false).ok);
     auto first = std::make_unique<TdmZeze>(w.programFolder());
     ASSERT_TRUE(first->open().ok());
     TdmZeze second(w.programFolder());
     ASSERT_TRUE(second.open().ok());
     first.reset();  // the owner of Zeze.ldb ends
 
-    const QByteArray before = CareWorkplace::bytes(w.database());
-    EXPECT_EQ(Backup::precheck(w.data()).message, CareText::kBackupInUse);
-    EXPECT_EQ(Backup::run(w.data(), w.backups(), true).message, CareText::kBackupInUse);
-    EXPECT_EQ(Restore::precheck(w.data()).message, CareText::kRestoreInUse);
-    EXPECT_EQ(Restore::run(w.data(), w.backups(), Source::Folder, reopenWith(*w.dm)).message,
+    const QStringList before = w.content();
+    EXPECT_EQ(Backup::precheck(w.folder()).message, CareText::kBackupInUse);
+    EXPECT_EQ(Backup::run(w.folder(), w.backups(), true).message, CareText::kBackupInUse);
+    EXPECT_EQ(Restore::precheck(w.folder()).message, CareText::kRestoreInUse);
+    EXPECT_EQ(Restore::run(w.folder(), w.backups(), Source::Folder, reopenWith(*w.dm)).message,
               CareText::kRestoreInUse);
     EXPECT_EQ(CareWorkplace::files(w.backups()), QStringList{"Zeze.mdb"});
-    EXPECT_EQ(CareWorkplace::bytes(w.database()), before);
+    EXPECT_EQ(w.content(), before);
 
     second.close();
-    EXPECT_TRUE(Backup::precheck(w.data()).ok);
+    EXPECT_TRUE(Backup::precheck(w.folder()).ok);
     // While care runs, a program that starts is told the file is in use.
     DatabaseUsers care;
     ASSERT_EQ(TdmZeze::takeForCare(w.data(), &care), DatabaseUsers::Result::Taken);

@@ -1,6 +1,8 @@
 #include "CareWorkplace.h"
 
 #include "data/DbError.h"
+#include "data/Schema.h"
+#include "data/SqlEngine.h"
 #include "datacare/CareMessages.h"
 #include "datacare/DataInitialisation.h"
 
@@ -22,8 +24,14 @@ struct InitWorkplace : Workplace {
         exec("insert into PayCalcMonth (PayMonth, EmpNo, PayDate) values ('2026-10', '0001', '2026-10-10')");
     }
 
-    // Every row of a table, in rowid order, as text.
-    QStringList table(const QString &name) const { return rows(QStringLiteral("select * from ") + name + QStringLiteral(" order by rowid")); }
+    // Every row of a table, in rowid order, as text: its own columns, not the server's row number.
+    QStringList table(const QString &name) const
+    {
+        QStringList columns;
+        for (const Schema::ColumnInfo &c : Schema::columnInfo(dm->ZezeConn(), name))
+            columns << sqlName(c.name);
+        return rows(QStringLiteral("select %1 from %2 order by rowid").arg(columns.join(QStringLiteral(", ")), name));
+    }
 };
 
 const QStringList kAll = {"SaWon", "Pay", "PayCalc", "PayCalcMonth", "Payil", "Payilm", "Dept", "Posi", "ZezePass", "Force", "Com",
@@ -51,8 +59,7 @@ TEST(DataInitialisation, LeavesEachTableAsANewWorkplace)
     EXPECT_EQ(w.rows("select PosiNo, PosiName, Gibon + N01 + vMoney from Posi order by rowid"),
               (QStringList{"01|대표|0", "02|이사|0", "03|전무|0", "04|상무|0", "05|부장|0", "06|공장장|0",
                            "07|과장|0", "08|팀장|0", "09|대리|0", "10|사원|0", "11|일용직|0"}));
-    EXPECT_EQ(w.rows("select * from Com order by rowid limit 1"),
-              QStringList{QString(13, QLatin1Char('|'))});
+    EXPECT_EQ(w.table("Com"), QStringList{QString(13, QLatin1Char('|'))});
     EXPECT_EQ(w.count("select count(*) from HoBong where Gibon <> 0 or N05 <> 0 or HoBongName = ''"), 0);
     EXPECT_GT(w.count("select count(*) from HoBong"), 0);
     for (auto it = untouched.cbegin(); it != untouched.cend(); ++it)

@@ -11,7 +11,6 @@
 #include "datacare/Restore.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -24,17 +23,17 @@ int main(int argc, char **argv)
     TdmZeze dm(args.at(1));
     if (!dm.open().ok())
         return 1;
-    const QString data = QFileInfo(dm.dataFolder().databasePath).path();
+    const DataFolder folder = dm.dataFolder();
     dm.close();
     for (long round = 0;; ++round) {
         CareResult r;
         if (op == QLatin1String("backup") && args.size() == 3)
-            r = Backup::run(data, args.at(2), round % 2 == 1);
+            r = Backup::run(folder, args.at(2), round % 2 == 1);
         else if (op == QLatin1String("restore") && args.size() == 4)
-            r = Restore::run(data, args.at(2 + round % 2), Restore::Source::Folder,
+            r = Restore::run(folder, args.at(2 + round % 2), Restore::Source::Folder,
                              [&dm] { return dm.open(); });
         else if (op == QLatin1String("compact"))
-            r = Compaction::run(data);
+            r = Compaction::run(folder.folder);
         else
             return 2;
         dm.close();

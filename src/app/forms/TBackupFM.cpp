@@ -1,7 +1,6 @@
 #include "app/forms/TBackupFM.h"
 
 #include "data/TdmZeze.h"
-#include "datacare/ServerCare.h"
 #include "datacare/Backup.h"
 #include "datacare/Restore.h"
 #include "ui/EntryWindowParts.h"
@@ -113,7 +112,8 @@ void TBackupFM::FormShow()
 {
     // The file is copied and replaced while the window is open: this program lets go of it.
     ctx_.dm.close();
-    EdWonBon->setText(ctx_.dm.dataFolder().dataPath.trimmed());
+    const DataFolder &folder = ctx_.dm.dataFolder();
+    EdWonBon->setText(folder.onServer ? folder.databaseName() : folder.dataPath.trimmed());
     EdDirectory->setText(ctx_.dm.iniReadStr(kSection, kKey,
                                             ctx_.programFolder + QStringLiteral("ZezeBack/")));
     MessageLB->setText(QStringLiteral("압축 화일을 선택하면 백업 폴더에 ZezeBack.zip 화일로 "
@@ -121,9 +121,9 @@ void TBackupFM::FormShow()
     rbDisk->setChecked(true);
 }
 
-QString TBackupFM::dataFolder() const
+const DataFolder &TBackupFM::dataFolder() const
 {
-    return QFileInfo(ctx_.dm.dataFolder().databasePath).path();
+    return ctx_.dm.dataFolder();
 }
 
 bool TBackupFM::archive() const
@@ -141,10 +141,6 @@ void TBackupFM::BtnBackupClick()
 
 void TBackupFM::BitBtn1Click()
 {
-    if (const CareResult server = ServerCare::backupOrRestore(ctx_.dm.dataFolder()); !server.ok) {
-        ctx_.prompter.inform(this, server.message);
-        return;
-    }
     if (const CareResult refused = Backup::precheck(dataFolder()); !refused.ok) {
         ctx_.prompter.inform(this, refused.message);
         return;
@@ -166,10 +162,6 @@ void TBackupFM::BitBtn1Click()
 
 void TBackupFM::BitBtn2Click()
 {
-    if (const CareResult server = ServerCare::backupOrRestore(ctx_.dm.dataFolder()); !server.ok) {
-        ctx_.prompter.inform(this, server.message);
-        return;
-    }
     if (const CareResult refused = Restore::precheck(dataFolder()); !refused.ok) {
         ctx_.prompter.inform(this, refused.message);
         return;

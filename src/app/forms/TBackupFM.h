@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataFolder.h"
 #include "ui/ZezeDialog.h"
 
 #include <QString>
@@ -45,7 +46,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QString dataFolder() const;
+    const DataFolder &dataFolder() const;
     bool archive() const;
 
     WindowContext &ctx_;

@@ -2,6 +2,7 @@
 #include "app/forms/TfrmPack.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
+#include "support/TestEngine.h"
 #include "support/ui/WindowTest.h"
 
 #include <QFileInfo>
@@ -91,19 +92,28 @@ TEST_F(BackupWindowTest, MissingBackupIsSaidAndNoAnswerDoesNothing)
     EXPECT_TRUE(QDir(backups.path()).isEmpty());
 }
 
+// On the server a backup reads its own snapshot and goes ahead; the restore is kept out on
+// both engines.
 TEST_F(BackupWindowTest, AnotherProgramKeepsBackupAndRestoreOut)
 {
     TdmZeze other(w.programFolder());
     TBackupFM f(ctx);
     prepare(f, false);
     ASSERT_TRUE(other.open().ok());
+    prompter.answer(true);
     f.BitBtn1Click();
     f.BitBtn2Click();
+    const QString restoreRefused = "다른 사용자가 데이터베이스를 사용하고 있어 복구를 진행 할 수 없습니다. \r먼저 "
+                                   "다른 사용자가 사용하는 프로그램을 종료후 다시 복구를 실행하세요";
+    if (TestEngine::onServer()) {
+        EXPECT_EQ(prompter.messages(), (QStringList{"성공적으로 백업을 시켰습니다.", restoreRefused}));
+        EXPECT_EQ(prompter.questions(), QStringList{"정말로 자료를 백업 하시겠습니까?"});
+        return;
+    }
     EXPECT_EQ(prompter.messages(),
               (QStringList{"다른 사용자가 데이터베이스를 사용하고 있어 백업을 진행 할 수 없습니다. \r먼저 "
                            "다른 사용자가 사용하는 프로그램을 종료후 다시 백업을 실행하세요",
-                           "다른 사용자가 데이터베이스를 사용하고 있어 복구를 진행 할 수 없습니다. \r먼저 "
-                           "다른 사용자가 사용하는 프로그램을 종료후 다시 복구를 실행하세요"}));
+                           restoreRefused}));
     EXPECT_TRUE(prompter.questions().isEmpty());
 }
 
@@ -114,6 +124,14 @@ TEST_F(PackWindowTest, RunsTwiceAndSaysWhenAnotherProgramHoldsTheFile)
     TfrmPack f(ctx);
     f.show();
     EXPECT_EQ(f.status(), QString());
+    if (TestEngine::onServer()) {
+        // Nothing to compact here: the window says the server does it, and the program works on.
+        f.btnExeClick();
+        EXPECT_TRUE(f.status().startsWith(QStringLiteral("이 사업장의 자료는 서버 ")));
+        EXPECT_TRUE(f.status().contains(QStringLiteral("서버가 스스로 하므로 여기서는 하지 않았습니다.")));
+        EXPECT_TRUE(w.dm->isOpen());
+        return;
+    }
     for (int run = 0; run < 2; ++run) {
         f.btnExeClick();
         EXPECT_EQ(f.status(), QStringLiteral("데이터 검사 및 압축이 완료되었습니다."));
