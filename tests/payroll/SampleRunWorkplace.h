@@ -9,6 +9,7 @@
 #include "payroll/AfterTrigger.h"
 #include "support/TestEngine.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -75,10 +76,16 @@ struct SampleRunWorkplace {
     void exec(const QString &sql, const QVariantList &binds = {}) const
     {
         QSqlQuery q(dm->ZezeConn());
-        ASSERT_TRUE(q.prepare(sql)) << sql.toStdString();
+        // The server prepares no schema change or savepoint: a statement without values runs
+        // as it stands.
+        if (binds.isEmpty()) {
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+            return;
+        }
+        ASSERT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
         for (const QVariant &b : binds)
             q.addBindValue(b);
-        ASSERT_TRUE(q.exec()) << sql.toStdString();
+        ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
     }
 
     // From now on a commit after an update of Pay fails: the update leaves a row behind that a
