@@ -20,9 +20,9 @@ const QStringList kMonthColumns = {"PayMonth", "EmpNo",  "PayDate", "ExtTime",
 const QStringList kKindColumns = {"ExtTime", "NigTime", "HolTime", "HETime", "HNTime"};
 constexpr int kMaxMinutes = std::numeric_limits<int>::max();
 
-QString insertSql(const QString &table, const QStringList &columns, const QString &verb)
+QString insertSql(const QString &table, const QStringList &columns)
 {
-    return verb + QStringLiteral(" into ") + table + QStringLiteral(" (")
+    return QStringLiteral("insert into ") + table + QStringLiteral(" (")
            + columns.join(QStringLiteral(", ")) + QStringLiteral(") values (")
            + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
            + QLatin1Char(')');
@@ -190,18 +190,21 @@ bool hasPayCalcs(TdmZeze &dm, const QString &payMonth, const QString &empNo)
     return q.next();
 }
 
-void replaceItemCalc(TdmZeze &dm, const QString &payMonth, const QString &empNo,
-                     const ItemCalc &calc)
-{
-    dm.qryExec(insertSql(QStringLiteral("PayCalc"), kItemColumns, QStringLiteral("insert or replace")),
-               itemValues(payMonth, empNo, calc));
-}
-
 void removeItemCalc(TdmZeze &dm, const QString &payMonth, const QString &empNo,
                     const QString &code)
 {
     dm.qryExec(QStringLiteral("delete from PayCalc where PayMonth = ? and EmpNo = ? and Code = ?"),
                {payMonth, empNo, code});
+}
+
+void replaceItemCalc(TdmZeze &dm, const QString &payMonth, const QString &empNo,
+                     const ItemCalc &calc)
+{
+    // Delete, then insert: one form for both engines (the server has no "insert or replace").
+    // The caller's transaction keeps the two together.
+    removeItemCalc(dm, payMonth, empNo, calc.code);
+    dm.qryExec(insertSql(QStringLiteral("PayCalc"), kItemColumns),
+               itemValues(payMonth, empNo, calc));
 }
 
 QList<StoredCalcs> readPayCalcs(TdmZeze &dm, const QString &payMonth, const QString &fromEmpNo,

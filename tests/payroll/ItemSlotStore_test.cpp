@@ -270,8 +270,7 @@ TEST_F(ItemSlotStoreTest, DeleteResetsTheSlotAndClearsEverySelectionOfIt)
 TEST_F(ItemSlotStoreTest, AFailingDeleteLeavesSlotEmployeesAndJobTypesAsTheyWere)
 {
     // The job types are written last: the slot and the employees are changed by then.
-    w.dm->qryExec("create trigger refuse_jikjong before update on JikJong "
-                  "begin select raise(abort, 'refused'); end");
+    w.refuseJobTypeUpdates();
     const QStringList before = w.itemTables();
     EXPECT_THROW(store.deleteItem("N02"), DbError);
     EXPECT_EQ(w.itemTables(), before);

@@ -37,19 +37,33 @@ struct ItemSlotsWorkplace : Workplace {
                table(QStringLiteral("JikJong"), QStringLiteral("JikNo"));
     }
 
-    // One SuDang row, column by column.
+    // One SuDang row, column by column under the schema's names.
     QVariantMap slotRow(const QString &code) const
     {
         QVariantMap row;
         QSqlQuery q(dm->ZezeConn());
         q.prepare(QStringLiteral("select * from SuDang where SuGongNo = ?"));
         q.addBindValue(code);
-        if (q.exec() && q.next()) {
+        if (!q.exec()) {
+            ADD_FAILURE() << q.lastError().text().toStdString();
+            return row;
+        }
+        if (q.next()) {
             const QSqlRecord r = q.record();
-            for (int i = 0; i < r.count(); ++i)
-                row[r.fieldName(i)] = r.value(i);
+            for (const auto &[column, i] : SchemaNames::columnsOf(QStringLiteral("SuDang"), r))
+                row[column] = r.value(i);
         }
         return row;
+    }
+
+    // Every later update of a job type is refused: the last table a delete of an item writes.
+    void refuseJobTypeUpdates() const
+    {
+        for (const QString &sql :
+             TestEngine::failingTrigger(dm->ZezeConn(), QStringLiteral("refuse_jikjong"),
+                                        QStringLiteral("update"), QStringLiteral("JikJong"),
+                                        QStringLiteral("refused")))
+            dm->qryExec(sql);
     }
 
     // Fills every column of a slot with values no save writes, so a column written shows.

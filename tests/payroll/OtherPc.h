@@ -1,5 +1,9 @@
 #pragma once
 
+#include "data/IniFile.h"
+#include "data/ServerSettings.h"
+#include "data/SqlEngine.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -8,11 +12,20 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
-// Another PC's connection to the same data file.
+// Another PC's connection to the same workplace: the data file, or the server database that
+// the program folder's davol.ini names, found as the program finds it.
 class OtherPc {
 public:
     explicit OtherPc(const QString &folder) : name_(QUuid::createUuid().toString())
     {
+        const EngineChoice engine =
+            readEngineChoice(IniFile(QDir(folder).filePath(QStringLiteral("davol.ini"))));
+        EXPECT_TRUE(engine.ok()) << engine.refusal.toStdString();
+        if (engine.server) {
+            const QSqlDatabase db = openServer(engine.settings, name_);
+            EXPECT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
+            return;
+        }
         const QString file = QDir(folder).filePath(QStringLiteral("DATA/ZEZE.MDB"));
         EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);

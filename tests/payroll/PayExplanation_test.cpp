@@ -7,6 +7,7 @@
 #include "payroll/PayCalcStore.h"
 #include "payroll/PayReviewSession.h"
 #include "payroll/SampleRunWorkplace.h"
+#include "support/SchemaNames.h"
 
 #include <functional>
 
@@ -335,9 +336,11 @@ protected:
         QStringList out;
         for (const char *table : {"PayCalc", "PayCalcMonth"}) {
             QSqlQuery q = w.dm->qryOpen(QStringLiteral("select * from %1 order by 1, 2, 3").arg(QLatin1String(table)));
+            // The schema's columns: the server's row numbers change when lines are written anew.
+            const auto columns = SchemaNames::columnsOf(QLatin1String(table), q.record());
             while (q.next()) {
                 QStringList cells;
-                for (int i = 0; i < q.record().count(); ++i)
+                for (const auto &[name, i] : columns)
                     cells << q.value(i).toString();
                 out << cells.join(QLatin1Char('|'));
             }
@@ -546,14 +549,17 @@ TEST_F(StoredExplanationTest, AStoredValueThatCannotBeReadIsNamedNotShownAsZero)
     const struct {
         const char *set;
         const char *named;
+        bool textInNumberColumn;  // the server's column refuses it, so only the file can hold it
     } cases[] = {
-        {"Amount = 'abc'", "Amount"},
-        {"Method = 'guess'", "guess"},
-        {"ExtTime = '1:30'", "ExtTime"},
+        {"Amount = 'abc'", "Amount", true},
+        {"Method = 'guess'", "guess", false},
+        {"ExtTime = '1:30'", "ExtTime", true},
     };
     for (const auto &c : cases) {
+        if (c.textInNumberColumn && TestEngine::onServer())
+            continue;
         SCOPED_TRACE(c.set);
-        w.exec(QStringLiteral("savepoint t"));
+        w.dm->beginUnlessOpen();
         w.exec(QStringLiteral("update PayCalc set %1 where EmpNo = '0004' and Code = 'N01'").arg(QLatin1String(c.set)));
         try {
             readPayslipExplanations(*w.dm, QStringLiteral("2026-11"), {}, {});
@@ -562,8 +568,7 @@ TEST_F(StoredExplanationTest, AStoredValueThatCannotBeReadIsNamedNotShownAsZero)
             EXPECT_TRUE(e.message().contains(QStringLiteral("0004"))) << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.named))) << e.message().toStdString();
         }
-        w.exec(QStringLiteral("rollback to t"));
-        w.exec(QStringLiteral("release t"));
+        w.dm->rollback();
     }
 }
 

@@ -65,8 +65,10 @@ TEST_F(PayMonthClosingTest, CommitsAnOpenReviewFirst)
 
 TEST_F(PayMonthClosingTest, AFailureLeavesTheClosedMonthsAsTheyWere)
 {
-    w.exec("create trigger refuse before insert on PayMonth when new.rMonth = '2026-11' "
-           "begin select raise(abort, 'refused'); end");
+    for (const QString &sql : TestEngine::failingTrigger(w.dm->ZezeConn(), "refuse", "insert",
+                                                         "PayMonth", "refused",
+                                                         "new.rMonth = '2026-11'"))
+        w.exec(sql);
     // The message, then the cause the database gave.
     const QString message = rewriteClosedMonths(*w.dm, {"2026-09", "2026-11"});
     EXPECT_TRUE(message.startsWith("완결처리중 오류가 발생했습니다.\r다시 시도해 주세요.\r"))

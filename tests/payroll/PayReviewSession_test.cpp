@@ -3,7 +3,10 @@
 #include "payroll/OtherPc.h"
 #include "payroll/PayReviewModel.h"
 #include "payroll/SampleRunWorkplace.h"
+#include "support/SchemaNames.h"
 #include "support/Golden.h"
+
+#include <QSqlError>
 
 // The golden file holds the sample month as the run writes it (support/Golden.h says how to
 // write it anew when a change is meant to move amounts).
@@ -12,20 +15,23 @@ namespace {
 
 const QString kGolden = QStringLiteral("sample-2026-11-pay.txt");
 
-// Every column of every Pay row, one line a row, with the column names first.
+// Every column of every Pay row, one line a row, with the column names first (as the schema
+// spells them, on either engine).
 QStringList goldenText(SampleRunWorkplace &w)
 {
     QSqlQuery q(w.dm->ZezeConn());
-    q.exec(QStringLiteral("select * from Pay where PayMonth = '2026-11' order by Gubun, EmpNo"));
+    EXPECT_TRUE(q.exec(QStringLiteral("select * from Pay where PayMonth = '2026-11' order by Gubun, EmpNo")))
+        << q.lastError().text().toStdString();
+    const QList<QPair<QString, int>> columns = SchemaNames::columnsOf(QStringLiteral("Pay"), q.record());
     QStringList lines;
     QStringList names;
-    for (int i = 0; i < q.record().count(); ++i)
-        names << q.record().fieldName(i);
+    for (const auto &c : columns)
+        names << c.first;
     lines << names.join(QLatin1Char('|'));
     while (q.next()) {
         QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+        for (const auto &c : columns)
+            cells << (q.isNull(c.second) ? QStringLiteral("<null>") : q.value(c.second).toString());
         lines << cells.join(QLatin1Char('|'));
     }
     return lines;
@@ -198,6 +204,7 @@ TEST_F(ReviewSessionTest, AClosedMonthStaysReadOnlyThroughTheSession)
 // showing "no data" or becoming 0 when the row is left.
 TEST_F(ReviewSessionTest, ASearchThatCannotReadTheRowsSaysSoWithTheCause)
 {
+    SKIP_ON_SERVER("text in a money column: the server's numeric column cannot hold it");
     w.exec("update Pay set TaxJu = 'abc' where EmpNo = '0003'");
     const ReviewSearchResult r = session.search({}, "2026-11");
     EXPECT_EQ(r.found, ReviewFound::Failed);
@@ -205,11 +212,17 @@ TEST_F(ReviewSessionTest, ASearchThatCannotReadTheRowsSaysSoWithTheCause)
     EXPECT_TRUE(r.message.contains("'abc'")) << r.message.toStdString();
     EXPECT_FALSE(session.isOpen());
     EXPECT_FALSE(w.dm->inTransaction());
+}
 
+// A table that cannot be read fails the search with the cause, not as "no data".
+TEST_F(ReviewSessionTest, ASearchOfATableThatCannotBeReadSaysSoWithTheCause)
+{
     w.exec("alter table Pay rename to PayGone");
     const ReviewSearchResult gone = session.search({}, "2026-11");
     EXPECT_EQ(gone.found, ReviewFound::Failed);
     EXPECT_TRUE(gone.message.startsWith(kReviewUnread + "\r")) << gone.message.toStdString();
+    EXPECT_FALSE(session.isOpen());
+    EXPECT_FALSE(w.dm->inTransaction());
     w.exec("alter table PayGone rename to Pay");
 }
 
@@ -379,11 +392,7 @@ TEST_F(ReviewSessionTest, ASaveAfterAnotherPcChangedTheRowsOrClosedTheMonthIsRef
 TEST_F(ReviewSessionTest, AFailedCommitKeepsTheCorrectionsForAnotherTry)
 {
     const QStringList before = w.payRows();
-    w.exec("pragma foreign_keys = on");
-    w.exec("create table Keeper (id integer primary key)");
-    w.exec("create table Dangling (keeper integer references Keeper(id) "
-           "deferrable initially deferred)");
-    w.exec("create trigger dangle after update on Pay begin insert into Dangling values (99); end");
+    w.refuseCommitsAfterPayUpdates();
     openMonth();
     const int r = rowOf("0003");
     session.setCell(r, "TaxSo", Money::won(2'220).toSql());
@@ -397,7 +406,7 @@ TEST_F(ReviewSessionTest, AFailedCommitKeepsTheCorrectionsForAnotherTry)
     EXPECT_TRUE(session.hasChanges());
     EXPECT_EQ(session.row(r).value("TaxSo"), Money::won(2'220).toSql());
 
-    w.exec("drop trigger dangle");
+    w.letCommitsThrough();
     EXPECT_EQ(session.save(false), QString());
     EXPECT_EQ(stored("0003", "TaxSo"), Money::won(2'220));
     EXPECT_FALSE(session.isOpen());

@@ -124,19 +124,27 @@ TEST_F(PayrollRunTest, FailedRunLeavesTheMonthAsItWas)
 {
     struct Failure {
         const char *name;
-        const char *sql;
+        std::function<QStringList(const QSqlDatabase &)> sql;
     };
     const Failure failures[] = {
         {"an attendance time that is not a time",
-         "update GunTae set ExtTime = '330' where EmpNo = '0006' and GTDate = '2026-11-24'"},
+         [](const QSqlDatabase &) {
+             return QStringList{"update GunTae set ExtTime = '330' "
+                                "where EmpNo = '0006' and GTDate = '2026-11-24'"};
+         }},
         {"a row the database refuses",
-         "create trigger refuse before insert on Pay when new.EmpNo = '0008' "
-         "begin select raise(abort, 'refused'); end"},
+         [](const QSqlDatabase &db) {
+             return TestEngine::failingTrigger(db, "refuse", "insert", "Pay", "refused",
+                                               "new.EmpNo = '0008'");
+         }},
     };
     const QStringList before = firstRun();
     for (const Failure &f : failures) {
         SCOPED_TRACE(f.name);
-        const RunResult r = rerunKeepingTheMonth([&](SampleRunWorkplace &fresh) { fresh.exec(f.sql); });
+        const RunResult r = rerunKeepingTheMonth([&](SampleRunWorkplace &fresh) {
+            for (const QString &sql : f.sql(fresh.dm->ZezeConn()))
+                fresh.exec(sql);
+        });
         EXPECT_EQ(r.outcome, RunOutcome::Failed);
         EXPECT_EQ(r.message, kFailed);
     }
@@ -150,14 +158,17 @@ TEST_F(PayrollRunTest, UnusableStoredValueStopsTheRunAndNamesIt)
     struct Bad {
         const char *sql;
         const char *message;
+        // Text in a number column: only the file holds it; the server's column refuses the
+        // update itself, so the run never meets it there.
+        bool textInNumberColumn = false;
     };
     const Bad bads[] = {
         {"update SaWon set Gibon = 'abc' where EmpNo = '0003'",
-         "사원 0003 최수빈: 기본급 'abc'은(는) 숫자가 아닙니다."},
+         "사원 0003 최수빈: 기본급 'abc'은(는) 숫자가 아닙니다.", true},
         {"update SaWon set Gibon = 1000000000000000 where EmpNo = '0003'",
          "사원 0003 최수빈: 기본급 '1000000000000000'은(는) 금액으로 다룰 수 있는 범위를 넘습니다."},
         {"update SaWon set FamNo = 'many' where EmpNo = '0003'",
-         "사원 0003 최수빈: 가족수 'many'은(는) 숫자가 아닙니다."},
+         "사원 0003 최수빈: 가족수 'many'은(는) 숫자가 아닙니다.", true},
         {"update SaWon set FamNo = 21 where EmpNo = '0003'",
          "사원 0003 최수빈: 가족수 '21'은(는) 0에서 20 사이여야 합니다."},
         {"update SaWon set InDate = 'yesterday' where EmpNo = '0003'",
@@ -170,11 +181,11 @@ TEST_F(PayrollRunTest, UnusableStoredValueStopsTheRunAndNamesIt)
          "사원 0003 최수빈: 퇴사일 '2026-1 -  '은(는) 올바른 날짜가 아닙니다."},
         {"insert into GaBul (EmpNo, GabulDate, GabulKeum) values "
          "('0003', '2026-11-10', 'three hundred')",
-         "사원 0003 최수빈: 가불금 'three hundred'은(는) 숫자가 아닙니다."},
+         "사원 0003 최수빈: 가불금 'three hundred'은(는) 숫자가 아닙니다.", true},
         {"insert into Force (EmpNo, Code, Keum) values ('0003', 'N01', 'x')",
-         "사원 0003 최수빈: N01 지정금액 'x'은(는) 숫자가 아닙니다."},
+         "사원 0003 최수빈: N01 지정금액 'x'은(는) 숫자가 아닙니다.", true},
         {"update Posi set N02 = 'x' where PosiNo = '01'",
-         "직급 01 %1: N02 금액 'x'은(는) 숫자가 아닙니다."},
+         "직급 01 %1: N02 금액 'x'은(는) 숫자가 아닙니다.", true},
         // A rate that multiplies an amount past what the type holds.
         {"update SuDang set SuGongName = '시험수당', GuType = '6', Tong = '0', Rate1 = 900000000, "
          "WorkDay = 0, ExtTime = 0, NigTime = 0, HolTime = 0, HETime = 0, HNTime = 0 "
@@ -183,6 +194,8 @@ TEST_F(PayrollRunTest, UnusableStoredValueStopsTheRunAndNamesIt)
          "사원 0003 최수빈: 금액이 계산할 수 있는 범위를 넘었습니다."},
     };
     for (const Bad &b : bads) {
+        if (b.textInNumberColumn && TestEngine::onServer())
+            continue;
         SCOPED_TRACE(b.sql);
         QString expected = QString::fromUtf8(b.message);
         const RunResult r = rerunKeepingTheMonth([&](SampleRunWorkplace &fresh) {
@@ -228,7 +241,8 @@ TEST_F(PayrollRunTest, UnreadableClosedMonthsCalculateNothing)
     EXPECT_EQ(r.outcome, RunOutcome::Refused);
     EXPECT_TRUE(r.message.startsWith("완결처리된 달의 목록을 읽을 수 없어 급여를 계산하지 않습니다.\r"))
         << r.message.toStdString();
-    EXPECT_TRUE(r.message.contains("PayMonth")) << r.message.toStdString();  // the cause
+    // The cause, in the engine's words (the server names the table in lower case).
+    EXPECT_TRUE(r.message.contains("PayMonth", Qt::CaseInsensitive)) << r.message.toStdString();
     EXPECT_EQ(yields, 0);
     EXPECT_EQ(w.payRows(), before);
     EXPECT_FALSE(w.dm->inTransaction());
@@ -335,6 +349,19 @@ protected:
     QTemporaryDir dir;
     QString out, err;
 
+    // zezectl init of the sample workplace in dir, on the engine the suite runs on.
+    int initSample()
+    {
+        QStringList args{"init", dir.path(), "--sample"};
+        if (TestEngine::onServer()) {
+            const ServerSettings s = TestEngine::serverFor(dir.path());
+            args << "--server"
+                 << QStringLiteral("host='%1' port=%2 dbname='%3' user='%4'")
+                        .arg(s.host).arg(s.port).arg(s.database, s.user);
+        }
+        return zezectl(args);
+    }
+
     int zezectl(const QStringList &args)
     {
         const CtlRun r = runZezectl(args);
@@ -356,7 +383,7 @@ protected:
 
 TEST_F(PayrollCommandTest, SampleMonthRowsAndTotalsAsPrinted)
 {
-    ASSERT_EQ(zezectl({"init", dir.path(), "--sample"}), 0) << err.toStdString();
+    ASSERT_EQ(initSample(), 0) << err.toStdString();
     ASSERT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11"}), 0) << err.toStdString();
     EXPECT_TRUE(out.contains("급여 계산이 완료되었습니다.")) << out.toStdString();
     EXPECT_TRUE(out.contains("지급 대상 기간 2026-11-01 ~ 2026-11-30, 근무일수 25"))
@@ -384,7 +411,7 @@ TEST_F(PayrollCommandTest, SampleMonthRowsAndTotalsAsPrinted)
 
 TEST_F(PayrollCommandTest, RefusalsExitNonZeroAndKeepTheMonth)
 {
-    ASSERT_EQ(zezectl({"init", dir.path(), "--sample"}), 0);
+    ASSERT_EQ(initSample(), 0);
     ASSERT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11", "--bonus", "100"}), 0);
     const auto monthRows = [&] {
         TdmZeze dm(dir.path());
@@ -459,7 +486,7 @@ TEST_F(PayrollCommandTest, ArgumentRefusalsNameTheirReasonAndShowTheUsage)
 TEST_F(PayrollCommandTest, AveragingNoticesArePrintedOnceAndTheRunGoesOn)
 {
     // The sample has no bonus month and no earlier month: both notices, each once.
-    ASSERT_EQ(zezectl({"init", dir.path(), "--sample"}), 0);
+    ASSERT_EQ(initSample(), 0);
     ASSERT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11", "--bonus", "100",
                        "--average-bonus"}),
               0)
@@ -476,7 +503,7 @@ TEST_F(PayrollCommandTest, AveragingNoticesArePrintedOnceAndTheRunGoesOn)
 
 TEST_F(PayrollCommandTest, GivenPeriodSetsTheDefaultWorkingDays)
 {
-    ASSERT_EQ(zezectl({"init", dir.path(), "--sample"}), 0);
+    ASSERT_EQ(initSample(), 0);
     ASSERT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11", "--from", "2026-11-02",
                        "--to", "2026-11-14", "--pay-date", "2026-11-20"}),
               0)
@@ -516,7 +543,7 @@ TEST_F(PayrollRunTest, AMonthWithRowsIsReplacedOnlyWhenAskedTo)
 
 TEST_F(PayrollCommandTest, AMonthAlreadyCalculatedNeedsReplace)
 {
-    ASSERT_EQ(zezectl({"init", dir.path(), "--sample"}), 0);
+    ASSERT_EQ(initSample(), 0);
     ASSERT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11"}), 0) << err.toStdString();
     EXPECT_EQ(zezectl({"payroll", dir.path(), "--month", "2026-11", "--bonus", "100"}), 1);
     EXPECT_TRUE(err.startsWith("2026년 11월 급여가 이미 계산되어 있습니다.")) << err.toStdString();

@@ -6,7 +6,10 @@
 #include "payroll/PayrollLoader.h"
 #include "payroll/PayrollRun.h"
 #include "payroll/PeriodDefaults.h"
+#include "payroll/AfterTrigger.h"
+#include "support/TestEngine.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -24,6 +27,8 @@ struct SampleRunWorkplace {
     SampleRunWorkplace()
     {
         DataFolderCreator creator(dir.path());
+        if (TestEngine::onServer())
+            creator.setServer(TestEngine::serverFor(dir.path()));
         if (!creator.create(true)) {
             ADD_FAILURE() << creator.error().toStdString();
             return;
@@ -71,10 +76,38 @@ struct SampleRunWorkplace {
     void exec(const QString &sql, const QVariantList &binds = {}) const
     {
         QSqlQuery q(dm->ZezeConn());
-        ASSERT_TRUE(q.prepare(sql)) << sql.toStdString();
+        // The server prepares no schema change or savepoint: a statement without values runs
+        // as it stands.
+        if (binds.isEmpty()) {
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+            return;
+        }
+        ASSERT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
         for (const QVariant &b : binds)
             q.addBindValue(b);
-        ASSERT_TRUE(q.exec()) << sql.toStdString();
+        ASSERT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+
+    // From now on a commit after an update of Pay fails: the update leaves a row behind that a
+    // check deferred to the commit refuses. letCommitsThrough() ends it.
+    void refuseCommitsAfterPayUpdates() const
+    {
+        const QSqlDatabase db = dm->ZezeConn();
+        if (engineOf(db) == SqlEngine::File)
+            exec(QStringLiteral("pragma foreign_keys = on"));  // the server always checks them
+        exec(QStringLiteral("create table Keeper (id integer primary key)"));
+        exec(QStringLiteral("create table Dangling (keeper integer references Keeper(id) "
+                            "deferrable initially deferred)"));
+        for (const QString &sql : afterTrigger(db, QStringLiteral("dangle"), QStringLiteral("update"),
+                                               QStringLiteral("Pay"),
+                                               QStringLiteral("insert into Dangling values (99)")))
+            exec(sql);
+    }
+    void letCommitsThrough() const
+    {
+        exec(TestEngine::dropTrigger(dm->ZezeConn(), QStringLiteral("dangle"), QStringLiteral("Pay")));
+        exec(QStringLiteral("drop table Dangling"));
+        exec(QStringLiteral("drop table Keeper"));
     }
 
     // Every column of every Pay row of the month, one text per row in key order: what "the

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "data/Schema.h"
+#include "data/SqlEngine.h"
+#include "payroll/AfterTrigger.h"
+#include "support/TestEngine.h"
 #include "support/Workplace.h"
 
 #include <QSet>
@@ -14,36 +18,48 @@ struct TableProbe {
     // whether or not its value changes; writtenColumns() reads the log.
     void logWrites(const QString &name)
     {
-        exec(QStringLiteral("create temp table if not exists WriteLog (col text)"));
-        QSqlQuery q(w.dm->ZezeConn());
-        q.exec(QStringLiteral("pragma table_info(%1)").arg(name));
-        QStringList columns;
-        while (q.next())
-            columns << q.value(1).toString();
-        for (const QString &c : columns)
-            exec(QStringLiteral("create temp trigger log_%1_%2 after update of %2 on main.%1 "
-                                "begin insert into WriteLog values ('%2'); end")
-                     .arg(name, c));
+        const QSqlDatabase db = w.dm->ZezeConn();
+        exec(QStringLiteral("create table if not exists WriteLog (col text)"));
+        for (const Schema::ColumnInfo &c : Schema::columnInfo(db, name)) {
+            // Logged under the schema's spelling, whatever case the engine keeps.
+            const QString column = SchemaNames::column(name, c.name);
+            const QString trigger = QStringLiteral("log_%1_%2").arg(name, column);
+            const QString insert = QStringLiteral("insert into WriteLog values ('%1')").arg(column);
+            for (const QString &sql : afterTrigger(db, trigger,
+                                                   QStringLiteral("update of ") + sqlName(column),
+                                                   name, insert))
+                exec(sql);
+        }
     }
     QSet<QString> writtenColumns() const
     {
         QSet<QString> out;
         QSqlQuery q(w.dm->ZezeConn());
-        q.exec(QStringLiteral("select col from WriteLog"));
+        EXPECT_TRUE(q.exec(QStringLiteral("select col from WriteLog")))
+            << q.lastError().text().toStdString();
         while (q.next())
             out << q.value(0).toString();
         return out;
     }
 
-    // Every later update of the table's rows that match the condition is refused.
-    void refuseUpdates(const QString &name, const QString &when = QStringLiteral("1"))
+    // Every later update of the table's rows that match the condition (an expression over OLD
+    // and NEW; empty: every row) is refused, until allowUpdates().
+    void refuseUpdates(const QString &name, const QString &when = QString())
     {
-        exec(QStringLiteral("create temp trigger refuse_%1 before update on main.%1 when %2 "
-                            "begin select raise(abort, 'refused'); end")
-                 .arg(name, when));
+        for (const QString &sql : TestEngine::failingTrigger(w.dm->ZezeConn(), refusal(name),
+                                                             QStringLiteral("update"), name,
+                                                             QStringLiteral("refused"), when))
+            exec(sql);
+    }
+    void allowUpdates(const QString &name)
+    {
+        exec(TestEngine::dropTrigger(w.dm->ZezeConn(), refusal(name), name));
     }
 
     void exec(const QString &sql, const QVariantList &binds = {}) { w.dm->qryExec(sql, binds); }
+
+private:
+    static QString refusal(const QString &name) { return QStringLiteral("refuse_") + name; }
 };
 
 // Column names N01..N20 or G01..G10 from first to last.

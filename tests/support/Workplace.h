@@ -2,6 +2,7 @@
 
 #include "workplace/DataFolderCreator.h"
 #include "data/TdmZeze.h"
+#include "support/SchemaNames.h"
 #include "support/TestEngine.h"
 
 #include <QSqlError>
@@ -116,7 +117,8 @@ struct Workplace {
     }
 
     // The whole table, every column of every row in key order, as one text per row: what a
-    // test compares before and after to see that nothing else was written.
+    // test compares before and after to see that nothing else was written. Columns by the
+    // schema's spelling on either engine.
     QStringList table(const QString &name, const QString &key) const
     {
         QStringList out;
@@ -128,8 +130,8 @@ struct Workplace {
         while (q.next()) {
             const QSqlRecord r = q.record();
             QStringList cells;
-            for (int i = 0; i < r.count(); ++i)
-                cells << r.fieldName(i) + QLatin1Char('=')
+            for (const auto &[column, i] : SchemaNames::columnsOf(name, r))
+                cells << column + QLatin1Char('=')
                              + (r.isNull(i) ? QStringLiteral("<null>") : r.value(i).toString());
             out << cells.join(QLatin1Char(' '));
         }

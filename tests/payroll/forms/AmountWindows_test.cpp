@@ -123,7 +123,7 @@ TEST_P(BasePayWindowTest, YesWritesEveryHeldEditAtOnce)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(rows(), before);
 
-    probe.exec(QStringLiteral("drop trigger temp.refuse_%1").arg(kind.table));
+    probe.allowUpdates(kind.table);
     prompter.answer(true);
     window->btnCloseClick();
     EXPECT_FALSE(window->isVisible());

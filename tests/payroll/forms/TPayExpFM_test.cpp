@@ -171,8 +171,7 @@ TEST_F(TPayExpFMTest, DeleteClearsTheItemFromEveryEmployeeAndJobType)
 
 TEST_F(TPayExpFMTest, AFailedDeleteSaysSoAndChangesNothing)
 {
-    w.dm->qryExec("create trigger refuse_jikjong before update on JikJong "
-                  "begin select raise(abort, 'refused'); end");
+    w.refuseJobTypeUpdates();
     const QStringList before = w.itemTables();
     standOn("G04");
     prompter.answer(true);

@@ -200,8 +200,7 @@ TEST_F(TPay_itemFMTest, DeleteTakesTheGridRowAndClearsEverySelectionOfIt)
 
 TEST_F(TPay_itemFMTest, AFailedDeleteSaysSoAndChangesNothing)
 {
-    w.dm->qryExec("create trigger refuse_jikjong before update on JikJong "
-                  "begin select raise(abort, 'refused'); end");
+    w.refuseJobTypeUpdates();
     const QStringList before = w.itemTables();
     standOn("N03");
     prompter.answer(true);

@@ -339,12 +339,7 @@ TEST_F(TfrmCalcPayReviewTest, AFailedCommitAfterYesIsReported)
         calculate();
         const QStringList before = w.payRows();
         // A correction leaves a dangling row behind that the commit's deferred check refuses.
-        w.exec("pragma foreign_keys = on");
-        w.exec("create table Keeper (id integer primary key)");
-        w.exec("create table Dangling (keeper integer references Keeper(id) "
-               "deferrable initially deferred)");
-        w.exec("create trigger dangle after update on Pay begin "
-               "insert into Dangling values (99); end");
+        w.refuseCommitsAfterPayUpdates();
         window->btnSearClick();
         type(rowOf("0001"), "소득세", 0);
         prompter.answer(true);
@@ -361,9 +356,7 @@ TEST_F(TfrmCalcPayReviewTest, AFailedCommitAfterYesIsReported)
         EXPECT_TRUE(w.payRows() == before);
         EXPECT_EQ(window->reviewOpen(), !closing);
 
-        w.exec("drop trigger dangle");
-        w.exec("drop table Dangling");
-        w.exec("drop table Keeper");
+        w.letCommitsThrough();
         if (!closing) {
             // The kept correction is asked about again at the next search, and saved now.
             prompter.clear();
