@@ -177,8 +177,10 @@ struct BenchFailure {
     throw BenchFailure{what};
 }
 
-// The measurement's own database on the server, named at random and dropped when it ends,
-// whether it succeeded or not.
+// The measurement's own database on the server, named at random and, once made, dropped when
+// the measurement ends, whether it succeeded or not. One that was never made (the server could
+// not be reached, the workplace not created: the creator removes what it made itself) is not
+// there to drop.
 class ServerScratch {
 public:
     explicit ServerScratch(const QString &connInfo)
@@ -190,6 +192,8 @@ public:
     }
     ~ServerScratch()
     {
+        if (!made_)
+            return;
         QString why;
         if (!dropServerDatabase(settings_, &why))
             std::fprintf(stderr, "%s is left on the server: %s\n", settings_.database.toUtf8().constData(),
@@ -199,9 +203,12 @@ public:
     ServerScratch &operator=(const ServerScratch &) = delete;
 
     const ServerSettings &settings() const { return settings_; }
+    // The workplace was created there: from now on the database is ours to drop.
+    void made() { made_ = true; }
 
 private:
     ServerSettings settings_;
+    bool made_ = false;
 };
 
 // A row shaped like the run's: every column bound, amounts in every item slot.
@@ -274,6 +281,7 @@ void runInsertLoop(TdmZeze &dm, const QString &month, int n)
             row.EmpNo = empNo(i);
             insert.add(row);
         }
+        insert.flush();
         g.commit();
     } catch (const DbError &e) {
         fail(e.driverText());
@@ -444,6 +452,8 @@ Timing measure(int n, const QString &connInfo)
     }
     if (!creator.create(false))
         fail(creator.error());
+    if (scratch)
+        scratch->made();
     TdmZeze dm(dir.path());
     if (const OpenResult r = dm.open(); !r.ok())
         fail(r.message);
@@ -464,14 +474,8 @@ Timing measure(int n, const QString &connInfo)
     const auto settings = readPaySettings(telva, &error);
     if (!settings)
         fail(error);
-    const PeriodDefaults d = SetPeriodDefaults(2026, 11, PeriodSettings::read(telva));
-    RunEntries e;
-    e.year = 2026;
-    e.month = 11;
-    e.payDate = d.payDate;
-    e.periodStart = d.periodStart;
-    e.periodEnd = d.periodEnd;
-    e.workDays = d.workDays;
+    const RunEntries e =
+        RunEntries::defaultsFor(2026, 11, SetPeriodDefaults(2026, 11, PeriodSettings::read(telva)));
 
     PayrollRun run(dm);
     BonusNoticeState notices;
