@@ -34,6 +34,18 @@
 //   round trip an employee.
 //   The run against the Pay loop alone stays 11-15x on the file (cpu): it writes 17 times the
 //   rows; against the same rows it is within 1.4x.
+//
+//   after, Pay rows too several to a statement (64 on the server, 8 on the file), bound by
+//   names made once; the machine busy with a full test run alongside:
+//     file   10,000   run 2672/1403    Pay loop 521/141    all rows 2775/1303   x all 1.08  26 MB
+//     server 10,000   run 23878/2144   Pay loop 4418/348   all rows 41394/5147  x all 0.58 wall 26 MB
+//   (the same day before it: file 10,000 run 4345/1996, all rows 3280/1444, x all 1.38.)
+//   Callgrind, the run of 1,000 employees on the file by rows to a statement: 1 1,160 M
+//   instructions, 8 1,064 M, 16 1,082 M, 32 1,158 M, 64 1,582 M. The file's parser looks each
+//   placeholder up among those before it, so preparing the 64-row Pay statement (3,584 values)
+//   alone took 320 M: paid once a run, it made a small workplace's run slower than one row a
+//   statement. Positional binding formatted a name per value (QString::arg, 60% of binding).
+//   100,000 on both engines after the change: not measured yet.
 
 #include "workplace/DataFolderCreator.h"
 #include "workplace/RowWriter.h"
