@@ -34,6 +34,18 @@
 //   round trip an employee.
 //   The run against the Pay loop alone stays 11-15x on the file (cpu): it writes 17 times the
 //   rows; against the same rows it is within 1.4x.
+//
+//   after, Pay rows too several to a statement (64 on the server, 8 on the file), bound by
+//   names made once; the machine busy with a full test run alongside:
+//     file   10,000   run 2672/1403    Pay loop 521/141    all rows 2775/1303   x all 1.08  26 MB
+//     server 10,000   run 23878/2144   Pay loop 4418/348   all rows 41394/5147  x all 0.58 wall 26 MB
+//   (the same day before it: file 10,000 run 4345/1996, all rows 3280/1444, x all 1.38.)
+//   Callgrind, the run of 1,000 employees on the file by rows to a statement: 1 1,160 M
+//   instructions, 8 1,064 M, 16 1,082 M, 32 1,158 M, 64 1,582 M. The file's parser looks each
+//   placeholder up among those before it, so preparing the 64-row Pay statement (3,584 values)
+//   alone took 320 M: paid once a run, it made a small workplace's run slower than one row a
+//   statement. Positional binding formatted a name per value (QString::arg, 60% of binding).
+//   100,000 on both engines after the change: not measured yet.
 
 #include "workplace/DataFolderCreator.h"
 #include "workplace/RowWriter.h"
@@ -177,8 +189,10 @@ struct BenchFailure {
     throw BenchFailure{what};
 }
 
-// The measurement's own database on the server, named at random and dropped when it ends,
-// whether it succeeded or not.
+// The measurement's own database on the server, named at random and, once made, dropped when
+// the measurement ends, whether it succeeded or not. One that was never made (the server could
+// not be reached, the workplace not created: the creator removes what it made itself) is not
+// there to drop.
 class ServerScratch {
 public:
     explicit ServerScratch(const QString &connInfo)
@@ -190,6 +204,8 @@ public:
     }
     ~ServerScratch()
     {
+        if (!made_)
+            return;
         QString why;
         if (!dropServerDatabase(settings_, &why))
             std::fprintf(stderr, "%s is left on the server: %s\n", settings_.database.toUtf8().constData(),
@@ -199,9 +215,12 @@ public:
     ServerScratch &operator=(const ServerScratch &) = delete;
 
     const ServerSettings &settings() const { return settings_; }
+    // The workplace was created there: from now on the database is ours to drop.
+    void made() { made_ = true; }
 
 private:
     ServerSettings settings_;
+    bool made_ = false;
 };
 
 // A row shaped like the run's: every column bound, amounts in every item slot.
@@ -274,6 +293,7 @@ void runInsertLoop(TdmZeze &dm, const QString &month, int n)
             row.EmpNo = empNo(i);
             insert.add(row);
         }
+        insert.flush();
         g.commit();
     } catch (const DbError &e) {
         fail(e.driverText());
@@ -444,6 +464,8 @@ Timing measure(int n, const QString &connInfo)
     }
     if (!creator.create(false))
         fail(creator.error());
+    if (scratch)
+        scratch->made();
     TdmZeze dm(dir.path());
     if (const OpenResult r = dm.open(); !r.ok())
         fail(r.message);
@@ -464,14 +486,8 @@ Timing measure(int n, const QString &connInfo)
     const auto settings = readPaySettings(telva, &error);
     if (!settings)
         fail(error);
-    const PeriodDefaults d = SetPeriodDefaults(2026, 11, PeriodSettings::read(telva));
-    RunEntries e;
-    e.year = 2026;
-    e.month = 11;
-    e.payDate = d.payDate;
-    e.periodStart = d.periodStart;
-    e.periodEnd = d.periodEnd;
-    e.workDays = d.workDays;
+    const RunEntries e =
+        RunEntries::defaultsFor(2026, 11, SetPeriodDefaults(2026, 11, PeriodSettings::read(telva)));
 
     PayrollRun run(dm);
     BonusNoticeState notices;

@@ -4,7 +4,6 @@
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 
-#include <QSqlError>
 #include <algorithm>
 #include <limits>
 
@@ -39,12 +38,6 @@ QVariantList itemValues(const QString &payMonth, const QString &empNo, const Ite
         v << p;
     v << c.income.toSql() << c.preTax.toSql() << c.months << c.famNo << c.amount.toSql();
     return v;
-}
-
-void prepare(QSqlQuery &q, const QString &sql)
-{
-    if (!q.prepare(sql))
-        throw DbError(q.lastError(), sql);
 }
 
 // The month's lines of each employee, with their minutes of extra work.
@@ -102,47 +95,9 @@ ItemCalc itemOf(const QSqlQuery &q, const QString &who)
 
 }  // namespace
 
-BatchInsert::BatchInsert(const QSqlDatabase &db, QString table, QStringList columns,
-                         int rowsPerStatement)
-    : db_(db), table_(std::move(table)), columns_(std::move(columns)),
-      rowsPerStatement_(std::max(1, rowsPerStatement)), full_(db)
+PayCalcWriter::PayCalcWriter(TdmZeze &dm, const QString &payDate)
+    : PayCalcWriter(dm, payDate, rowsPerStatementFor(dm.ZezeConn()))
 {
-    prepare(full_, sql(rowsPerStatement_));
-}
-
-QString BatchInsert::sql(int rows) const
-{
-    const QString one = QLatin1Char('(') + QStringList(columns_.size(), QStringLiteral("?")).join(QStringLiteral(", "))
-                        + QLatin1Char(')');
-    return QStringLiteral("insert into ") + table_ + QStringLiteral(" (") + columns_.join(QStringLiteral(", "))
-           + QStringLiteral(") values ") + QStringList(rows, one).join(QStringLiteral(", "));
-}
-
-void BatchInsert::exec(QSqlQuery &q, int rows)
-{
-    const int values = rows * int(columns_.size());
-    for (int i = 0; i < values; ++i)
-        q.bindValue(i, pending_.at(i));
-    if (!q.exec())
-        throw DbError(q.lastError(), q.lastQuery());
-    pending_.clear();
-}
-
-void BatchInsert::add(const QVariantList &values)
-{
-    pending_ << values;
-    if (pending_.size() >= rowsPerStatement_ * columns_.size())
-        exec(full_, rowsPerStatement_);
-}
-
-void BatchInsert::flush()
-{
-    if (pending_.isEmpty())
-        return;
-    // The remainder is written once per run, so its statement is not kept.
-    QSqlQuery rest(db_);
-    prepare(rest, sql(int(pending_.size() / columns_.size())));
-    exec(rest, int(pending_.size() / columns_.size()));
 }
 
 PayCalcWriter::PayCalcWriter(TdmZeze &dm, const QString &payDate, int linesPerStatement)

@@ -1,25 +1,25 @@
 #pragma once
 
-#include <QSqlQuery>
-#include <QString>
-#include <QStringList>
+#include "payroll/BatchInsert.h"
 
 class QSqlDatabase;
 struct PayRow;
 
-// The one insert statement of a run, prepared once and bound per row. Placeholders carry
-// names made once: binding by position makes the driver format a name for every value, which
-// cost more than the rest of the row's write.
+// The Pay rows of a run, written several to a statement: on a server each statement is a
+// round trip, and one a row was most of the run's time there. flush() before the commit writes
+// the last of them.
 class PayInsert {
 public:
-    // Throws DbError when the statement cannot be prepared.
+    // Throws DbError when the statement cannot be prepared. Without a size, the engine's
+    // (rowsPerStatementFor).
     explicit PayInsert(const QSqlDatabase &db);
+    PayInsert(const QSqlDatabase &db, int rowsPerStatement);
 
-    // Throws DbError when the row is refused.
+    // Throws DbError when the batch this row completes is refused.
     void add(const PayRow &row);
+    // Writes the rows still held. Throws DbError like add().
+    void flush();
 
 private:
-    QSqlQuery q_;
-    QString sql_;
-    QStringList names_;
+    BatchInsert rows_;
 };

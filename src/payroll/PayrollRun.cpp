@@ -92,6 +92,18 @@ QString RunEntries::calcMonth() const
     return QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
 }
 
+RunEntries RunEntries::defaultsFor(int year, int month, const PeriodDefaults &d)
+{
+    RunEntries e;
+    e.year = year;
+    e.month = month;
+    e.payDate = d.payDate;
+    e.periodStart = d.periodStart;
+    e.periodEnd = d.periodEnd;
+    e.workDays = d.workDays;
+    return e;
+}
+
 bool monthHasPayRows(TdmZeze &dm, const QString &month)
 {
     QSqlQuery q = dm.qryOpen(QStringLiteral("select 1 from Pay where PayMonth = ? limit 1"), {month});
@@ -250,8 +262,10 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
             hooks.progress(0, count);
         dm_.qryExec(QStringLiteral("delete from Pay where PayMonth = ?"), {month.CalcMonth});
         deletePayCalcs(dm_, month.CalcMonth);
-        PayInsert insert(dm_.ZezeConn());
-        PayCalcWriter calcs(dm_, QString(entries.payDate).replace(QLatin1Char(' '), QLatin1Char('0')));
+        const int rows = rowsPerStatement_.value_or(rowsPerStatementFor(dm_.ZezeConn()));
+        PayInsert insert(dm_.ZezeConn(), rows);
+        PayCalcWriter calcs(dm_, QString(entries.payDate).replace(QLatin1Char(' '), QLatin1Char('0')),
+                            rows);
 
         for (int i = 0; PayEmployee *next = employees->next(); ++i) {
             if (hooks.progress)
@@ -306,6 +320,7 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
             calcs.add(row);
             addToTotals(totals, row);
         }
+        insert.flush();
         calcs.finish();
         transaction->commit();
     } catch (const EmployeeTableError &) {

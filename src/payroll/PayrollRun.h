@@ -2,11 +2,14 @@
 
 #include "payroll/EmployeeStream.h"
 #include "payroll/PayInputs.h"
+#include "payroll/PeriodDefaults.h"
+#include "payroll/BatchInsert.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TdmZeze;
 
@@ -25,6 +28,10 @@ struct RunEntries {
 
     // "yyyy-mm" of year and month.
     QString calcMonth() const;
+
+    // The entries as the payroll window first fills them for a month: its pay date, period
+    // and working days as the settings put them.
+    static RunEntries defaultsFor(int year, int month, const PeriodDefaults &d);
 };
 
 // The control a refused run puts the focus on.
@@ -97,9 +104,12 @@ public:
         std::function<void()> beforeLock;
     };
 
-    // batchSize: employees held at once (see EmployeeStream).
-    explicit PayrollRun(TdmZeze &dm, int batchSize = kEmployeeBatch)
-        : dm_(dm), batchSize_(batchSize) {}
+    // batchSize: employees held at once (see EmployeeStream); rowsPerStatement: rows of one
+    // insert statement, for the Pay rows and for their calculation lines (without it, the
+    // engine's: rowsPerStatementFor).
+    explicit PayrollRun(TdmZeze &dm, int batchSize = kEmployeeBatch,
+                        std::optional<int> rowsPerStatement = std::nullopt)
+        : dm_(dm), batchSize_(batchSize), rowsPerStatement_(rowsPerStatement) {}
 
     // settings: as read from telva.ini (readPaySettings); the entries and item definitions
     // are added here. notices: the averaging notices already given by this window. The closed
@@ -119,5 +129,6 @@ private:
 
     TdmZeze &dm_;
     int batchSize_;
+    std::optional<int> rowsPerStatement_;
     bool calculating_ = false;
 };

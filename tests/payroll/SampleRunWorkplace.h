@@ -58,15 +58,8 @@ struct SampleRunWorkplace {
 
     RunEntries entries(int year = 2026, int month = 11) const
     {
-        const PeriodDefaults d =
-            SetPeriodDefaults(year, month, PeriodSettings::read(IniFile(dm->settingsPath())));
-        RunEntries e;
-        e.year = year;
-        e.month = month;
-        e.payDate = d.payDate;
-        e.periodStart = d.periodStart;
-        e.periodEnd = d.periodEnd;
-        e.workDays = d.workDays;
+        RunEntries e = RunEntries::defaultsFor(
+            year, month, SetPeriodDefaults(year, month, PeriodSettings::read(IniFile(dm->settingsPath()))));
         // The operator's "예" to calculating a month again; the question itself is tested
         // where it is asked.
         e.replace = true;
