@@ -179,7 +179,7 @@ QList<StoredCalcs> readPayCalcs(TdmZeze &dm, const QString &payMonth, const QStr
 
     QSqlQuery q = dm.qryOpen(QStringLiteral("select ") + kItemColumns.join(QStringLiteral(", "))
                                  + QStringLiteral(" from PayCalc where PayMonth = ?") + range
-                                 + QStringLiteral(" order by EmpNo"),
+                                 + QStringLiteral(" order by EmpNo, Code"),
                              binds);
     int at = 0;
     while (q.next()) {

@@ -504,13 +504,22 @@ TEST_F(StoredExplanationTest, AReviewCorrectionReplacesTheLinesOfWhatItChanged)
     session.setClosedMonths({}, true);
     session.options.taxByHand = false;  // the tax follows the correction
     ASSERT_EQ(session.search(QStringLiteral("0001"), QStringLiteral("2026-11")).found, ReviewFound::Rows);
-    const QString column = storedOf(QStringLiteral("0001")).items.value(1).code;
+    const auto codesOf = [](const StoredCalcs &calcs) {
+        QStringList codes;
+        for (const ItemCalc &c : calcs.items)
+            codes << c.code;
+        return codes;
+    };
+    const QStringList codesBefore = codesOf(storedOf(QStringLiteral("0001")));
+    const QString column = codesBefore.value(1);
     ASSERT_TRUE(column.startsWith(QLatin1Char('N'))) << column.toStdString();
     ASSERT_TRUE(session.setCell(0, column, Money::won(123'000).toSql()));
     EXPECT_EQ(session.leaveRow(0), QString());
     EXPECT_EQ(session.save(false), QString());
 
     const StoredCalcs s = storedOf(QStringLiteral("0001"));
+    // Replaced lines keep their place on the payslip, not moved behind the others.
+    EXPECT_EQ(codesOf(s), codesBefore);
     const QString typed = explanationLine(*line(s, column));
     EXPECT_TRUE(typed.endsWith(QStringLiteral(": 수정 금액 123,000원"))) << typed.toStdString();
     const TaxTable table = TaxTable::load(w.dm->ZezeConn(), QStringLiteral("2026-11"));

@@ -2,18 +2,28 @@
 
 #include "payroll/OtherPc.h"
 #include "payroll/SampleRunWorkplace.h"
+#include "data/SqlEngine.h"
+#include "support/SchemaNames.h"
 
 namespace {
 
-// Every row of an employee copied to a new key after all the others.
+// Every row of an employee copied to a new key after all the others. The schema's columns are
+// named, so that the server's own rowid numbers the copies afresh.
 void copyEmployee(SampleRunWorkplace &w, const QString &from, const QString &to)
 {
     for (const char *table : {"SaWon", "GunTae", "GaBul", "Force"}) {
         const QString t = QString::fromLatin1(table);
-        w.exec(QStringLiteral("create temp table copied as select * from %1 where EmpNo = ?").arg(t), {from});
-        w.exec(QStringLiteral("update copied set EmpNo = ?"), {to});
-        w.exec(QStringLiteral("insert into %1 select * from copied").arg(t));
-        w.exec(QStringLiteral("drop table copied"));
+        QStringList columns = SchemaNames::all().value(t.toLower()).values();
+        ASSERT_FALSE(columns.isEmpty()) << table;
+        columns.sort();
+        QStringList names, values;
+        for (const QString &c : columns) {
+            names << sqlName(c);
+            values << (c == QLatin1String("EmpNo") ? QStringLiteral("cast(? as text)") : sqlName(c));
+        }
+        w.exec(QStringLiteral("insert into %1 (%2) select %3 from %1 where EmpNo = ?")
+                   .arg(t, names.join(QLatin1String(", ")), values.join(QLatin1String(", "))),
+               {to, from});
     }
 }
 

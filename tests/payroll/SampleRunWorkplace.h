@@ -8,6 +8,7 @@
 #include "payroll/PeriodDefaults.h"
 #include "payroll/AfterTrigger.h"
 #include "support/TestEngine.h"
+#include "support/SchemaNames.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -112,9 +113,11 @@ struct SampleRunWorkplace {
         q.prepare(QStringLiteral("select * from Pay where PayMonth = ? order by Gubun, EmpNo"));
         q.addBindValue(month);
         EXPECT_TRUE(q.exec());
+        // The schema's columns only: the server's rowid numbers rows, it is not pay.
+        const auto columns = SchemaNames::columnsOf(QStringLiteral("Pay"), q.record());
         while (q.next()) {
             QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
+            for (const auto &[name, i] : columns)
                 cells << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
             rows << cells.join(QLatin1Char('|'));
         }
