@@ -1,4 +1,4 @@
-#include "ServerFixture.h"
+#include "ServerProgramTest.h"
 
 #include "dailywork/DailyWageRun.h"
 #include "data/DbError.h"
@@ -17,23 +17,14 @@ const QString kMonth = QStringLiteral("2026-11");
 
 // A workplace on the test server with one daily worker whose 2026-11 has been paid once, and
 // one PC's connection to it. The attendance has changed since, so a rerun would rewrite the wages.
-class DailyWageLockTest : public ServerTest {
+class DailyWageLockTest : public ServerProgramTest {
 protected:
-    QTemporaryDir dir;
-    std::unique_ptr<SampleRunWorkplace> pc;
     QStringList paid;
-
-    QString program() const { return dir.path() + QStringLiteral("/w"); }
 
     void SetUp() override
     {
-        ServerTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        if (!setUpProgram(false))
             return;
-        const CtlRun init = runZezectl({QStringLiteral("init"), program(), QStringLiteral("--server"),
-                                        connInfo()});
-        ASSERT_EQ(init.code, 0) << (init.out + init.err).toStdString();
-        pc = std::make_unique<SampleRunWorkplace>(program());
         pc->exec(QStringLiteral("update JikJong set PayType = '06' where JikNo = '02'"));
         pc->exec(QStringLiteral("insert into SaWon (EmpNo, EmpName, JikNo, DeptNo, PosiNo, InDate, "
                                 "OutDate, Gibon) values ('0001', '가일용', '02', '', '', "
@@ -46,12 +37,6 @@ protected:
         paid = wages();
         ASSERT_EQ(paid, QStringList{"0001|1|100000"});
         pc->exec(QStringLiteral("update GunTae2 set p2 = 1"));
-    }
-
-    void TearDown() override
-    {
-        pc.reset();  // its connection holds the database the fixture drops
-        ServerTest::TearDown();
     }
 
     static DailyRunResult run(SampleRunWorkplace &w)

@@ -1,4 +1,4 @@
-#include "ServerFixture.h"
+#include "ServerProgramTest.h"
 
 #include "data/DbError.h"
 #include "data/MonthLock.h"
@@ -16,36 +16,21 @@ const QString kMonth = QStringLiteral("2026-11");
 const QString kClosedMonth = QStringLiteral("2026년 11월은 완결처리된 달이므로 재계산할 수 없습니다.");
 
 // The sample workplace on the test server, calculated once, with one PC's connection to it.
-class MonthLockTest : public ServerTest {
+class MonthLockTest : public ServerProgramTest {
 protected:
-    QTemporaryDir dir;
-    std::unique_ptr<SampleRunWorkplace> pc;
     QStringList paid;  // the month as the first run wrote it
     RunTotals firstSums;
     BonusNoticeState notices;
 
-    QString program() const { return dir.path() + QStringLiteral("/w"); }
-
     void SetUp() override
     {
-        ServerTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        if (!setUpProgram(true))
             return;
-        const CtlRun init = runZezectl({QStringLiteral("init"), program(), QStringLiteral("--sample"),
-                                        QStringLiteral("--server"), connInfo()});
-        ASSERT_EQ(init.code, 0) << (init.out + init.err).toStdString();
-        pc = std::make_unique<SampleRunWorkplace>(program());
         PayrollRun run(*pc->dm);
         ASSERT_EQ(run.run(pc->entries(), pc->settings(), notices).outcome, RunOutcome::Done);
         paid = pc->payRows();
         firstSums = pc->sums();
         ASSERT_EQ(paid.size(), kSampleMonthEmployees.size());
-    }
-
-    void TearDown() override
-    {
-        pc.reset();  // its connection holds the database the fixture drops
-        ServerTest::TearDown();
     }
 
     // A second PC that gives up on a lock after half a second.
