@@ -45,7 +45,12 @@
 //   placeholder up among those before it, so preparing the 64-row Pay statement (3,584 values)
 //   alone took 320 M: paid once a run, it made a small workplace's run slower than one row a
 //   statement. Positional binding formatted a name per value (QString::arg, 60% of binding).
-//   100,000 on both engines after the change: not measured yet.
+//   Both sizes after the change, alongside a clean build (wall times high):
+//     file   10,000   run 2425/1580    Pay loop 222/213    all rows 2163/2095   x all 0.75  26 MB
+//     file  100,000   run 25351/17732  Pay loop 3204/2052  all rows 35394/21074 x all 0.84  27 MB
+//     server 10,000   run 10177/2382   Pay loop 2406/660   all rows 28752/8313  x all 0.35 wall 26 MB
+//     server 100,000  run 81829/19782  Pay loop 15116/4383 all rows 212040/62963 x all 0.39 wall 26 MB
+//   Against the Pay loop alone: file 7.4x and 8.6x (cpu), server 4.2x and 5.4x (wall).
 
 #include "workplace/DataFolderCreator.h"
 #include "workplace/RowWriter.h"
