@@ -64,19 +64,9 @@ protected:
 TEST_F(DailyWageLockTest, ARunWaitsForAClosingOfItsMonthAndThenRefusesIt)
 {
     std::promise<void> holding;
-    std::thread closing([this, &holding] {
-        try {
-            SampleRunWorkplace other(program());
-            TransactionGuard tx(*other.dm);
-            lockAllMonths(*other.dm);
-            other.dm->qryExec(QStringLiteral("insert into PayMonthil (rMonth) values (?)"), {kMonth});
-            holding.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            tx.commit();
-        } catch (const DbError &e) {
-            ADD_FAILURE() << e.driverText().toStdString();
-            holding.set_value();
-        }
+    std::thread closing = otherPcHolding(program(), holding, [](SampleRunWorkplace &o) {
+        lockAllMonths(*o.dm);
+        o.dm->qryExec(QStringLiteral("insert into PayMonthil (rMonth) values (?)"), {kMonth});
     });
     holding.get_future().wait();
     const DailyRunResult r = run(*pc);

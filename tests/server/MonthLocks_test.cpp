@@ -91,26 +91,6 @@ TEST_F(MonthLockTest, AnotherPcIsToldBusyWhileARunHoldsItsMonth)
     EXPECT_EQ(pc->payRows(), paid);
 }
 
-// The other PC's work in progress, on a thread of its own (a connection belongs to the thread
-// that made it): it begins, takes its locks, does its work, signals and commits a moment later.
-template <typename Work>
-std::thread otherPcHolding(const QString &program, std::promise<void> &holding, Work work)
-{
-    return std::thread([program, &holding, work] {
-        try {
-            SampleRunWorkplace other(program);
-            TransactionGuard tx(*other.dm);
-            work(other);
-            holding.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            tx.commit();
-        } catch (const DbError &e) {
-            ADD_FAILURE() << e.driverText().toStdString();
-            holding.set_value();
-        }
-    });
-}
-
 // A run that starts while another PC closes its month waits for the closing, then reads the
 // closed months again and refuses: the month keeps its rows.
 TEST_F(MonthLockTest, ARunWaitsForAClosingAndThenRefusesTheClosedMonth)

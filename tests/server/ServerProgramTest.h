@@ -2,11 +2,16 @@
 
 #include "ServerFixture.h"
 
+#include "data/DbError.h"
+#include "data/TdmZeze.h"
 #include "payroll/SampleRunWorkplace.h"
 #include "support/Zezectl.h"
 
 #include <QTemporaryDir>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 // A program folder made by `zezectl init --server` on this test's database (with the sample
 // workplace when asked), and one PC's connection to it.
@@ -47,3 +52,23 @@ protected:
         ServerTest::TearDown();
     }
 };
+
+// The other PC's work in progress, on a thread of its own (a connection belongs to the thread
+// that made it): it begins, takes its locks, does its work, signals and commits a moment later.
+template <typename Work>
+std::thread otherPcHolding(const QString &program, std::promise<void> &holding, Work work)
+{
+    return std::thread([program, &holding, work] {
+        try {
+            SampleRunWorkplace other(program);
+            TransactionGuard tx(*other.dm);
+            work(other);
+            holding.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            tx.commit();
+        } catch (const DbError &e) {
+            ADD_FAILURE() << e.driverText().toStdString();
+            holding.set_value();
+        }
+    });
+}
