@@ -42,7 +42,8 @@ int main(int argc, char **argv)
     ExecModalRunner modal;
     Session session;
     const OtherWindows windows = programWindows();
-    WindowContext ctx{dm, prompter, modal, session, programFolder, windows};
+    WindowContext ctx{dm, prompter, modal, session, programFolder, windows,
+                      QApplication::applicationFilePath()};
     TZeze_PayFM main(ctx);
     if (Startup::hasUsers(dm)) {
         if (!runLogin(ctx, &main))

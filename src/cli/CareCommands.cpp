@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Options.h"
+#include "cli/OutputTarget.h"
 #include "data/DataFolder.h"
 #include "data/TdmZeze.h"
 #include "datacare/Backup.h"
@@ -10,6 +11,7 @@
 #include "datacare/ServerCare.h"
 #include "datacare/ServerCopy.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -56,6 +58,12 @@ int runBackup(const QStringList &args)
     DataFolder data;
     if (!dataFolderOf(options.dir(), &data))
         return 1;
+    if (const QString why = outputFolderRefusal(to, data, QCoreApplication::applicationFilePath(),
+                                                OutputKind::BackupFolder);
+        !why.isEmpty()) {
+        printErr(why);
+        return 1;
+    }
     return report(Backup::run(data, to, zip));
 }
 

@@ -4,6 +4,8 @@
 #include "cli/Commands.h"
 #include "data/TdmZeze.h"
 
+#include <QCoreApplication>
+
 OffscreenGui::OffscreenGui(char *programName)
     : argv_{programName, platformOption_, platform_, nullptr}, app_(argc_, argv_)
 {
@@ -23,7 +25,7 @@ std::optional<OutputTarget> openWorkplaceFor(TdmZeze &dm, const QString &file, b
 {
     if (!openWorkplace(dm))
         return std::nullopt;
-    OutputTarget target = checkOutputTarget(file, dm, force);
+    OutputTarget target = checkOutputTarget(file, dm, QCoreApplication::applicationFilePath(), force);
     if (!target.ok()) {
         printErr(target.refusal);
         return std::nullopt;

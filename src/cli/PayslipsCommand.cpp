@@ -7,13 +7,13 @@
 #include "data/DataValueError.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
-#include "data/WorkplaceFiles.h"
 #include "reports/PayslipData.h"
 #include "reports/PayslipPages.h"
 #include "reports/PayslipPictures.h"
 #include "reports/PayslipWorkbook.h"
 #include "reports/ReportPainter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -60,17 +60,16 @@ std::optional<PayslipsArgs> parse(const QStringList &args)
     return a;
 }
 
-// The folder the pictures go to, or why not: never in the workplace's data folder, never a
-// file, and an earlier set of the month is replaced only with --force.
+// The folder the pictures go to, or why not: what the output guard refuses, and an earlier set
+// of the month is replaced only with --force.
 QString pictureFolderRefusal(const PayslipsArgs &a, const TdmZeze &dm, const QString &payMonth)
 {
+    if (const QString why = outputFolderRefusal(a.jpg, dm.dataFolder(),
+                                                QCoreApplication::applicationFilePath(),
+                                                OutputKind::PictureFolder);
+        !why.isEmpty())
+        return why;
     const QString folder = QFileInfo(a.jpg).absoluteFilePath();
-    const QString first = QDir(folder).filePath(PayslipPictures::fileName(payMonth, 1));
-    if (const QString why = workplaceFileRefusal(first, dm); !why.isEmpty())
-        return a.jpg + QStringLiteral(": ") + why;
-    const QFileInfo info(folder);
-    if (info.exists() && !info.isDir())
-        return a.jpg + QStringLiteral(": 폴더가 아닙니다.");
     QString error;
     const auto set = PayslipPictures::existingSet(folder, payMonth, &error);
     if (!set)
@@ -118,7 +117,7 @@ int runPayslips(char *programName, const QStringList &args)
     const QString given = a->pdf.isEmpty() ? a->xlsx : a->pdf;
     OutputTarget target;
     if (a->jpg.isEmpty())
-        target = checkOutputTarget(given, dm, a->force,
+        target = checkOutputTarget(given, dm, QCoreApplication::applicationFilePath(), a->force,
                                    a->pdf.isEmpty() ? OutputKind::Workbook : OutputKind::Pdf);
     else
         target.refusal = pictureFolderRefusal(*a, dm, s.payMonth);

@@ -73,7 +73,7 @@ int main(int argc, char **argv)
     Session session;
     const OtherWindows windows = programWindows();
     WindowContext ctx{dm, prompter, modal, session, creator.programDir() + QStringLiteral("/"),
-                      windows};
+                      windows, QCoreApplication::applicationFilePath()};
     QStringList failed;
     const QStringList written = saveGallery(ctx, outDir, &failed);
     for (const QString &file : written)

@@ -234,6 +234,11 @@ bool writePdf(const Report &report, const QString &fileName, QString *error)
     return true;
 }
 
+const QString &pdfCreator()
+{
+    return kCreator;
+}
+
 bool isOwnPdf(const QString &fileName)
 {
     // The writer puts the document information near the top; the end is read as well so a

@@ -32,6 +32,10 @@ bool paintReport(QPagedPaintDevice &device, const Report &report, QString *error
 // *error, when it cannot be written.
 bool writePdf(const Report &report, const QString &fileName, QString *error = nullptr);
 
+// What the PDFs of this program name as their creator; a printer writing to a file is given it
+// too, so its PDF is known as this program's when it is to be replaced.
+const QString &pdfCreator();
+
 // True when fileName is a PDF that writePdf wrote (its creator names this program); false
 // also when it cannot be read.
 bool isOwnPdf(const QString &fileName);

@@ -11,7 +11,8 @@ struct OtherWindows;
 // What every window receives from the window that opens it: the data module, the prompter for
 // messages and questions, the runner for nested modal windows, the login state and the program
 // folder (where davol.ini, telva.ini, pic/ and the title picture live), and the windows of other
-// subsystems it may open. Nothing is global.
+// subsystems it may open, and the running program's file (which no export may write over).
+// Nothing is global.
 struct WindowContext {
     TdmZeze &dm;
     Prompter &prompter;
@@ -19,4 +20,5 @@ struct WindowContext {
     Session &session;
     QString programFolder;
     const OtherWindows &windows;
+    QString programFile = {};
 };

@@ -35,7 +35,14 @@ CtlRun runZezectl(const QStringList &args, const ChildSetup &childSetup)
     return runProgram(QStringLiteral(ZEZECTL_PATH), args, childSetup);
 }
 
+#ifdef ZEZEGALLERY_PATH
 CtlRun runZezegallery(const QStringList &args)
 {
     return runProgram(QStringLiteral(ZEZEGALLERY_PATH), args, {});
+}
+#endif
+
+CtlRun runZezectlAt(const QString &program, const QStringList &args)
+{
+    return runProgram(program, args, {});
 }

@@ -17,3 +17,5 @@ using ChildSetup = std::function<void()>;
 // The command-line companion, and the picture gallery of the windows.
 CtlRun runZezectl(const QStringList &args, const ChildSetup &childSetup = {});
 CtlRun runZezegallery(const QStringList &args);
+// A copy of zezectl at program: to see what it does with its own file.
+CtlRun runZezectlAt(const QString &program, const QStringList &args);

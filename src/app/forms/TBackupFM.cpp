@@ -5,6 +5,7 @@
 #include "datacare/Restore.h"
 #include "ui/EntryWindowParts.h"
 #include "ui/Prompter.h"
+#include "ui/SaveTarget.h"
 #include "ui/WindowContext.h"
 
 #include <QApplication>
@@ -145,10 +146,13 @@ void TBackupFM::BitBtn1Click()
         ctx_.prompter.inform(this, refused.message);
         return;
     }
+    const QString folder = EdDirectory->text().trimmed();
+    // Refused before the question: the folder may not lie among the workplace's own files.
+    if (!folder.isEmpty() && !saveTarget(ctx_, this, folder, OutputKind::BackupFolder))
+        return;
     if (!ctx_.prompter.ask(this, QStringLiteral("백업 확인"),
                            QStringLiteral("정말로 자료를 백업 하시겠습니까?")))
         return;
-    const QString folder = EdDirectory->text().trimmed();
     DisplayPL->show();
     QApplication::processEvents();  // the panel shows before the copy holds the window
     const CareResult r = Backup::run(dataFolder(), folder, archive());

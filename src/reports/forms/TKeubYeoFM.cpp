@@ -2,7 +2,6 @@
 
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
-#include "data/WorkplaceFiles.h"
 #include "payroll/PayrollRun.h"
 #include "reports/PayslipData.h"
 #include "reports/PayslipPages.h"
@@ -15,13 +14,13 @@
 #include "ui/ModalRunner.h"
 #include "ui/OtherWindows.h"
 #include "ui/Prompter.h"
+#include "ui/SaveTarget.h"
 #include "ui/WindowContext.h"
 #include "reports/forms/SelectionWidgets.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -220,32 +219,12 @@ std::optional<QString> TKeubYeoFM::chooseWorkbookFile(const QString &payMonth)
     dialog.setObjectName(QStringLiteral("SaveXlsxDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));
-    // Asked below through the prompter, once, whatever dialog the desktop shows.
+    // Asked through the prompter, in Korean, by the output guard, whatever dialog the desktop
+    // shows.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (ctx_.modal.run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const QString chosen = dialog.selectedFiles().first();
-    const QFileInfo info(chosen);
-    auto refuse = [&](const QString &why) {
-        ctx_.prompter.inform(this, QDir::toNativeSeparators(chosen) + QStringLiteral(": ") + why);
-        return std::nullopt;
-    };
-    if (info.isSymLink() && !info.exists())
-        return refuse(QStringLiteral("없는 파일을 가리키는 링크입니다."));
-    // A link is replaced by what it names, not by a file of its own.
-    const QString file = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    if (const QString why = workplaceFileRefusal(file, ctx_.dm); !why.isEmpty())
-        return refuse(why);
-    if (info.exists()) {
-        if (!info.isFile())
-            return refuse(QStringLiteral("일반 파일이 아니어서 바꿀 수 없습니다."));
-        if (!ctx_.prompter.ask(this, QStringLiteral("엑셀변환"),
-                               QStringLiteral("%1 파일이 이미 있습니다.\r바꾸시겠습니까?")
-                                   .arg(QDir::toNativeSeparators(chosen)),
-                               true))
-            return std::nullopt;
-    }
-    return file;
+    return saveTarget(ctx_, this, dialog.selectedFiles().first(), OutputKind::Workbook);
 }
 
 void TKeubYeoFM::btnExcelClick()
@@ -274,6 +253,11 @@ void TKeubYeoFM::btnExcelClick()
 
 void TKeubYeoFM::BtnPictureClick()
 {
+    exportPictures(PayslipPictures::folderFor(ctx_.programFolder));
+}
+
+void TKeubYeoFM::exportPictures(const QString &chosen)
+{
     const auto selected = selectedRows();
     if (!selected)
         return;
@@ -281,8 +265,11 @@ void TKeubYeoFM::BtnPictureClick()
     const auto report = payslipReport(*selected);
     if (!report)
         return;
-    const QString folder = PayslipPictures::folderFor(ctx_.programFolder);
-    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    const auto target = saveTarget(ctx_, this, chosen, OutputKind::PictureFolder);
+    if (!target)
+        return;
+    const QString &folder = *target;
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(chosen));
     QString error;
     const auto earlier = PayslipPictures::existingSet(folder, payMonth, &error);
     if (!earlier) {

@@ -35,6 +35,8 @@ public:
     // "JPG 변환": one picture per payslip in JPG/ of the program folder, replacing the month's
     // earlier set when the operator agrees.
     void BtnPictureClick();
+    // The same into folder, when the output guard lets it.
+    void exportPictures(const QString &folder);
     void CloseBtnClick() { reject(); }
 
     // The layout the preview, the workbook and the pictures follow.

@@ -5,6 +5,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
+#include "ui/SaveTarget.h"
 #include "ui/WindowContext.h"
 #include "ui/WorkingWindowPlace.h"
 
@@ -219,6 +220,8 @@ bool TReportPreview::btnSavePdfClick()
     dialog.setObjectName(QStringLiteral("SavePdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // Asked through the prompter, in Korean, by the output guard.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (ctx_.modal.run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     return savePdf(dialog.selectedFiles().first());
@@ -226,8 +229,11 @@ bool TReportPreview::btnSavePdfClick()
 
 bool TReportPreview::savePdf(const QString &fileName)
 {
+    const auto target = saveTarget(ctx_, this, fileName, OutputKind::Pdf);
+    if (!target)
+        return false;
     QString error;
-    if (!ReportPainter::writePdf(report_, fileName, &error)) {
+    if (!ReportPainter::writePdf(report_, *target, &error)) {
         ctx_.prompter.inform(this, error);
         return false;
     }
@@ -243,6 +249,7 @@ bool TReportPreview::btnPrintClick()
     printer.setDocName(report_.title);
     // The pages carry their own margins; the printer's would shift them.
     printer.setFullPage(true);
+    printer.setCreator(ReportPainter::pdfCreator());
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
@@ -256,6 +263,13 @@ bool TReportPreview::btnPrintClick()
                                                   "1쪽부터 %1쪽까지입니다.")
                                        .arg(count));
         return false;
+    }
+    // Printing to a file writes wherever the operator typed: the same guard as a saved PDF.
+    if (const QString file = printer.outputFileName(); !file.isEmpty()) {
+        const auto target = saveTarget(ctx_, this, file, OutputKind::Pdf);
+        if (!target)
+            return false;
+        printer.setOutputFileName(*target);
     }
     // The pages are picked here; the printer is then told to print all it is given, so that
     // no print system applies the range a second time to the pages already picked.

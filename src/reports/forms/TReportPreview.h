@@ -33,9 +33,11 @@ public:
     void lastPage() { showPage(int(report_.pages.size()) - 1); }
     // Asks for a file name and writes the PDF; true when written.
     bool btnSavePdfClick();
-    // Writes the PDF to fileName, telling the operator when it fails.
+    // Writes the PDF to fileName when the output guard lets it (asking before an earlier PDF of
+    // this program is replaced), telling the operator when it refuses or the write fails.
     bool savePdf(const QString &fileName);
-    // Asks for a printer through the system's print dialog and prints; true when printed.
+    // Asks for a printer through the system's print dialog and prints; true when printed. A
+    // printer writing to a file is held to the same guard as a saved PDF.
     bool btnPrintClick();
 
 protected:

@@ -279,13 +279,12 @@ TEST_F(TKeubYeoFMTest, WorkbookGoesToTheChosenFileAndIsOpened)
               QStringList({"사원0001(0001)", "사원0002(0002)", "사원0003(0003)"}));
     EXPECT_FALSE(win->PlDisplay->isVisible());
 
-    // An existing file is replaced only when the operator says so.
-    QFile::remove(file);
-    w.folder.writeFile(file, "keep me");
+    // The workbook written is replaced only when the operator says so.
+    const QByteArray written = contents(file);
     win->btnExcelClick();
     EXPECT_EQ(prompter.questions(), QStringList({file + " 파일이 이미 있습니다.\r바꾸시겠습니까?"}));
     EXPECT_EQ(prompter.defaultNo(), QList<bool>({true}));
-    EXPECT_EQ(contents(file), "keep me");
+    EXPECT_EQ(contents(file), written);
     prompter.answer(true);
     desktopOpens = false;
     win->btnExcelClick();
@@ -311,7 +310,7 @@ TEST_F(TKeubYeoFMTest, WorkbookRefusalsAndFailuresAreTold)
         {"cancelled", "", ""},
         {"the database", database, database + ": 사업장의 자료 폴더"},
         {"the settings", w.folder.program() + "telva.ini", w.folder.program() + "telva.ini: 사업장의 설정 파일"},
-        {"a folder", w.folder.program() + "pic", w.folder.program() + "pic: 일반 파일이 아니어서"},
+        {"a folder", w.folder.program() + "pic", w.folder.program() + "pic: 폴더입니다."},
         {"no such folder", w.folder.program() + "없음/a.xlsx",
          "자료를 엑셀로 변환 중 오류가 발생하였습니다.\r엑셀 파일을 만들 수 없습니다: " +
              w.folder.program() + "없음/a.xlsx\r폴더가 없습니다."},
