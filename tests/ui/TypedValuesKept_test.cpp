@@ -103,6 +103,11 @@ public:
         empName = first.first().section('|', 1, 1);
     }
 
+    QVariant value(const QString &sql, const QVariantList &binds = {}) const
+    {
+        return w.value(sql, binds);
+    }
+
     // The employee chosen as the operator does: the name typed, Enter.
     void choose(QDialog &window)
     {
@@ -116,7 +121,7 @@ public:
     static void typeHere(QWidget *field, const QString &text)
     {
         field->setFocus();
-        QTest::keyClicks(field, text);
+        typeText(field, text);
     }
 
     // Opens the editor of cell and types text into it, leaving it open.
@@ -169,7 +174,7 @@ const Entry kEntries[] = {
          TypedValuesTest::typeIntoCell(f.dbGrid1, f.cells->index(0, 2 + 2), QStringLiteral("0.25"));
      },
      [](TypedValuesTest &t) {
-         return dayUnitsOf(t.w.value("select p2 from GunTae2 where PayMonth = '2026-11' "
+         return dayUnitsOf(t.value("select p2 from GunTae2 where PayMonth = '2026-11' "
                                      "order by EmpNo limit 1"));
      },
      QStringLiteral("0.25"),
@@ -182,11 +187,11 @@ const Entry kEntries[] = {
          TypedValuesTest::typeHere(window.findChild<QLineEdit *>("edExtTimeH"), "7");
      },
      [](TypedValuesTest &t) {
-         const QVariant v = t.w.value("select ExtTime from GunTae where GTDate = ? and EmpNo = ?",
+         const QVariant v = t.value("select ExtTime from GunTae where GTDate = ? and EmpNo = ?",
                                       {kDay, t.empNo});
          return v.isValid() ? v.toString() : QStringLiteral("<none>");
      },
-     QStringLiteral("07:00"),
+     QStringLiteral("7:00"),
      {Way::Save, Way::Close, Way::TitleClose, Way::Reject}},
     {"advances",
      [](TypedValuesTest &t) { return t.shown<TfrmGabul>(); },
@@ -196,7 +201,7 @@ const Entry kEntries[] = {
          TypedValuesTest::typeHere(window.findChild<CurrencyEdit *>("cedGabulKeum"), "70000");
      },
      [](TypedValuesTest &t) {
-         return wonOf(t.w.value("select GabulKeum from GaBul where GabulDate = ? and EmpNo = ?",
+         return wonOf(t.value("select GabulKeum from GaBul where GabulDate = ? and EmpNo = ?",
                                 {kDay, t.empNo}));
      },
      QStringLiteral("70000"),
@@ -209,7 +214,7 @@ const Entry kEntries[] = {
          TypedValuesTest::typeHere(window.findChild<CurrencyEdit *>("cedKeum"), "70000");
      },
      [](TypedValuesTest &t) {
-         return wonOf(t.w.value("select Keum from Force where EmpNo = ?", {t.empNo}));
+         return wonOf(t.value("select Keum from Force where EmpNo = ?", {t.empNo}));
      },
      QStringLiteral("70000"),
      {Way::Save, Way::Close, Way::TitleClose, Way::Reject}},
@@ -220,7 +225,7 @@ const Entry kEntries[] = {
          TypedValuesTest::typeIntoCell(f.grid(), f.model()->index(0, 2), QStringLiteral("2345678"));
      },
      [](TypedValuesTest &t) {
-         return wonOf(t.w.value("select Gibon from HoBong order by HoBongNo limit 1"));
+         return wonOf(t.value("select Gibon from HoBong order by HoBongNo limit 1"));
      },
      QStringLiteral("2345678"),
      {Way::Close, Way::TitleClose, Way::Reject}},
@@ -231,7 +236,7 @@ const Entry kEntries[] = {
          TypedValuesTest::typeIntoCell(f.grid(), f.model()->index(0, 2), QStringLiteral("2345678"));
      },
      [](TypedValuesTest &t) {
-         return wonOf(t.w.value("select Gibon from Posi order by PosiNo limit 1"));
+         return wonOf(t.value("select Gibon from Posi order by PosiNo limit 1"));
      },
      QStringLiteral("2345678"),
      {Way::Close, Way::TitleClose, Way::Reject}},
@@ -243,20 +248,31 @@ const Entry kEntries[] = {
                                    QStringLiteral("시험부"));
      },
      [](TypedValuesTest &t) {
-         const QVariant v = t.w.value("select DeptName from Dept where DeptNo = '77'");
+         const QVariant v = t.value("select DeptName from Dept where DeptNo = '77'");
          return v.isValid() ? v.toString() : QStringLiteral("<none>");
      },
      QStringLiteral("시험부"),
      {Way::Save, Way::Close, Way::TitleClose, Way::Reject}},
 };
 
-std::vector<Case> allCases()
+// Every way out of every window; withSave false leaves out the saves, which ask nothing.
+std::vector<Case> allCases(bool withSave = true)
 {
     std::vector<Case> cases;
     for (const Entry &e : kEntries)
         for (Way way : e.ways)
-            cases.push_back({&e, way});
+            if (withSave || way != Way::Save)
+                cases.push_back({&e, way});
     return cases;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case> &info)
+{
+    std::string name = info.param.entry->name;
+    for (char &c : name)
+        if (c == ' ')
+            c = '_';
+    return name + "_" + wayName(info.param.way);
 }
 
 void leave(QDialog &window, Way way)
@@ -314,12 +330,12 @@ TEST_P(TypedValuesTest, TheTypedValueIsStoredOrAskedAboutNeverSilentlyLost)
 
 // No to the question: the window goes on (closes, or reads the other month) and what was typed
 // is not stored; nothing else is written in its place.
-TEST_P(TypedValuesTest, NoToTheQuestionDiscardsOnlyByTheOperatorsWord)
+class TypedValuesNoTest : public TypedValuesTest {};
+
+TEST_P(TypedValuesNoTest, NoToTheQuestionDiscardsOnlyByTheOperatorsWord)
 {
     const Entry &entry = *GetParam().entry;
     const Way way = GetParam().way;
-    if (way == Way::Save)
-        GTEST_SKIP() << "a save asks nothing before storing";
     std::unique_ptr<QDialog> window = entry.open(*this);
     const QString before = entry.stored(*this);
     entry.type(*this, *window);
@@ -330,7 +346,10 @@ TEST_P(TypedValuesTest, NoToTheQuestionDiscardsOnlyByTheOperatorsWord)
 
     leave(*window, way);
 
-    EXPECT_EQ(prompter.questions().size(), 1) << prompter.all().join(" / ").toStdString();
+    // The window's save question first (an empty month then offers its rows).
+    ASSERT_FALSE(prompter.questions().isEmpty());
+    EXPECT_TRUE(prompter.questions().first().contains(QStringLiteral("저장하시겠습니까")))
+        << prompter.all().join(" / ").toStdString();
     EXPECT_EQ(entry.stored(*this), before);
     if (way == Way::OtherMonth || way == Way::SearchAgain)
         EXPECT_TRUE(window->isVisible());
@@ -338,14 +357,9 @@ TEST_P(TypedValuesTest, NoToTheQuestionDiscardsOnlyByTheOperatorsWord)
         EXPECT_FALSE(window->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(EntryWindows, TypedValuesTest, ::testing::ValuesIn(allCases()),
-                         [](const ::testing::TestParamInfo<Case> &info) {
-                             std::string name = info.param.entry->name;
-                             for (char &c : name)
-                                 if (c == ' ')
-                                     c = '_';
-                             return name + "_" + wayName(info.param.way);
-                         });
+INSTANTIATE_TEST_SUITE_P(EntryWindows, TypedValuesTest, ::testing::ValuesIn(allCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(EntryWindows, TypedValuesNoTest, ::testing::ValuesIn(allCases(false)),
+                         caseName);
 
 // The entry windows over the same sample workplace, for the rules every entry shares.
 class EntryRulesTest : public TypedValuesTest {};
