@@ -2,6 +2,7 @@
 
 #include "data/DateRoutines.h"
 #include "data/TdmZeze.h"
+#include "personnel/EmployeeLookup.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -84,12 +85,13 @@ void AttendanceStore::save(const GunTaeDay &row)
                         QStringLiteral("JiKak = ?"), QStringLiteral("JoTe = ?")};
     for (const char *c : kGunTaeTimeColumns)
         sets << QLatin1String(c) + QStringLiteral(" = ?");
-    QVariantList values = {row.EmpName.isNull() ? QStringLiteral("") : row.EmpName,
-                           int(row.MinDay), int(row.JiKak), int(row.JoTe)};
+    TransactionGuard tx(dm_);
+    const QString name = EmployeeLookup::recordedName(dm_, row.EmpNo);
+    QVariantList values = {name.isNull() ? QStringLiteral("") : name, int(row.MinDay),
+                           int(row.JiKak), int(row.JoTe)};
     for (const QString &t : row.times)
         values << t;
 
-    TransactionGuard tx(dm_);
     const int changed = dm_.qryExec(
         QStringLiteral("update GunTae set %1 where GTDate = ? and EmpNo = ?").arg(sets.join(", ")),
         values + QVariantList{row.GTDate, row.EmpNo});

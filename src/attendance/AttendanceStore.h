@@ -17,7 +17,7 @@ inline constexpr std::array<const char *, 6> kGunTaeTimeColumns = {
 struct GunTaeDay {
     QString GTDate;  // "yyyy-mm-dd"
     QString EmpNo;
-    QString EmpName;  // as it was when the row was entered
+    QString EmpName;  // the personnel record's name when the row was saved
     bool MinDay = false;
     bool JiKak = false;
     bool JoTe = false;
@@ -45,7 +45,8 @@ public:
 
     std::optional<GunTaeDay> find(const QString &date, const QString &empNo) const;
     // Overwrites the row of (GTDate, EmpNo) without a question, or adds one; all six time
-    // columns are written.
+    // columns are written. The name stored is the personnel record's (row.EmpName is not
+    // read); an employee number it does not know is refused (DataValueError).
     void save(const GunTaeDay &row);
     void remove(const QString &date, const QString &empNo);
 

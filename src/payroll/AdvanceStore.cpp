@@ -1,6 +1,7 @@
 #include "payroll/AdvanceStore.h"
 
 #include "data/TdmZeze.h"
+#include "personnel/EmployeeLookup.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -47,16 +48,17 @@ std::optional<AdvanceRow> AdvanceStore::find(const QString &date, const QString 
 qint64 AdvanceStore::save(const AdvanceRow &row)
 {
     TransactionGuard tx(dm_);
+    const QString name = EmployeeLookup::recordedName(dm_, row.EmpNo);
     qint64 id = 0;
     if (const auto existing = find(row.GabulDate, row.EmpNo)) {
         id = existing->id;
         dm_.qryExec(QStringLiteral("update GaBul set EmpName = ?, GabulKeum = ?, Bigo = ? "
                                    "where rowid = ?"),
-                    {orEmpty(row.EmpName), row.GabulKeum.toSql(), orEmpty(row.Bigo), id});
+                    {orEmpty(name), row.GabulKeum.toSql(), orEmpty(row.Bigo), id});
     } else {
         id = dm_.insertReturningId(QStringLiteral("insert into GaBul (GabulDate, EmpNo, EmpName, "
                                                   "GabulKeum, Bigo) values (?, ?, ?, ?, ?)"),
-                                   {row.GabulDate, row.EmpNo, orEmpty(row.EmpName),
+                                   {row.GabulDate, row.EmpNo, orEmpty(name),
                                     row.GabulKeum.toSql(), orEmpty(row.Bigo)});
     }
     tx.commit();

@@ -29,6 +29,8 @@ public:
     QList<AdvanceRow> rows() const;
     std::optional<AdvanceRow> find(const QString &date, const QString &empNo) const;
     // Overwrites the advance of (GabulDate, EmpNo) or adds one; returns the stored row's id.
+    // The name stored is the personnel record's (row.EmpName is not read); an employee number
+    // it does not know is refused (DataValueError).
     qint64 save(const AdvanceRow &row);
     void remove(qint64 id);
 

@@ -1,6 +1,7 @@
 #include "payroll/ForcedAmountStore.h"
 
 #include "data/TdmZeze.h"
+#include "personnel/EmployeeLookup.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -41,6 +42,7 @@ void ForcedAmountStore::save(const QString &empNo, const QString &code, Money ke
 {
     const QString note = bigo.isNull() ? QStringLiteral("") : bigo;
     TransactionGuard tx(dm_);
+    EmployeeLookup::recordedName(dm_, empNo);  // an employee the personnel record knows
     const int changed =
         dm_.qryExec(QStringLiteral("update Force set Keum = ?, Bigo = ? where EmpNo = ? and Code = ?"),
                     {keum.toSql(), note, empNo, code});

@@ -32,7 +32,8 @@ public:
     QStringList itemNames() const;
     // The code an item name is stored under: the first SuDang row bearing it; "" when none.
     QString codeOfName(const QString &name) const;
-    // Overwrites the amount and note of (empNo, code), or adds the row.
+    // Overwrites the amount and note of (empNo, code), or adds the row; an employee number the
+    // personnel record does not know is refused (DataValueError).
     void save(const QString &empNo, const QString &code, Money keum, const QString &bigo);
     void remove(const QString &empNo, const QString &code);
 

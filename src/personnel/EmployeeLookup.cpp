@@ -1,5 +1,6 @@
 #include "personnel/EmployeeLookup.h"
 
+#include "data/DataValueError.h"
 #include "data/DateRoutines.h"
 #include "data/TdmZeze.h"
 
@@ -29,6 +30,15 @@ QString inServiceCondition(const QString &prefix)
 {
     return QStringLiteral("(%1InDate <= ? and (%1OutDate >= ? or %1OutDate = '%2'))")
         .arg(prefix, emptyMaskedDate());
+}
+
+QString recordedName(TdmZeze &dm, const QString &empNo)
+{
+    QSqlQuery q = dm.qryOpen(QStringLiteral("select EmpName from SaWon where EmpNo = ?"), {empNo});
+    if (!q.next())
+        throw DataValueError(QStringLiteral("사원번호 %1인 사원이 인사기록에 없습니다.")
+                                 .arg(empNo.trimmed()));
+    return q.value(0).toString();
 }
 
 QList<EmployeeEntry> named(TdmZeze &dm, const QString &name)

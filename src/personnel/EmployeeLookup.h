@@ -20,6 +20,11 @@ namespace EmployeeLookup {
 // the masked blank counts as no leaving date; an empty text does not.
 QString inServiceCondition(const QString &prefix = {});
 
+// The name the personnel record holds for empNo: what a row entered for the employee stores
+// beside the number, whatever a window's name field shows. An unknown number is refused
+// (DataValueError naming it).
+QString recordedName(TdmZeze &dm, const QString &empNo);
+
 // The employees whose EmpName equals name exactly, in number order.
 QList<EmployeeEntry> named(TdmZeze &dm, const QString &name);
 

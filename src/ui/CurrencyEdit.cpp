@@ -122,8 +122,13 @@ void CurrencyEdit::focusInEvent(QFocusEvent *event)
 {
     // A context menu closing gives the focus back without the field having lost its text.
     if (event->reason() != Qt::PopupFocusReason || !editing_) {
+        // The shown text becomes the plain digits: a field selected whole stays so, for what
+        // is typed to replace the amount.
+        const bool whole = hasSelectedText() && selectedText() == text();
         editing_ = true;
         refresh();
+        if (whole)
+            selectAll();
     }
     QLineEdit::focusInEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "ui/EntryWindow.h"
 
 #include "ui/EntryWindowParts.h"
+#include "ui/PendingEdits.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -8,7 +9,40 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-EntryWindow::EntryWindow(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ctx_(ctx) {}
+EntryWindow::EntryWindow(WindowContext &ctx, QWidget *parent)
+    : ZezeDialog(parent), ctx_(ctx), typed_(new TypedFields(this))
+{
+}
+
+void EntryWindow::firstShow()
+{
+    typed_->watch(notEntries_);
+    FormShow();
+}
+
+bool EntryWindow::typedSinceSave() const
+{
+    return typed_->typed();
+}
+
+void EntryWindow::fieldsLoaded()
+{
+    typed_->clear();
+}
+
+void EntryWindow::reject()
+{
+    PendingEdits::Handling entry;
+    // With a list that did not read nothing can be saved (that was said): closing is allowed.
+    entry.unsaved = [this] { return typed_->typed() && btnSave && btnSave->isEnabled(); };
+    entry.save = [this] {
+        save();
+        return !typed_->typed();
+    };
+    entry.discard = [this] { typed_->clear(); };
+    if (PendingEdits::settle(ctx_.prompter, this, {}, entry))
+        ZezeDialog::reject();
+}
 
 void EntryWindow::btnSaveClick()
 {
@@ -101,5 +135,8 @@ void EntryWindow::placeCursor(int at)
 bool EntryWindow::writeOrReport(const QString &failed, const std::function<void()> &write)
 {
     // A failed write is told as a failed read is: the window's sentence, then the cause.
-    return loadOrReport(ctx_.prompter, this, failed, write);
+    const bool written = loadOrReport(ctx_.prompter, this, failed, write);
+    if (written)
+        typed_->clear();
+    return written;
 }

@@ -14,13 +14,14 @@
 #include <functional>
 
 class QLayout;
+class TypedFields;
 
 // The base of the entry windows (attendance, advances, forced amounts): the fields above, the
 // list DBGrid1 of what is stored below them, and btnSave, btnDel and btnClose on F3, F5 and F9.
 // It keeps their cycle alike: the list is read or its failure reported, and then Save and
 // Delete wait for a list that reads (nothing is saved over rows the operator could not see); a
 // failed save or delete is reported and the list stays as it was; after either the list is
-// read again.
+// read again. Closing the window while something typed is not saved asks whether to save it.
 class EntryWindow : public ZezeDialog {
     Q_OBJECT
 public:
@@ -36,8 +37,18 @@ public:
 protected:
     EntryWindow(WindowContext &ctx, QWidget *parent);
 
-    void firstShow() override { FormShow(); }
+    void firstShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // F9, the close button, the title bar's close: what was typed and not saved is asked
+    // about first; a save that fails or is refused keeps the window open.
+    void reject() override;
+    // Controls that only choose what the list shows, not part of an entry: choosing in them
+    // is no typing to ask about. Before the window is first shown.
+    void notAnEntry(QWidget *control) { notEntries_ << control; }
+    // Something was typed into the fields since the last save, delete or loaded row.
+    bool typedSinceSave() const;
+    // A row was loaded into the fields: nothing typed since.
+    void fieldsLoaded();
 
     // What Save and Delete do once allowed.
     virtual void save() = 0;
@@ -76,6 +87,7 @@ protected:
     void placeCursor(int at);
 
     // Runs write; a failure is reported (failed: the window's sentence) and false returned.
+    // A write that succeeds leaves nothing typed to ask about.
     bool writeOrReport(const QString &failed, const std::function<void()> &write);
 
     // The delete of the list's current row: asked first (caption, question about the row),
@@ -108,4 +120,6 @@ protected:
 
 private:
     QHash<QObject *, std::function<void()>> leaving_;
+    TypedFields *typed_;
+    QList<QWidget *> notEntries_;
 };

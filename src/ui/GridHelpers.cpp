@@ -5,6 +5,7 @@
 #include "ui/Prompter.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -129,4 +130,12 @@ void setColumnTitles(QAbstractItemModel *model, const QStringList &titles)
 {
     for (int i = 0; i < titles.size() && i < model->columnCount(); ++i)
         model->setHeaderData(i, Qt::Horizontal, titles.at(i));
+}
+
+bool insideGrid(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView *>(p))
+            return true;
+    return false;
 }

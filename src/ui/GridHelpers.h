@@ -12,6 +12,7 @@ class Prompter;
 class QAbstractItemModel;
 class QTableView;
 class QTableWidget;
+class QWidget;
 
 // A right-aligned column of numbers shown in a display format (DisplayFormat.h).
 class NumberColumnDelegate : public QStyledItemDelegate {
@@ -71,3 +72,5 @@ void setupGrid(QTableView *view, const QList<int> &widths = {});
 void setupGrid(QTableWidget *table, const QStringList &titles, const QList<int> &widths = {});
 // Column titles of a model bound to a grid (a query's field names are not the captions).
 void setColumnTitles(QAbstractItemModel *model, const QStringList &titles);
+// Whether w lies inside a grid of window (a cell editor): the grid, not the window, minds it.
+bool insideGrid(const QWidget *w, const QWidget *window);

@@ -2,6 +2,7 @@
 
 #include "ui/FocusRing.h"
 #include "ui/KeyNavigator.h"
+#include "ui/ProgramFocus.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -33,6 +34,8 @@ void ZezeDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!shown_) {
         shown_ = true;
+        // Every field made by now; those a window makes later are its own to mind.
+        selectOnProgramFocus(this);
         firstShow();
     }
 }

@@ -87,6 +87,7 @@ TfrmGunTaeIn::TfrmGunTaeIn(WindowContext &ctx, QWidget *parent)
     cbDate = new QCheckBox(QStringLiteral("근태일자에 해당된 사항만 표시"), this);
     cbDate->setObjectName(QStringLiteral("cbDate"));
     cbDate->setChecked(true);
+    notAnEntry(cbDate);  // chooses what the list shows
     edEmpName = EntryWindowParts::employeeNameField(this, 110);
     edEmpNo = EntryWindowParts::employeeNoField(this);
 
@@ -278,6 +279,7 @@ void TfrmGunTaeIn::ShowGunTae(const GunTaeDay &row)
         minutes_[t]->setText(partText(m));
     }
     selectRow(row.GTDate, row.EmpNo);
+    fieldsLoaded();
 }
 
 void TfrmGunTaeIn::DBGrid1DblClick()

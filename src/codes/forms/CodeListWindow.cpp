@@ -5,6 +5,7 @@
 #include "data/TdmZeze.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/LoadOrReport.h"
@@ -39,7 +40,8 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 }  // namespace
 
 CodeListWindow::CodeListWindow(WindowContext &ctx, Layout layout, QWidget *parent)
-    : ZezeDialog(parent), ctx_(ctx), layout_(std::move(layout)), store_(ctx.dm, layout_.table)
+    : ZezeDialog(parent), ctx_(ctx), layout_(std::move(layout)), store_(ctx.dm, layout_.table),
+      typed_(new TypedFields(this))
 {
     setWindowTitle(layout_.caption);
 
@@ -101,6 +103,25 @@ CodeListWindow::CodeListWindow(WindowContext &ctx, Layout layout, QWidget *paren
 }
 
 
+void CodeListWindow::firstShow()
+{
+    typed_->watch();
+    FormShow();
+}
+
+void CodeListWindow::reject()
+{
+    PendingEdits::Handling entry;
+    entry.unsaved = [this] { return typed_->typed(); };
+    entry.save = [this] {
+        btnSaveClick();
+        return !typed_->typed();
+    };
+    entry.discard = [this] { typed_->clear(); };
+    if (PendingEdits::settle(ctx_.prompter, this, {}, entry))
+        ZezeDialog::reject();
+}
+
 void CodeListWindow::FormShow()
 {
     loadGrid();
@@ -142,6 +163,7 @@ void CodeListWindow::btnSaveClick()
         reportFailure(ctx_.prompter, this, kSaveFailed, e);
         return;
     }
+    typed_->clear();
     loadGrid(code);
     clearBoxes();
 }
@@ -165,6 +187,7 @@ void CodeListWindow::btnDelClick()
         reportFailure(ctx_.prompter, this, kDeleteFailed, e);
         return;
     }
+    typed_->clear();
     loadGrid({}, row);
     clearBoxes();
 }
@@ -181,6 +204,7 @@ void CodeListWindow::DBGrid1DblClick()
         return;
     codeEdit_->setText(selected->code);
     nameEdit_->setText(selected->name);
+    typed_->clear();
     if (layout_.doubleClickFocusesName)
         nameEdit_->setFocus();
     else

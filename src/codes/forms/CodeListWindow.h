@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TypedFields;
 struct WindowContext;
 class TdmZeze;
 
@@ -49,7 +50,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void firstShow() override { FormShow(); }
+    void firstShow() override;
+    // F9, the close button, the title bar's close: a code or name typed and not saved is
+    // asked about first; a save refused keeps the window open.
+    void reject() override;
 
 private:
     // Fills the grid again; the row of selectCode becomes current, else the row at keepRow.
@@ -60,6 +64,7 @@ private:
     Layout layout_;
     CodeListStore store_;
     bool closed_ = false;
+    TypedFields *typed_;
 
     QTableWidget *grid_;
     QLineEdit *codeEdit_;

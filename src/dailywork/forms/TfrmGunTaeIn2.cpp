@@ -4,10 +4,12 @@
 #include "dailywork/forms/MonthField.h"
 #include "data/DateRoutines.h"
 #include "ui/EntryWindowParts.h"
+#include "ui/FrozenColumnsView.h"
 #include "ui/KeyNavigator.h"
 #include "ui/LoadOrReport.h"
 #include "ui/MaskedEdit.h"
 #include "ui/ModalRunner.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 
@@ -15,7 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 using EntryWindowParts::bindButton;
@@ -25,6 +27,9 @@ namespace {
 
 constexpr int kFirstDay = 3;  // PayMonth, EmpName, DayNum, then p1 ... p31
 const QString kReadFailed = QStringLiteral("일용직 근태를 읽을 수 없습니다.");
+const PendingEdits::SaveQuestion kSaveQuestion{
+    QStringLiteral("저장여부 문의"),
+    QStringLiteral("저장하시겠습니까?\r마지막으로 저장한 이후의 입력된 자료가 있다면 \"예\"를 누르세요")};
 
 }  // namespace
 
@@ -41,15 +46,18 @@ TfrmGunTaeIn2::TfrmGunTaeIn2(WindowContext &ctx, QWidget *parent) : ZezeDialog(p
     btnSave = button(this, "btnSave", QStringLiteral("저 장(F3)"));
     btnClose = button(this, "btnClose", QStringLiteral("닫 기(F9)"));
     btnPrint = button(this, "btnPrint", QStringLiteral("일용 노무비 명세서"));
-    dbGrid1 = new QTableWidget(0, kFirstDay + 31, this);
+    cells = new QStandardItemModel(0, kFirstDay + 31, this);
+    dbGrid1 = new FrozenColumnsView(this);
     dbGrid1->setObjectName(QStringLiteral("dbGrid1"));
     QStringList headers{QStringLiteral("년 월"), QStringLiteral("사 원 명"), QStringLiteral("일수")};
     for (int d = 1; d <= 31; ++d)
         headers << QString::number(d);
-    dbGrid1->setHorizontalHeaderLabels(headers);
+    cells->setHorizontalHeaderLabels(headers);
+    dbGrid1->setModel(cells);
     dbGrid1->horizontalHeader()->setDefaultSectionSize(38);
     dbGrid1->setColumnWidth(0, 64);
     dbGrid1->setColumnWidth(1, 80);
+    dbGrid1->setFrozenColumns(kFirstDay);
     dbGrid1->setMinimumSize(900, 320);
 
     auto *top = new QHBoxLayout;
@@ -70,7 +78,8 @@ TfrmGunTaeIn2::TfrmGunTaeIn2(WindowContext &ctx, QWidget *parent) : ZezeDialog(p
     connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearchClick(); });
     connect(btnAddInput, &QPushButton::clicked, this, [this] { btnAddInputClick(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
-    connect(dbGrid1, &QTableWidget::cellChanged, this, [this](int r, int c) { cellEdited(r, c); });
+    connect(cells, &QStandardItemModel::itemChanged, this,
+            [this](QStandardItem *item) { cellEdited(item->row(), item->column()); });
     enableActions({btnSave}, false);
 }
 
@@ -82,6 +91,14 @@ void TfrmGunTaeIn2::firstShow()
 QString TfrmGunTaeIn2::checkedMonth()
 {
     return checkedMonthField(ctx_.prompter, this, medYear);
+}
+
+bool TfrmGunTaeIn2::settle()
+{
+    PendingEdits::Handling entries;
+    entries.unsaved = [this] { return loaded_ && dirty_; };
+    entries.save = [this] { return save(); };
+    return PendingEdits::settle(ctx_.prompter, this, kSaveQuestion, entries);
 }
 
 bool TfrmGunTaeIn2::load(const QString &month)
@@ -101,7 +118,8 @@ bool TfrmGunTaeIn2::load(const QString &month)
 void TfrmGunTaeIn2::btnSearchClick()
 {
     const QString month = checkedMonth();
-    if (month.isEmpty() || !load(month) || !rows_.isEmpty())
+    // Reading the month again replaces what is on screen: what was typed is settled first.
+    if (month.isEmpty() || !settle() || !load(month) || !rows_.isEmpty())
         return;
     if (!ctx_.prompter.ask(this, QStringLiteral("입력할 빈칸을 생성할지 여부"),
                            QStringLiteral("해당하는 월에 입력할 빈칸이 없습니다.\r새로 생성할까요?")))
@@ -114,7 +132,7 @@ void TfrmGunTaeIn2::btnAddInputClick()
     const QString month = checkedMonth();
     if (month.isEmpty())
         return;
-    if (month != month_ && !load(month))
+    if (month != month_ && (!settle() || !load(month)))
         return;
     DailyWorkersResult workers;
     if (!loadOrReport(ctx_.prompter, this, kReadFailed,
@@ -137,7 +155,7 @@ void TfrmGunTaeIn2::btnAddInputClick()
 void TfrmGunTaeIn2::fillGrid()
 {
     filling_ = true;
-    dbGrid1->setRowCount(int(rows_.size()));
+    cells->setRowCount(int(rows_.size()));
     const int monthEnd = month_.isEmpty() ? 31 : MonthEndDay(month_ + QStringLiteral("-01"));
     for (int d = 0; d < 31; ++d)
         dbGrid1->setColumnHidden(kFirstDay + d, d >= monthEnd);
@@ -145,13 +163,14 @@ void TfrmGunTaeIn2::fillGrid()
         const DailyAttendanceRow &row = rows_[r];
         const QStringList fixed{row.PayMonth, row.EmpName, row.total().toDisplay()};
         for (int c = 0; c < kFirstDay; ++c) {
-            auto *item = new QTableWidgetItem(fixed[c]);
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            dbGrid1->setItem(r, c, item);
+            auto *item = new QStandardItem(fixed[c]);
+            item->setEditable(false);
+            cells->setItem(r, c, item);
         }
         for (int d = 0; d < 31; ++d)
-            dbGrid1->setItem(r, kFirstDay + d, new QTableWidgetItem(row.p[d].toDisplay()));
+            cells->setItem(r, kFirstDay + d, new QStandardItem(row.p[d].toDisplay()));
     }
+    dbGrid1->syncFrozen();
     filling_ = false;
 }
 
@@ -159,7 +178,7 @@ void TfrmGunTaeIn2::cellEdited(int row, int column)
 {
     if (filling_ || column < kFirstDay || row < 0 || row >= rows_.size())
         return;
-    QTableWidgetItem *item = dbGrid1->item(row, column);
+    QStandardItem *item = cells->item(row, column);
     DailyAttendanceRow &r = rows_[row];
     const int day = column - kFirstDay;
     const std::optional<DayUnits> units = DayUnits::parse(item->text());
@@ -173,14 +192,15 @@ void TfrmGunTaeIn2::cellEdited(int row, int column)
     }
     r.p[day] = *units;
     item->setText(units->toDisplay());
-    dbGrid1->item(row, 2)->setText(r.total().toDisplay());
+    cells->item(row, 2)->setText(r.total().toDisplay());
     filling_ = false;
     dirty_ = true;
 }
 
 void TfrmGunTaeIn2::deleteCurrentRow()
 {
-    const int row = dbGrid1->currentRow();
+    PendingEdits::post(dbGrid1);
+    const int row = dbGrid1->currentIndex().row();
     if (!loaded_ || row < 0 || row >= rows_.size())
         return;
     if (!ctx_.prompter.ask(this, QStringLiteral("삭제 확인"),
@@ -204,6 +224,8 @@ bool TfrmGunTaeIn2::save()
 
 bool TfrmGunTaeIn2::btnSaveClick()
 {
+    // The cell being typed is part of what is saved.
+    PendingEdits::post(dbGrid1);
     if (!loaded_) {
         ctx_.prompter.inform(this, QStringLiteral("저장할 내용이 없습니다."));
         return false;
@@ -220,6 +242,7 @@ bool TfrmGunTaeIn2::btnSaveClick()
 void TfrmGunTaeIn2::btnPrintClick()
 {
     // The wage run reads the stored rows: what is typed here is saved first.
+    PendingEdits::post(dbGrid1);
     if (dirty_ && !save())
         return;
     Tfrmilyong wages(ctx_, this);
@@ -235,11 +258,7 @@ void TfrmGunTaeIn2::btnCloseClick()
 
 void TfrmGunTaeIn2::reject()
 {
-    if (loaded_ && dirty_
-        && ctx_.prompter.ask(this, QStringLiteral("저장여부 문의"),
-                             QStringLiteral("저장하시겠습니까?\r마지막으로 저장한 이후의 입력된 자료가 "
-                                            "있다면 \"예\"를 누르세요"))
-        && !save())
+    if (!settle())
         return;  // not saved: the window stays open with the entries
     ZezeDialog::reject();
 }

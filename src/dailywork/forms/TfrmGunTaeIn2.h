@@ -3,9 +3,10 @@
 #include "dailywork/DailyAttendanceStore.h"
 #include "ui/ZezeDialog.h"
 
+class FrozenColumnsView;
 class MaskedEdit;
 class QPushButton;
-class QTableWidget;
+class QStandardItemModel;
 struct WindowContext;
 
 // "일용직(노무비만 계산되는 사원)의 근태 입력": the day units of each daily worker for each day
@@ -27,7 +28,9 @@ public:
 
     MaskedEdit *medYear;
     QPushButton *btnSearch, *btnAddInput, *btnSave, *btnClose, *btnPrint;
-    QTableWidget *dbGrid1;
+    // The worker's month, name and total stay in place when the days scroll sideways.
+    FrozenColumnsView *dbGrid1;
+    QStandardItemModel *cells;
 
     const QList<DailyAttendanceRow> &rows() const { return rows_; }
     bool hasUnsavedChanges() const { return dirty_; }
@@ -38,6 +41,9 @@ protected:
 
 private:
     QString checkedMonth();
+    // The cell being typed is posted, then unsaved entries are saved or discarded on the
+    // operator's word; false when they must stay on screen (not saved).
+    bool settle();
     // Reads the month's rows; false (reported) when they cannot be read.
     bool load(const QString &month);
     // Saves, reporting a failure; false when not saved.

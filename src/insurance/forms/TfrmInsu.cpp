@@ -10,6 +10,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/LoadOrReport.h"
 #include "ui/MaskedEdit.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 
@@ -311,9 +312,8 @@ void TfrmInsu::btnCalcClick()
         ctx_.prompter.inform(this, averagesTried_ ? kNoPay : kLoadFirst);
         return;
     }
-    // An amount still being typed in the grid counts: leaving its editor commits it.
-    if (QWidget *focused = focusWidget(); focused && focused != grid_ && grid_->isAncestorOf(focused))
-        grid_->setFocus();
+    // An amount still being typed in the grid counts.
+    PendingEdits::post(grid_);
     // The bounds are read now, so a change of the settings meanwhile counts.
     PremiumSettings settings;
     try {

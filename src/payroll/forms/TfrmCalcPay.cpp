@@ -23,6 +23,7 @@
 #include "ui/LoadOrReport.h"
 #include "ui/ModalRunner.h"
 #include "ui/OtherWindows.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 
@@ -680,38 +681,25 @@ void TfrmCalcPay::edNameEnter()
     btnSearClick();
 }
 
-void TfrmCalcPay::postEditor()
-{
-    const QModelIndex at = dbGrid1->currentIndex();
-    QWidget *editor = at.isValid() ? dbGrid1->indexWidget(at) : nullptr;
-    if (!editor)
-        return;
-    // commitData and closeEditor are the view's slots: the typed text goes through the model's
-    // checks as when the cell is left.
-    QMetaObject::invokeMethod(dbGrid1, "commitData", Q_ARG(QWidget *, editor));
-    QMetaObject::invokeMethod(dbGrid1, "closeEditor", Q_ARG(QWidget *, editor),
-                              Q_ARG(QAbstractItemDelegate::EndEditHint,
-                                    QAbstractItemDelegate::NoHint));
-}
-
 bool TfrmCalcPay::settleReview(bool goOn)
 {
-    postEditor();
-    if (!review_->hasChanges()) {
-        if (!goOn)
-            review_->close();
-        return true;
-    }
-    if (!ctx_.prompter.ask(this, kSaveCaption, kSaveQuestion, false)) {
+    PendingEdits::Handling review;
+    review.unsaved = [this] { return review_->hasChanges(); };
+    review.save = [this, goOn] {
+        const QString failed = review_->save(goOn);
+        qryPay->reload();
+        if (!failed.isEmpty())
+            ctx_.prompter.inform(this, failed);
+        return !review_->hasChanges();
+    };
+    review.discard = [this] {
         review_->discard();
         qryPay->reload();
-        return true;
-    }
-    const QString failed = review_->save(goOn);
-    qryPay->reload();
-    if (!failed.isEmpty())
-        ctx_.prompter.inform(this, failed);
-    return !review_->hasChanges();
+    };
+    const bool settled = PendingEdits::settle(ctx_.prompter, this, {kSaveCaption, kSaveQuestion}, review);
+    if (settled && !goOn)
+        review_->close();
+    return settled;
 }
 
 void TfrmCalcPay::btnSearClick()
@@ -842,7 +830,7 @@ void TfrmCalcPay::btnSaveClick()
 {
     if (!review_->isEditable())
         return;
-    postEditor();
+    PendingEdits::post(dbGrid1);
     const QString failed = review_->save(true);
     qryPay->reload();
     showReviewColumns();
@@ -863,7 +851,7 @@ void TfrmCalcPay::btnReadOnlyClick()
     const bool saved = ctx_.modal.run(dialog) == QDialog::Accepted;
     // The review's corrections are saved before the closing, which may close their month; the
     // review is then shown again as the closing left it.
-    postEditor();
+    PendingEdits::post(dbGrid1);
     const bool wasOpen = review_->isOpen();
     QString reviewFailure;
     if (review_->isEditable())
@@ -892,7 +880,7 @@ void TfrmCalcPay::btnPreviewClick()
     }
     if (!review_->isOpen() || review_->rowCount() == 0)
         return;
-    postEditor();
+    PendingEdits::post(dbGrid1);
     DBGrid1ColExit(dbGrid1->currentIndex().row());
     // The ledger reads what is stored: corrections show in it once saved. Not saving keeps them
     // in the review for later.

@@ -85,8 +85,6 @@ private:
     // holds changes the operator is asked whether to keep them. False when a save failed: the
     // corrections are then still held, to be saved again or discarded.
     bool settleReview(bool goOn);
-    // The cell editor's text goes into the model, as leaving the cell would.
-    void postEditor();
     // The month last run, else the current one, chosen in both tabs.
     void preselectMonth();
     // The size the window had when it was last closed, or the main window's area.

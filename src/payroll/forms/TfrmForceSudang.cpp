@@ -127,6 +127,7 @@ void TfrmForceSudang::ShowForce()
     lblEmpNo->setText(r.EmpNo);
     cBoxSudang->setCurrentIndex(cBoxSudang->findText(r.CodeName));
     cedKeum->setValue(r.Keum);
+    fieldsLoaded();
 }
 
 void TfrmForceSudang::btnClearClick()

@@ -133,6 +133,7 @@ void TfrmGabul::showRow(const AdvanceRow &row)
     edEmpNo->setText(row.EmpNo);
     cedGabulKeum->setValue(row.GabulKeum);
     edBigo->setText(row.Bigo);
+    fieldsLoaded();
 }
 
 void TfrmGabul::DBGrid1DblClick()

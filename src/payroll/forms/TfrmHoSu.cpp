@@ -5,11 +5,11 @@
 #include "payroll/forms/TfrmHobong.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/LoadOrReport.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -90,6 +90,8 @@ void TfrmHoSu::gridEnter()
 
 bool TfrmHoSu::closeQuestion()
 {
+    // The amount being typed is part of what is written or forgotten.
+    PendingEdits::post(grid_);
     const bool write =
         ctx_.prompter.ask(this, QStringLiteral("저장 여부"), QStringLiteral("저장하시겠습니까?"));
     if (model_ && !finishAmountEdits(ctx_, this, model_, write))
@@ -105,14 +107,15 @@ void TfrmHoSu::btnCloseClick()
     }
 }
 
-void TfrmHoSu::closeEvent(QCloseEvent *event)
+void TfrmHoSu::reject()
 {
+    // Every way out but the button (the title bar's close, Esc) asks the same question when
+    // edits are held, the amount being typed included.
+    PendingEdits::post(grid_);
     if (!answered_ && model_ && model_->batch().hasPending()) {
-        if (!closeQuestion()) {
-            event->ignore();
+        if (!closeQuestion())
             return;
-        }
         answered_ = true;
     }
-    QDialog::closeEvent(event);
+    ZezeDialog::reject();
 }

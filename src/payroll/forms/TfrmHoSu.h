@@ -38,7 +38,8 @@ public:
 
 protected:
     void firstShow() override { FormShow(); }
-    void closeEvent(QCloseEvent *event) override;
+    // Closing otherwise than through the button asks the same question when edits are held.
+    void reject() override;
 
 private:
     // Asks whether to write the held edits and does so; false when the window must stay open.

@@ -5,11 +5,11 @@
 #include "payroll/AmountTableModel.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/LoadOrReport.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -81,6 +81,8 @@ void TfrmHobong::gridEnter()
 
 bool TfrmHobong::closeQuestion()
 {
+    // The amount being typed is part of what is written or forgotten.
+    PendingEdits::post(grid_);
     const bool write = ctx_.prompter.ask(this, QStringLiteral("저장 여부"),
                                          QStringLiteral("변경된 사항을 저장하시겠습니까?"));
     if (!finishAmountEdits(ctx_, this, model_, write))
@@ -103,16 +105,17 @@ void TfrmHobong::btnCloseClick()
     }
 }
 
-void TfrmHobong::closeEvent(QCloseEvent *event)
+void TfrmHobong::reject()
 {
+    // Every way out but the button (the title bar's close, Esc) asks the same question when
+    // edits are held, the amount being typed included.
+    PendingEdits::post(grid_);
     if (!answered_ && model_->batch().hasPending()) {
-        if (!closeQuestion()) {
-            event->ignore();
+        if (!closeQuestion())
             return;
-        }
         answered_ = true;
     }
-    QDialog::closeEvent(event);
+    ZezeDialog::reject();
 }
 
 QTableView *buildAmountGrid(QDialog *window, QPushButton **btnClose)

@@ -40,7 +40,7 @@ protected:
 
     void firstShow() override { FormShow(); }
     // Closing otherwise than through the button asks the same question when edits are held.
-    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
     QPushButton *closeButton() const { return btnClose_; }
 

@@ -4,12 +4,13 @@
 #include "dailywork/DailyWageRun.h"
 #include "reports/forms/TReportPreview.h"
 #include "support/ui/WindowTest.h"
+#include "ui/FrozenColumnsView.h"
 #include "ui/MaskedEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -22,7 +23,7 @@ class DailyWindowsTest : public WindowTest<SampleWorkplace> {
 protected:
     QString dayCell(TfrmGunTaeIn2 &f, int row, int day) const
     {
-        return f.dbGrid1->item(row, 2 + day)->text();
+        return f.cells->item(row, 2 + day)->text();
     }
 };
 
@@ -41,13 +42,13 @@ TEST_F(DailyWindowsTest, GridEditsAreCheckedKeptAndSavedInOneGo)
     // Text and negative numbers are refused with a message, the cell keeps its value.
     const QString before = dayCell(f, 0, 2);
     for (const char *bad : {"abc", "-1"}) {
-        f.dbGrid1->item(0, 2 + 2)->setText(QString::fromLatin1(bad));
+        f.cells->item(0, 2 + 2)->setText(QString::fromLatin1(bad));
         EXPECT_EQ(dayCell(f, 0, 2), before) << bad;
         EXPECT_EQ(prompter.messages().last(),
                   QStringLiteral("근무일수는 0 이상의 수로 입력하세요 (소수 넷째 자리까지): ") + bad);
     }
     EXPECT_FALSE(f.hasUnsavedChanges());
-    f.dbGrid1->item(0, 2 + 2)->setText(QStringLiteral("0.7"));
+    f.cells->item(0, 2 + 2)->setText(QStringLiteral("0.7"));
     EXPECT_TRUE(f.hasUnsavedChanges());
     EXPECT_EQ(w.value("select p2 from GunTae2 where EmpNo = '0013'").toDouble(), before.toDouble());
 
@@ -73,8 +74,8 @@ TEST_F(DailyWindowsTest, PrintSavesTheGridBeforeTheWageWindowOpens)
     activate(f);
     f.medYear->setText(QStringLiteral("2026-11"));
     f.btnSearchClick();
-    f.dbGrid1->item(0, 2 + 1)->setText(QStringLiteral("1"));
-    f.dbGrid1->item(0, 2 + 13)->setText(QStringLiteral("1"));
+    f.cells->item(0, 2 + 1)->setText(QStringLiteral("1"));
+    f.cells->item(0, 2 + 13)->setText(QStringLiteral("1"));
     QString stored;
     modal.script(QStringLiteral("Tfrmilyong"), [&](QDialog &d) {
         stored = w.value("select DayNum from GunTae2 where EmpNo = '0013'").toString();
