@@ -4,6 +4,7 @@
 #include "reports/ReportPage.h"
 #include "ui/ZezeDialog.h"
 
+#include <QSize>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -71,4 +72,5 @@ private:
 
     WindowContext &ctx_;
     QLabel *lblDisplay_;
+    QSize sizeBeforeProgress_;  // while the panel shows
 };
