@@ -18,7 +18,8 @@ TEST_F(PayWindowPlaceTest, ThePayWindowStandsWithinTheScreen)
     ASSERT_TRUE(w.ready());
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QMainWindow main;
-    main.setGeometry(available.adjusted(20, 10, -30, -20));
+    // The whole width: the pay window is at least about 800 pixels wide.
+    main.setGeometry(available.adjusted(2, 30, -2, -40));
     activate(main);
 
     const struct {
@@ -28,7 +29,7 @@ TEST_F(PayWindowPlaceTest, ThePayWindowStandsWithinTheScreen)
     } cases[] = {
         {"first time", QString(), QSize()},
         {"kept from a larger screen", QStringLiteral("3000,2000"), available.size() - QSize(4, 4)},
-        {"kept and fitting", QStringLiteral("640,480"), QSize(640, 480)},
+        {"kept and fitting", QStringLiteral("796,500"), QSize(796, 500)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -43,7 +44,7 @@ TEST_F(PayWindowPlaceTest, ThePayWindowStandsWithinTheScreen)
             EXPECT_EQ(f.frameGeometry(), main.frameGeometry());
         else
             EXPECT_EQ(f.size(), c.size);
-        f.reject();
+        f.close();
     }
 }
 

@@ -28,10 +28,11 @@ QMap<QString, QString> layoutOf(const QWidget &window)
         const QString name = w->objectName().isEmpty()
                                  ? QStringLiteral("%1#%2").arg(w->metaObject()->className()).arg(unnamed++)
                                  : w->objectName();
+        // A hidden control is laid out when it first shows: only where it shows counts.
         const QRect g = w->geometry();
-        out[name] = QStringLiteral("%1,%2 %3x%4 %5")
-                        .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
-                        .arg(w->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        out[name] = w->isVisible() ? QStringLiteral("%1,%2 %3x%4 shown")
+                                         .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                   : QStringLiteral("hidden");
     }
     return out;
 }
@@ -88,7 +89,7 @@ TEST(PayslipLayoutAfterExport, TheWindowLooksAsBeforeAfterEachExport)
             EXPECT_EQ(prompter.messages(), QStringList{e.told});
         const QMap<QString, QString> after = layoutOf(win);
         for (auto it = before.cbegin(); it != before.cend(); ++it)
-            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+            EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
         EXPECT_EQ(after.size(), before.size());
     }
 }
