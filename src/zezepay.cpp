@@ -11,6 +11,7 @@
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/KoreanFont.h"
+#include "ui/QtKorean.h"
 #include "app/forms/ProgramWindows.h"
 
 #include <QApplication>
@@ -34,6 +35,9 @@ int main(int argc, char **argv)
         prompter.inform(nullptr, instance.problem());
         return 1;
     }
+    // Without it Qt's own dialogs speak English: the operator is told, and the program goes on.
+    if (const QString missing = installQtKorean(app); !missing.isEmpty())
+        prompter.inform(nullptr, missing);
     const QString programFolder = Startup::programFolderOf(QApplication::applicationFilePath());
     TdmZeze dm(programFolder);
     if (!Startup::openWorkplace(dm, [&](const QString &text) { prompter.inform(nullptr, text); }))

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-image-formats-plugins qt6-qpa-plugins
+  qt6-translations-l10n
   libgl1-mesa-dev libsodium-dev libzip-dev libxlsxwriter-dev
   libgtest-dev googletest
   fonts-nanum xvfb xauth imagemagick poppler-utils sqlite3

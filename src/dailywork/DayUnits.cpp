@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::int64_t kMaxUnits = 99 * DayUnits::kScale;
+constexpr std::int64_t kMaxUnits = DayUnits::kMaxDays * DayUnits::kScale;
 
 }  // namespace
 
@@ -74,7 +74,9 @@ DayUnits DayUnits::operator+(DayUnits o) const
 
 QString dayUnitsRefusal(const QString &text)
 {
-    return QStringLiteral("근무일수는 0 이상의 수로 입력하세요 (소수 넷째 자리까지): ") + text;
+    return QStringLiteral("근무일수는 0부터 %1까지의 수로 입력하세요 (소수 넷째 자리까지): ")
+               .arg(DayUnits::kMaxDays)
+           + text;
 }
 
 QString dayColumnList()

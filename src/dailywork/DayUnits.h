@@ -11,6 +11,8 @@
 class DayUnits {
 public:
     static constexpr std::int64_t kScale = 10'000;
+    // The most units one day's cell holds (the column keeps two digits before the point).
+    static constexpr int kMaxDays = 99;
 
     constexpr DayUnits() = default;
     static constexpr DayUnits whole(std::int64_t days) { return DayUnits(days * kScale); }
@@ -44,6 +46,6 @@ private:
 // The day columns of the daily tables (GunTae2, Payil, Payilm) for a statement: "p1, p2, ... p31".
 QString dayColumnList();
 
-// The refusal of a day cell, for the windows: "근무일수는 0 이상의 수로 입력하세요 (소수 넷째
-// 자리까지): x".
+// The refusal of a day cell, for the windows, naming the limits: "근무일수는 0부터 99까지의 수로
+// 입력하세요 (소수 넷째 자리까지): x".
 QString dayUnitsRefusal(const QString &text);

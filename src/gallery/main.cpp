@@ -6,6 +6,7 @@
 #include "data/DisplayFormat.h"
 #include "data/TdmZeze.h"
 #include "ui/KoreanFont.h"
+#include "ui/QtKorean.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 // zezegallery OUTDIR: a picture of each window, drawn offscreen on a fresh sample workplace,
@@ -46,14 +48,28 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The windows are drawn without a display.
+    // The windows are drawn without a display, on a screen of the smallest laptop the program
+    // is made for (1366x768), so the pictures show what fits there.
+    QTemporaryDir screenDir;
+    QFile screenConfig(screenDir.filePath(QStringLiteral("screen.json")));
+    if (!screenDir.isValid() || !screenConfig.open(QIODevice::WriteOnly)
+        || screenConfig.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0,
+                                 "width": 1366, "height": 768, "logicalDpi": 96}]})")
+               < 0) {
+        printErr(QStringLiteral("그림을 그릴 화면의 설정 파일을 만들 수 없습니다."));
+        return 1;
+    }
+    screenConfig.close();
     char platformOption[] = "-platform";
-    char platform[] = "offscreen";
-    char *qtArgv[] = {argv[0], platformOption, platform, nullptr};
+    QByteArray platform = "offscreen:configfile=" + QFile::encodeName(screenConfig.fileName());
+    char *qtArgv[] = {argv[0], platformOption, platform.data(), nullptr};
     int qtArgc = 3;
     QApplication app(qtArgc, qtArgv);
     applyKoreanFont(app);
     setKoreanLocale();
+    // The pictures are still drawn; only Qt's own texts in them would be English.
+    if (const QString missing = installQtKorean(app); !missing.isEmpty())
+        printErr(missing);
 
     QTemporaryDir work;
     DataFolderCreator creator(work.path());

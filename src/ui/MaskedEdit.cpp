@@ -1,5 +1,7 @@
 #include "ui/MaskedEdit.h"
 
+#include <QMouseEvent>
+
 namespace {
 
 QString bareMask(const QString &mask)
@@ -118,4 +120,22 @@ bool MaskedEdit::isBlank() const
             return false;
     }
     return true;
+}
+
+void MaskedEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    caretToStartIfBlank();
+}
+
+void MaskedEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    caretToStartIfBlank();
+}
+
+void MaskedEdit::caretToStartIfBlank()
+{
+    if (!mask_.isEmpty() && isBlank())
+        setCursorPosition(0);
 }

@@ -42,6 +42,14 @@ public:
 signals:
     void maskedTextChanged(const QString &text);
 
+protected:
+    // A click anywhere in a field with no digit typed starts typing at its first position, not
+    // in the middle of the blanks where the click fell.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
 private:
+    void caretToStartIfBlank();
+
     QString mask_;
 };

@@ -1,8 +1,38 @@
 #include "ui/WorkingWindowPlace.h"
 
-#include <QMargins>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+QMargins marginsBetween(const QRect &frame, const QRect &client)
+{
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// One side: the length within the area's (never below the minimum), the start moved in by the
+// least; what still stands out goes past the far end, so the title bar stays reachable.
+void fitSide(int &start, int &length, int minimum, int areaStart, int areaLength)
+{
+    length = std::max(std::min(length, areaLength), minimum);
+    start = std::max(std::min(start, areaStart + areaLength - length), areaStart);
+}
+
+// The program's main window, when window was opened from it: the top of its chain of parents.
+QWidget *mainWindowOf(const QWidget &window)
+{
+    QWidget *main = nullptr;
+    for (QWidget *w = window.parentWidget(); w; w = w->parentWidget())
+        main = w->window();
+    // A selection window at the top of the chain (one opened on its own) is too small to
+    // work in.
+    return main && main->inherits("QMainWindow") ? main : nullptr;
+}
+
+}  // namespace
 
 QRect workingWindowArea(const QRect &mainWindow, const QRect &available)
 {
@@ -10,24 +40,45 @@ QRect workingWindowArea(const QRect &mainWindow, const QRect &available)
     return inside.isEmpty() ? available : inside;
 }
 
-void placeAsWorkingWindow(QWidget &window)
+QRect frameWithin(const QRect &frame, const QSize &minimum, const QRect &area)
 {
-    QWidget *main = nullptr;
-    for (QWidget *w = window.parentWidget(); w; w = w->parentWidget())
-        main = w->window();
-    // Only the program's main window counts: a selection window at the top of the chain (one
-    // opened on its own) is too small to work in.
-    if (main && !main->inherits("QMainWindow"))
-        main = nullptr;
+    int x = frame.x(), y = frame.y(), w = frame.width(), h = frame.height();
+    fitSide(x, w, minimum.width(), area.x(), area.width());
+    fitSide(y, h, minimum.height(), area.y(), area.height());
+    return {x, y, w, h};
+}
+
+QMargins frameMarginsOf(const QWidget &window, bool *known)
+{
+    const QMargins own = marginsBetween(window.frameGeometry(), window.geometry());
+    const bool isKnown = !own.isNull() || (window.windowFlags() & Qt::FramelessWindowHint);
+    if (known)
+        *known = isKnown;
+    if (isKnown || !window.parentWidget())
+        return own;
+    // The window system frames the program's windows alike.
+    const QWidget &opener = *window.parentWidget()->window();
+    return marginsBetween(opener.frameGeometry(), opener.geometry());
+}
+
+bool placeOnScreen(QWidget &window, WindowRoom room)
+{
+    QWidget *main = mainWindowOf(window);
     QScreen *screen = main ? main->screen() : window.screen();
+    bool known = false;
+    const QMargins border = frameMarginsOf(window, &known);
     if (!screen)
-        return;  // no screen at all (the program is closing): the window keeps its size
-    const QRect area =
-        workingWindowArea(main ? main->frameGeometry() : QRect(), screen->availableGeometry());
-    // The window's own title bar and borders stand inside the area too.
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    const QMargins border(client.left() - frame.left(), client.top() - frame.top(),
-                          frame.right() - client.right(), frame.bottom() - client.bottom());
-    window.setGeometry(area.marginsRemoved(border));
+        return known;  // no screen at all (the program is closing): the window stays as it is
+    const QRect available = screen->availableGeometry();
+    const QSize minimum = window.minimumSize().grownBy(border);
+    const QRect frame = window.geometry().marginsAdded(border);
+    const QRect placed =
+        room == WindowRoom::Working
+            ? frameWithin(workingWindowArea(main ? main->frameGeometry() : QRect(), available),
+                          minimum, available)
+            : frameWithin(frame, minimum, available);
+    // A window that fits is left where its opener or the window system put it.
+    if (placed != frame)
+        window.setGeometry(placed.marginsRemoved(border));
+    return known;
 }

@@ -1,18 +1,35 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
-// A working window that needs room (a report preview, a grid of the month) covers the main
+// Every window stands within the screen's available area, its title bar and borders included,
+// so a small laptop screen (1366x768 less the task bar) shows all of it, buttons included.
+//
+// A working window (a report preview, a grid of the month) needs room: it covers the main
 // window it was opened from, as if maximised inside it; without a main window (opened on its
-// own) it takes the screen's available area. Either way never more than that area, so a small
-// laptop screen shows all of it, buttons included.
+// own) it takes the available area. Any other window keeps its size and place where they fit,
+// and is moved in, and shrunk if it must, where they do not.
+enum class WindowRoom { OwnSize, Working };
 
-// The area for the window: the main window's, cut to the available screen area; the available
-// area when there is no main window or it stands off the screen.
+// The area for a working window: the main window's frame, cut to the available screen area;
+// the available area when there is no main window or it stands off the screen.
 QRect workingWindowArea(const QRect &mainWindow, const QRect &available);
 
-// Places window (already shown, so its frame is known) on that area, frame included: the main
-// window is the top of the chain of windows it was opened from, when that is a main window.
-void placeAsWorkingWindow(QWidget &window);
+// Where a frame goes within area: never larger than the area nor smaller than minimum (a
+// window whose smallest frame is larger than the area keeps its top left corner in it), moved
+// in by the least where it stands out.
+QRect frameWithin(const QRect &frame, const QSize &minimum, const QRect &area);
+
+// The window's frame margins: its own once the window system has put a frame around it;
+// until then those of the window it was opened from, the best estimate of the frame to come.
+// known says whether they are the window's own.
+QMargins frameMarginsOf(const QWidget &window, bool *known = nullptr);
+
+// Places window (about to be shown or shown, so its size is settled) within its screen's
+// available area, frame included. Returns whether its own frame was known: when not, call it
+// again once it is (ZezeDialog does, for every window).
+bool placeOnScreen(QWidget &window, WindowRoom room);

@@ -37,5 +37,18 @@ void ZezeDialog::showEvent(QShowEvent *event)
         // Every field made by now; those a window makes later are its own to mind.
         selectOnProgramFocus(this);
         firstShow();
+        frameKnown_ = placeOnScreen(*this, room_);
     }
+}
+
+bool ZezeDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // The window system frames the window after it was shown: the frame is known when the
+    // window is moved into it, at the latest when it is activated (a window system that draws
+    // no frame has done its work by then). Placed once more with the frame's real size.
+    if (shown_ && !frameKnown_
+        && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate))
+        frameKnown_ = placeOnScreen(*this, room_) || event->type() == QEvent::WindowActivate;
+    return handled;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WorkingWindowPlace.h"
+
 #include <QDialog>
 
 class KeyNavigator;
@@ -14,6 +16,9 @@ class KeyNavigator;
 // opener's scope ends. This is how "the window frees itself when it closes" is kept here.
 // Qt::WA_DeleteOnClose is deliberately not set: Qt would delete an object it does not own
 // (a stack object), and tests read a window's fields after it has closed.
+//
+// Every window is placed within the screen's available area when it is first shown, and once
+// more when the window system has put its frame around it (WorkingWindowPlace.h).
 class ZezeDialog : public QDialog {
     Q_OBJECT
 public:
@@ -23,13 +28,18 @@ public:
     KeyNavigator &keys() { return *keys_; }
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Runs once, the first time the window is shown: windows load what they show here, not in
     // their constructor, so that a message about a failed load has a visible window to stand on.
     virtual void firstShow() {}
+    // A working window covers the main window; set before the first show (firstShow may).
+    void setRoom(WindowRoom room) { room_ = room; }
 
 private:
     KeyNavigator *keys_;
     bool shown_ = false;
+    WindowRoom room_ = WindowRoom::OwnSize;
+    bool frameKnown_ = false;
 };

@@ -225,6 +225,12 @@ void TAdmiFM::SaveBtnClick()
         accept();
         return;
     }
+    if (ownEntryOnly_) {
+        // The id cannot be typed here: the own entry stays shown, as saved, for another change.
+        showEntry(id, UserEdit->text());
+        PassEdit->setFocus();
+        return;
+    }
     clearFields();
     viewing_ = false;  // the next entry is a new user
     AdmiEdit->setFocus();

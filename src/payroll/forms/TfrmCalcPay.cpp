@@ -407,14 +407,14 @@ void TfrmCalcPay::placeWindow()
     const int w = size.value(0).toInt(&okW), h = size.value(1).toInt(&okH);
     QWidget *frame = parentWidget() ? parentWidget()->window() : nullptr;
     if (okW && okH && w >= 400 && h >= 300) {
+        // The size left last time, over the middle of the main window; a size left on a
+        // larger screen is cut to this one when the window is shown.
         resize(w, h);
         if (frame)
             move(frame->geometry().center() - rect().center());
-    } else if (frame) {
-        // The first time: the main window's whole area, so the grid shows as many rows as fit.
-        setGeometry(frame->geometry());
     } else {
-        setWindowState(windowState() | Qt::WindowMaximized);
+        // The first time: the main window's whole area, so the grid shows as many rows as fit.
+        setRoom(WindowRoom::Working);
     }
 }
 

@@ -198,9 +198,17 @@ void TKeubYeoFM::showProgress(const QString &text, int total)
     lblDisplay_->setText(text);
     ProgressBar1->setRange(0, total);
     ProgressBar1->setValue(0);
+    // The panel makes the window taller while it shows; hidden again, the window takes back
+    // the size it had, so that no field or button stays moved.
+    if (total > 0 && PlDisplay->isHidden())
+        sizeBeforeProgress_ = size();
     PlDisplay->setVisible(total > 0);
     // No events run during an export, so the panel is placed and drawn here and now.
     layout()->activate();
+    if (total <= 0 && sizeBeforeProgress_.isValid()) {
+        resize(sizeBeforeProgress_);
+        sizeBeforeProgress_ = QSize();
+    }
     repaint();
 }
 

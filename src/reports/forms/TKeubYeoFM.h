@@ -4,6 +4,7 @@
 #include "reports/ReportPage.h"
 #include "ui/ZezeDialog.h"
 
+#include <QSize>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -73,4 +74,5 @@ private:
 
     WindowContext &ctx_;
     QLabel *lblDisplay_;
+    QSize sizeBeforeProgress_;  // while the panel shows
 };

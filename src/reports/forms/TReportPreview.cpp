@@ -7,7 +7,6 @@
 #include "ui/Prompter.h"
 #include "ui/SaveTarget.h"
 #include "ui/WindowContext.h"
-#include "ui/WorkingWindowPlace.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -98,8 +97,9 @@ TReportPreview::TReportPreview(WindowContext &ctx, Report report, QWidget *paren
     auto *main = new QVBoxLayout(this);
     main->addLayout(bar);
     main->addWidget(scroll_, 1);
-    // A first size for a window opened on its own; firstShow puts it over the main window.
+    // A first size for a window opened on its own; shown, it covers the main window.
     resize(860, 700);
+    setRoom(WindowRoom::Working);
 
     connect(btnFirst_, &QPushButton::clicked, this, [this] { firstPage(); });
     connect(btnPrior_, &QPushButton::clicked, this, [this] { priorPage(); });
@@ -127,11 +127,6 @@ TReportPreview::TReportPreview(WindowContext &ctx, Report report, QWidget *paren
         {btnFirst_, btnPrior_, btnNext_, btnLast_, btnFitWidth_, btnPrint_, btnPdf_, btnClose_});
 
     fitWidth();
-}
-
-void TReportPreview::firstShow()
-{
-    placeAsWorkingWindow(*this);
 }
 
 void TReportPreview::resizeEvent(QResizeEvent *event)

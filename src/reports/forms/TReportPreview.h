@@ -41,7 +41,6 @@ public:
     bool btnPrintClick();
 
 protected:
-    void firstShow() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -45,7 +45,7 @@ TEST_F(DailyWindowsTest, GridEditsAreCheckedKeptAndSavedInOneGo)
         f.cells->item(0, 2 + 2)->setText(QString::fromLatin1(bad));
         EXPECT_EQ(dayCell(f, 0, 2), before) << bad;
         EXPECT_EQ(prompter.messages().last(),
-                  QStringLiteral("근무일수는 0 이상의 수로 입력하세요 (소수 넷째 자리까지): ") + bad);
+                  QStringLiteral("근무일수는 0부터 99까지의 수로 입력하세요 (소수 넷째 자리까지): ") + bad);
     }
     EXPECT_FALSE(f.hasUnsavedChanges());
     f.cells->item(0, 2 + 2)->setText(QStringLiteral("0.7"));
