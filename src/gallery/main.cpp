@@ -5,6 +5,7 @@
 #include "data/DataFolder.h"
 #include "data/DisplayFormat.h"
 #include "data/TdmZeze.h"
+#include "ui/GuardedApplication.h"
 #include "ui/KoreanFont.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
@@ -51,7 +52,9 @@ int main(int argc, char **argv)
     char platform[] = "offscreen";
     char *qtArgv[] = {argv[0], platformOption, platform, nullptr};
     int qtArgc = 3;
-    QApplication app(qtArgc, qtArgv);
+    // A failure inside a window is written out and fails the run, the windows after it
+    // still drawn.
+    GuardedApplication app(qtArgc, qtArgv);
     applyKoreanFont(app);
     setKoreanLocale();
 
@@ -80,5 +83,5 @@ int main(int argc, char **argv)
         printOut(file);
     for (const QString &name : failed)
         printErr(name + QStringLiteral(" 그림을 저장할 수 없습니다."));
-    return failed.isEmpty() ? 0 : 1;
+    return failed.isEmpty() && app.caught() == 0 ? 0 : 1;
 }

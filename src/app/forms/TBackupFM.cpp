@@ -145,8 +145,8 @@ void TBackupFM::BitBtn1Click()
         ctx_.prompter.inform(this, refused.message);
         return;
     }
-    if (!ctx_.prompter.ask(this, QStringLiteral("백업 확인"),
-                           QStringLiteral("정말로 자료를 백업 하시겠습니까?")))
+    if (!ctx_.prompter.askDestructive(this, QStringLiteral("백업 확인"),
+                                      QStringLiteral("정말로 자료를 백업 하시겠습니까?")))
         return;
     const QString folder = EdDirectory->text().trimmed();
     DisplayPL->show();
@@ -166,8 +166,8 @@ void TBackupFM::BitBtn2Click()
         ctx_.prompter.inform(this, refused.message);
         return;
     }
-    if (!ctx_.prompter.ask(this, QStringLiteral("복구 확인"),
-                           QStringLiteral("정말로 자료를 복구 하시겠습니까?")))
+    if (!ctx_.prompter.askDestructive(this, QStringLiteral("복구 확인"),
+                                      QStringLiteral("정말로 자료를 복구 하시겠습니까?")))
         return;
     DisplayPL->show();
     QApplication::processEvents();

@@ -239,10 +239,9 @@ std::optional<QString> TKeubYeoFM::chooseWorkbookFile(const QString &payMonth)
     if (info.exists()) {
         if (!info.isFile())
             return refuse(QStringLiteral("일반 파일이 아니어서 바꿀 수 없습니다."));
-        if (!ctx_.prompter.ask(this, QStringLiteral("엑셀변환"),
-                               QStringLiteral("%1 파일이 이미 있습니다.\r바꾸시겠습니까?")
-                                   .arg(QDir::toNativeSeparators(chosen)),
-                               true))
+        if (!ctx_.prompter.askDestructive(this, QStringLiteral("엑셀변환"),
+                                          QStringLiteral("%1 파일이 이미 있습니다.\r바꾸시겠습니까?")
+                                              .arg(QDir::toNativeSeparators(chosen))))
             return std::nullopt;
     }
     return file;
@@ -295,7 +294,7 @@ void TKeubYeoFM::BtnPictureClick()
                                                 "지우고 새로 만드시겠습니까?")
                                      .arg(shown, PayslipPictures::fileName(payMonth, 1).left(8),
                                           QString::number(earlier->size()));
-        if (!ctx_.prompter.ask(this, QStringLiteral("JPG 변환"), question, true))
+        if (!ctx_.prompter.askDestructive(this, QStringLiteral("JPG 변환"), question))
             return;
         if (!PayslipPictures::removeSet(folder, payMonth, &error)) {
             ctx_.prompter.inform(this, error);
