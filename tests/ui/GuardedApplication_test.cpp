@@ -34,7 +34,7 @@ protected:
         window.setLayout(new QVBoxLayout);
         for (QPushButton *b : {failing, next})
             window.layout()->addWidget(b);
-        connect(next, &QPushButton::clicked, [this] { ++nextPressed; });
+        QObject::connect(next, &QPushButton::clicked, [this] { ++nextPressed; });
         window.show();
     }
     void TearDown() override { guard().setPrompter(kept_); }
@@ -80,7 +80,8 @@ TEST_F(GuardedApplicationTest, AnExceptionFromASlotIsToldInKoreanAndTheProgramGo
         prompter.clear();
         nextPressed = 0;
         const int before = guard().caught();
-        const QMetaObject::Connection slot = connect(failing, &QPushButton::clicked, c.fail);
+        const QMetaObject::Connection slot =
+            QObject::connect(failing, &QPushButton::clicked, c.fail);
 
         press(failing);
         EXPECT_EQ(prompter.messages(), QStringList{GuardedApplication::failureText(c.told)});
@@ -89,7 +90,7 @@ TEST_F(GuardedApplicationTest, AnExceptionFromASlotIsToldInKoreanAndTheProgramGo
         EXPECT_TRUE(window.isVisible());
         press(next);
         EXPECT_EQ(nextPressed, 1);
-        disconnect(slot);
+        QObject::disconnect(slot);
     }
     EXPECT_EQ(GuardedApplication::failureText(QStringLiteral("X")),
               QStringLiteral("처리 중 오류가 발생하였습니다: X\r작업은 취소되었고 프로그램은 계속됩니다."));
@@ -111,7 +112,7 @@ TEST_F(GuardedApplicationTest, AFailureWhileTheMessageIsShownIsNotToldTwiceNorFa
     };
     NestingPrompter nesting;
     guard().setPrompter(&nesting);
-    connect(failing, &QPushButton::clicked, [] { throw MoneyOverflow(); });
+    QObject::connect(failing, &QPushButton::clicked, [] { throw MoneyOverflow(); });
     nesting.whileShown = [this] {
         press(failing);  // fails again inside the message's loop
         throw std::runtime_error("the message box could not be shown");

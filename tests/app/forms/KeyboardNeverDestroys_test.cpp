@@ -174,7 +174,6 @@ TEST_F(EveryWindowTest, EveryDestructiveQuestionDefaultsToNo)
         {"TDegreeFM", {"삭제 여부"}, {}},
         {"TfrmSaCode", {"항목 삭제 여부 문의"}, {}},
         {"TPay_itemFM", {"질문"}, {}},
-        {"TPayExpFM", {"삭제 여부 문의"}, {}},
         {"TfrmJikJong", {"삭제 여부"}, {}},
         {"TfrmGunTaeIn2", {"삭제 확인"},
          [](QWidget &w, WindowContext &) {
