@@ -71,7 +71,9 @@ EntryCheck checkEntry(const EmployeeSaveEntry &entry, const QString &gibonText, 
         return EntryCheck::NoGibon;
     if (famText.trimmed().isEmpty() || famText.trimmed() == QLatin1String("0"))
         return EntryCheck::NoFamily;
-    if (famNo(r.GongFamNo, r.ChildFamNo) > kMaxCount)
+    // A count past its own limit is refused by its field's check, which names it.
+    if (r.GongFamNo <= kMaxCount && r.ChildFamNo <= kMaxCount
+        && famNo(r.GongFamNo, r.ChildFamNo) > kMaxCount)
         return EntryCheck::FamilyTooLarge;
     return EntryCheck::Ok;
 }
