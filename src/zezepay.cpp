@@ -10,6 +10,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
+#include "ui/GuardedApplication.h"
 #include "ui/KoreanFont.h"
 #include "ui/QtKorean.h"
 #include "app/forms/ProgramWindows.h"
@@ -20,7 +21,7 @@ int main(int argc, char **argv)
 {
     // Only the program's name is handed on: the program takes no arguments.
     int qtArgc = argc > 0 ? 1 : 0;
-    QApplication app(qtArgc, argv);
+    GuardedApplication app(qtArgc, argv);
 
     // The lock records the program's name, which tells a live holder from a reused process id.
     Startup::InstanceLock instance;
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     applyKoreanFont(app);
 
     MessageBoxPrompter prompter;
+    app.setPrompter(&prompter);  // a failure inside a window is told, and the program goes on
     if (!single) {
         if (instance.problem().isEmpty())
             return 0;  // another copy of this user is running

@@ -5,6 +5,7 @@
 #include "data/DataFolder.h"
 #include "data/DisplayFormat.h"
 #include "data/TdmZeze.h"
+#include "ui/GuardedApplication.h"
 #include "ui/KoreanFont.h"
 #include "ui/QtKorean.h"
 #include "ui/ModalRunner.h"
@@ -64,7 +65,9 @@ int main(int argc, char **argv)
     QByteArray platform = "offscreen:configfile=" + QFile::encodeName(screenConfig.fileName());
     char *qtArgv[] = {argv[0], platformOption, platform.data(), nullptr};
     int qtArgc = 3;
-    QApplication app(qtArgc, qtArgv);
+    // A failure inside a window is written out and fails the run, the windows after it
+    // still drawn.
+    GuardedApplication app(qtArgc, qtArgv);
     applyKoreanFont(app);
     setKoreanLocale();
     // The pictures are still drawn; only Qt's own texts in them would be English.
@@ -96,5 +99,5 @@ int main(int argc, char **argv)
         printOut(file);
     for (const QString &name : failed)
         printErr(name + QStringLiteral(" 그림을 저장할 수 없습니다."));
-    return failed.isEmpty() ? 0 : 1;
+    return failed.isEmpty() && app.caught() == 0 ? 0 : 1;
 }

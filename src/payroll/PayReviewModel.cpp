@@ -2,6 +2,7 @@
 
 #include "data/DisplayFormat.h"
 #include "data/Money.h"
+#include "data/MoneyLimit.h"
 #include "payroll/PayReviewSession.h"
 
 #include <QDate>
@@ -19,7 +20,9 @@ bool isBlank(const QVariant &v)
 }
 
 // A whole number as typed: digits, an optional minus, thousands separators where they belong.
-std::optional<qint64> wholeNumber(const QString &text, bool negativeAllowed)
+// A number past what the money type holds gives nothing and sets *tooLarge.
+std::optional<qint64> wholeNumber(const QString &text, bool negativeAllowed,
+                                  bool *tooLarge = nullptr)
 {
     static const QRegularExpression form(
         QStringLiteral("^(-?)([0-9]{1,3}(,[0-9]{3})+|[0-9]+)$"));
@@ -28,9 +31,16 @@ std::optional<qint64> wholeNumber(const QString &text, bool negativeAllowed)
         return std::nullopt;
     QString digits = m.captured(2);
     digits.remove(QLatin1Char(','));
-    if (digits.size() > 15)  // past any amount the money type can add up
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    // Compared before converting, so nothing wraps around: 16 digits never fit.
+    bool ok = digits.size() <= 15;
+    const qint64 v = ok ? digits.toLongLong(&ok) : 0;
+    if (!ok || v > kMaxMoneyWon) {
+        if (tooLarge)
+            *tooLarge = true;
         return std::nullopt;
-    const qint64 v = digits.toLongLong();
+    }
     return m.captured(1).isEmpty() ? v : -v;
 }
 
@@ -147,9 +157,10 @@ PayReviewModel::Typed PayReviewModel::typedValue(const QModelIndex &index,
     // Amounts: an emptied cell is an empty amount, which every total counts as 0.
     if (text.trimmed().isEmpty())
         return {QVariant(), {}};
-    const auto n = wholeNumber(text, true);
+    bool tooLarge = false;
+    const auto n = wholeNumber(text, true, &tooLarge);
     if (!n)
-        return {{}, kMoneyRefused};
+        return {{}, tooLarge ? moneyLimitRefusal() : kMoneyRefused};
     return {Money::won(*n).toSql(), {}};
 }
 

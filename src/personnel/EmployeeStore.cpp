@@ -1,6 +1,7 @@
 #include "personnel/EmployeeStore.h"
 
 #include "data/CheckedValues.h"
+#include "data/DataValueError.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "data/ItemFlags.h"
@@ -70,6 +71,10 @@ EntryCheck checkEntry(const EmployeeSaveEntry &entry, const QString &gibonText, 
         return EntryCheck::NoGibon;
     if (famText.trimmed().isEmpty() || famText.trimmed() == QLatin1String("0"))
         return EntryCheck::NoFamily;
+    // A count past its own limit is refused by its field's check, which names it.
+    if (r.GongFamNo <= kMaxCount && r.ChildFamNo <= kMaxCount
+        && famNo(r.GongFamNo, r.ChildFamNo) > kMaxCount)
+        return EntryCheck::FamilyTooLarge;
     return EntryCheck::Ok;
 }
 
@@ -83,6 +88,10 @@ QString checkMessage(EntryCheck check)
     case EntryCheck::NoGibon: return QStringLiteral("기본급을 입력하세요.");
     case EntryCheck::NoFamily:
         return QStringLiteral("본인을 포함한 공제대상 가족수를 입력하세요.");
+    case EntryCheck::FamilyTooLarge:
+        return QStringLiteral("공제대상 가족수와 20세이하 자녀수로 계산한 가족수가 %1명을 넘습니다.\r"
+                              "급여 계산에 쓰는 가족수는 %1명까지입니다.")
+            .arg(kMaxCount);
     case EntryCheck::Ok: break;
     }
     return {};
@@ -171,6 +180,8 @@ EmployeeStore::SaveResult EmployeeStore::save(
     const EmployeeSaveEntry &entry, const std::function<bool(const QString &storedName)> &askOverwrite)
 {
     const QString empNo = text(entry.fields.EmpNo);
+    if (famNo(entry.fields.GongFamNo, entry.fields.ChildFamNo) > kMaxCount)
+        throw DataValueError(checkMessage(EntryCheck::FamilyTooLarge));
     // Whatever transaction is open ends here, as the registration has always done.
     const auto rollback = [this] {
         if (dm_.inTransaction())

@@ -34,7 +34,9 @@ struct EmployeeSaveEntry {
 };
 
 // The checks of a save, in the order they run.
-enum class EntryCheck { Ok, NoName, NoEmpNo, NoInDate, NoJob, NoGibon, NoFamily };
+// FamilyTooLarge: the family count the counts make (famNo) is past what the payroll reads
+// (kMaxCount), which would stop the whole month's run at this employee.
+enum class EntryCheck { Ok, NoName, NoEmpNo, NoInDate, NoJob, NoGibon, NoFamily, FamilyTooLarge };
 // gibonText and famText are what the base-pay and dependants fields hold as text.
 EntryCheck checkEntry(const EmployeeSaveEntry &entry, const QString &gibonText,
                       const QString &famText);
@@ -70,7 +72,8 @@ public:
     // step code when a line is chosen, the photo pic/<EmpNo>.jpg (stored relative to the
     // program folder) when it was changed, and the flag of each listed item. Joins an open
     // transaction or begins one, and at its end commits, or rolls back on a refusal or a
-    // failure, whatever transaction is open; a failure throws DbError.
+    // failure, whatever transaction is open; a failure throws DbError. Counts past what the
+    // payroll reads (checkEntry's FamilyTooLarge) throw DataValueError and write nothing.
     SaveResult save(const EmployeeSaveEntry &entry,
                     const std::function<bool(const QString &storedName)> &askOverwrite);
 

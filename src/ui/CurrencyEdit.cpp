@@ -1,27 +1,38 @@
 #include "ui/CurrencyEdit.h"
 
 #include "data/DisplayFormat.h"
+#include "data/MoneyLimit.h"
 #include "ui/PlainAmount.h"
 
 #include <QFocusEvent>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <QValidator>
 
 namespace {
 
 // Lets through only what the field's typedValue takes, so nothing past the money type's
-// range or the field's maximum is typed or pasted.
+// range or the field's maximum is typed or pasted; the field is told why, for the operator.
 class AmountValidator : public QValidator {
 public:
     explicit AmountValidator(CurrencyEdit *field) : QValidator(field), field_(field) {}
     State validate(QString &input, int &) const override
     {
-        return field_->typedValue(input) ? Acceptable : Invalid;
+        if (field_->typedValue(input))
+            return Acceptable;
+        field_->noteRefusal(field_->rangeRefusal(input));
+        return Invalid;
     }
 
 private:
-    const CurrencyEdit *field_;
+    CurrencyEdit *field_;
 };
+
+const QRegularExpression &amountShape()
+{
+    static const QRegularExpression shape(QStringLiteral("^-?[0-9,]*$"));
+    return shape;
+}
 
 }  // namespace
 
@@ -35,6 +46,7 @@ CurrencyEdit::CurrencyEdit(const QString &displayFormat, QWidget *parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     updateValidator();
     connect(this, &QLineEdit::textEdited, this, &CurrencyEdit::takeTyped);
+    connect(this, &QLineEdit::inputRejected, this, &CurrencyEdit::tellRefusal);
     refresh();
 }
 
@@ -77,11 +89,42 @@ void CurrencyEdit::setMaximum(qint64 won)
     maximum_ = won;
 }
 
+QString CurrencyEdit::rangeRefusal(const QString &text) const
+{
+    QString t = text.trimmed();
+    if (!amountShape().match(t).hasMatch() || (!allowNegative_ && t.startsWith(QLatin1Char('-'))))
+        return {};
+    t.remove(QLatin1Char(','));
+    if (t.isEmpty() || t == QLatin1String("-"))
+        return {};
+    const auto parsed = parsePlainAmount(t);
+    if (!parsed)
+        return moneyLimitRefusal();
+    if (maximum_ && parsed->wholeWon() > *maximum_)
+        return QStringLiteral("이 칸에는 %1까지 입력할 수 있습니다.").arg(*maximum_);
+    return {};
+}
+
+void CurrencyEdit::noteRefusal(const QString &why)
+{
+    refusal_ = why;
+}
+
+void CurrencyEdit::tellRefusal()
+{
+    if (refusal_.isEmpty())
+        return;  // a letter or a second minus: the key is simply not taken
+    const QString why = refusal_;
+    refusal_.clear();
+    // Said beside the field without a box to dismiss: the operator goes on typing.
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);
+    emit refused(why);
+}
+
 std::optional<Money> CurrencyEdit::typedValue(const QString &text) const
 {
-    static const QRegularExpression shape(QStringLiteral("^-?[0-9,]*$"));
     QString t = text.trimmed();
-    if (!shape.match(t).hasMatch() || (!allowNegative_ && t.startsWith(QLatin1Char('-'))))
+    if (!amountShape().match(t).hasMatch() || (!allowNegative_ && t.startsWith(QLatin1Char('-'))))
         return std::nullopt;
     t.remove(QLatin1Char(','));
     if (t.isEmpty() || t == QLatin1String("-"))

@@ -14,8 +14,8 @@ class QValidator;
 // shows the plain digits for typing. Only digits (and a leading "-" when negatives are allowed)
 // can be typed; thousands separators that are pasted in are ignored. A number past what the
 // money type holds, or past the field's maximum, is not taken: the keystroke or paste is
-// refused and the field keeps what it had. Counts and rates shown as whole numbers ("##",
-// "##0") use the same field.
+// refused, the field keeps what it had, and the limit is said beside the field (refused).
+// Counts and rates shown as whole numbers ("##", "##0") use the same field.
 class CurrencyEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -36,6 +36,10 @@ public:
     std::optional<qint64> maximum() const { return maximum_; }
     // The value a typed text stands for, nullopt when the field refuses it. "" and "-" are 0.
     std::optional<Money> typedValue(const QString &text) const;
+    // Why a number is refused for its size, naming the limit; empty for any other text.
+    QString rangeRefusal(const QString &text) const;
+    // The validator's reason for the keystroke it is refusing.
+    void noteRefusal(const QString &why);
 
     // What the field shows when it does not have the focus.
     QString displayedText() const;
@@ -43,6 +47,8 @@ public:
 signals:
     // Typed by the operator or set by setValue.
     void valueChanged(Money value);
+    // A typed or pasted number was refused for its size; why names the limit.
+    void refused(const QString &why);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -50,11 +56,13 @@ protected:
 
 private:
     void takeTyped(const QString &text);
+    void tellRefusal();
     void refresh();
     QString editingText() const;
     void updateValidator();
 
     QValidator *validator_ = nullptr;
+    QString refusal_;
     std::optional<qint64> maximum_;
     Money value_;
     QString format_ = QStringLiteral("#,##0");

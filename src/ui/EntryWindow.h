@@ -104,7 +104,7 @@ protected:
         if (listed.isEmpty() || i < 0 || i >= listed.size())
             return false;
         const Row row = listed[i];  // a copy: the reload below replaces the list
-        if (!ctx_.prompter.ask(this, caption, question(row)))
+        if (!ctx_.prompter.askDestructive(this, caption, question(row)))
             return false;
         if (!writeOrReport(failed, [&] { remove(row); }))
             return false;

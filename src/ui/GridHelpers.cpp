@@ -1,6 +1,7 @@
 #include "ui/GridHelpers.h"
 
 #include "data/DisplayFormat.h"
+#include "data/MoneyLimit.h"
 #include "ui/PlainAmount.h"
 #include "ui/Prompter.h"
 
@@ -84,12 +85,18 @@ void MoneyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     // The message box takes the focus from the editor, which commits it once more.
     if (telling_)
         return;
-    const auto amount = typedAmount(static_cast<QLineEdit *>(editor)->text());
+    const QString text = static_cast<QLineEdit *>(editor)->text();
+    const auto amount = typedAmount(text);
     if (!amount) {
         telling_ = true;
+        // The same text with every digit 0 is taken: only its size was refused.
+        static const QRegularExpression digit(QStringLiteral("[1-9]"));
+        const bool pastLimit = typedAmount(QString(text).replace(digit, QStringLiteral("0")))
+                                   .has_value();
         prompter_.inform(editor->window(),
-                         fraction_ ? QStringLiteral("숫자를 바르게 입력하세요. (소수점 이하 4자리까지)")
-                                   : QStringLiteral("금액을 숫자로만 바르게 입력하세요."));
+                         pastLimit ? moneyLimitRefusal()
+                         : fraction_ ? QStringLiteral("숫자를 바르게 입력하세요. (소수점 이하 4자리까지)")
+                                     : QStringLiteral("금액을 숫자로만 바르게 입력하세요."));
         telling_ = false;
         return;
     }

@@ -1,5 +1,7 @@
 #include "ui/KeyNavigator.h"
 
+#include "ui/ButtonRoles.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
@@ -112,7 +114,17 @@ bool KeyNavigator::focusPrevious()
 
 bool KeyNavigator::moveFocus(bool next)
 {
-    return FocusChain::move(window_, next);
+    // A destructive button is passed over: one Enter too many must not land on "삭제" and
+    // the next press it. The chain wraps, so the walk stops when it comes round again.
+    QWidget *start = window_->focusWidget();
+    bool moved = FocusChain::move(window_, next);
+    for (int steps = 0; moved && steps < 1000 && isDestructiveButton(window_->focusWidget());
+         ++steps) {
+        moved = FocusChain::move(window_, next);
+        if (window_->focusWidget() == start)
+            break;
+    }
+    return moved;
 }
 
 bool KeyNavigator::eventFilter(QObject *watched, QEvent *event)
@@ -175,6 +187,12 @@ bool KeyNavigator::handleKey(QWidget *target, QKeyEvent *event)
     case Qt::Key_Return:
         if (inCellEditor(target) || isMultiLine(target) || isMultiLine(target->parentWidget()))
             return false;
+        // Enter on a save button saves where it stands instead of walking on.
+        if (isSaveButton(target)) {
+            if (target->isEnabled())
+                static_cast<QAbstractButton *>(target)->click();
+            return true;
+        }
         moveFocus(true);
         return true;
     case Qt::Key_Escape:

@@ -16,9 +16,12 @@ class QWidget;
 
 // The keys every window shares. The window sees each key before the focused control does:
 //   Enter      moves the focus to the next control in tab order, from a focused button too
-//              (it is not pressed: pressOnEnter names the buttons a window lets Enter press);
-//              the Enter character never reaches the control;
+//              (it is not pressed: pressOnEnter names the buttons a window lets Enter press),
+//              but on a save button it saves (ButtonRoles.h); the Enter character never
+//              reaches the control;
 //   Esc        moves the focus to the previous control;
+//              both walks pass over destructive buttons (ButtonRoles.h): "삭제" is reached by
+//              Tab or the mouse only, never by one Enter too many;
 //   Up/Down    move between the controls named by setArrowFields, if any;
 //   F-keys     and any other key run what the window registered with onKey.
 // A window overrides a key in one field with onKey(field, key, ...) / onEnter / onEscape

@@ -16,6 +16,13 @@ public:
     // A Yes/No question; true for "예". defaultNo makes "아니오" the default button.
     virtual bool ask(QWidget *parent, const QString &caption, const QString &text,
                      bool defaultNo = false) = 0;
+    // A question whose "예" deletes, replaces, initialises, restores or closes a month: "아니오"
+    // is always its default, so an Enter pressed once too often destroys nothing. Every such
+    // question is asked here, never through ask.
+    bool askDestructive(QWidget *parent, const QString &caption, const QString &text)
+    {
+        return ask(parent, caption, text, true);
+    }
 };
 
 // The program's prompter: a modal QMessageBox with the buttons "확인", "예" and "아니오".

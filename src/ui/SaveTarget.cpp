@@ -23,9 +23,9 @@ std::optional<QString> saveTarget(WindowContext &ctx, QWidget *parent, const QSt
                                         .arg(shown, outputKindName(kind)));
         return std::nullopt;
     }
-    if (!ctx.prompter.ask(parent, QStringLiteral("파일 바꾸기"),
-                          QStringLiteral("%1 파일이 이미 있습니다.\r바꾸시겠습니까?").arg(shown),
-                          true))
+    if (!ctx.prompter.askDestructive(parent, QStringLiteral("파일 바꾸기"),
+                                     QStringLiteral("%1 파일이 이미 있습니다.\r바꾸시겠습니까?")
+                                         .arg(shown)))
         return std::nullopt;
     return c.path;
 }

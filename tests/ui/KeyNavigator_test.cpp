@@ -101,6 +101,8 @@ TEST(KeyNavigator, EnterIsNeverTypedAndEscDoesNotCloseTheWindow)
 TEST(KeyNavigator, EnterOnAFocusedButtonMovesOnWithoutPressingIt)
 {
     EntryWindow w;
+    // A button that neither saves nor destroys (Enter on 저장 saves: ButtonRoles_test).
+    w.btnSave->setText(QStringLiteral("조회(F2)"));
     w.focusOn(w.btnSave);
     pressKeyIn(&w, Qt::Key_Return);
     EXPECT_EQ(w.saveClicks, 0);

@@ -46,8 +46,8 @@ bool runLogin(WindowContext &ctx, QWidget *parent)
 
 void runClearPasswords(WindowContext &ctx, QWidget *parent)
 {
-    if (!ctx.prompter.ask(parent, QStringLiteral("질문"),
-                          QStringLiteral("정말로 모든 암호를 해제 하시겠습니까?")))
+    if (!ctx.prompter.askDestructive(parent, QStringLiteral("질문"),
+                                     QStringLiteral("정말로 모든 암호를 해제 하시겠습니까?")))
         return;
     try {
         UserStore(ctx.dm).clearAll();

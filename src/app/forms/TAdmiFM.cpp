@@ -94,9 +94,10 @@ TAdmiFM::TAdmiFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ctx_
         edit->installEventFilter(this);
     keys().setArrowFields({AdmiEdit, PassEdit, PassEdit2, UserEdit});
     keys().onEnter(PassEdit2, [this] { PassEdit2Enter(); });
-    // Enter in the last field goes to "저장", where Enter then saves.
+    // Enter in the last field goes to "저장", where Enter then saves; Enter on any of the
+    // three buttons presses it.
     keys().onEnter(UserEdit, [this] { SaveBtn->setFocus(); });
-    keys().pressOnEnter({SaveBtn});
+    keys().pressOnEnter({OkBtn, SaveBtn, CloseBtn});
 
     connect(OkBtn, &QPushButton::clicked, this, &TAdmiFM::OkBtnClick);
     connect(SaveBtn, &QPushButton::clicked, this, &TAdmiFM::SaveBtnClick);
@@ -197,10 +198,10 @@ void TAdmiFM::SaveBtnClick()
         } else if (store.count() == 0) {
             ctx_.session.editKind = kAdministrator;
         } else if (const auto row = store.find(id); row && row->isAdministrator()) {
-            if (!ctx_.prompter.ask(
+            if (!ctx_.prompter.askDestructive(
                     this, QStringLiteral("관리자 아이디 갱신여부 문의"),
                     QStringLiteral("입력하신 아이디는 현재 관리자의 아이디입니다. 아이디는 같을수가 "
-                                   "없습니다.\r관리자의 아이디를 입력하신 데로 바꾸시겠습니까?")))
+                                              "없습니다.\r관리자의 아이디를 입력하신 데로 바꾸시겠습니까?")))
                 return;
             ctx_.session.editKind = kAdministrator;
         }

@@ -150,8 +150,8 @@ void TBackupFM::BitBtn1Click()
     // Refused before the question: the folder may not lie among the workplace's own files.
     if (!folder.isEmpty() && !saveTarget(ctx_, this, folder, OutputKind::BackupFolder))
         return;
-    if (!ctx_.prompter.ask(this, QStringLiteral("백업 확인"),
-                           QStringLiteral("정말로 자료를 백업 하시겠습니까?")))
+    if (!ctx_.prompter.askDestructive(this, QStringLiteral("백업 확인"),
+                                      QStringLiteral("정말로 자료를 백업 하시겠습니까?")))
         return;
     DisplayPL->show();
     QApplication::processEvents();  // the panel shows before the copy holds the window
@@ -170,8 +170,8 @@ void TBackupFM::BitBtn2Click()
         ctx_.prompter.inform(this, refused.message);
         return;
     }
-    if (!ctx_.prompter.ask(this, QStringLiteral("복구 확인"),
-                           QStringLiteral("정말로 자료를 복구 하시겠습니까?")))
+    if (!ctx_.prompter.askDestructive(this, QStringLiteral("복구 확인"),
+                                      QStringLiteral("정말로 자료를 복구 하시겠습니까?")))
         return;
     DisplayPL->show();
     QApplication::processEvents();

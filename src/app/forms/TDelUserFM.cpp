@@ -106,8 +106,8 @@ void TDelUserFM::IdEditChange()
 
 void TDelUserFM::OkBtnClick()
 {
-    if (!ctx_.prompter.ask(this, QStringLiteral("질문"),
-                           QStringLiteral("지금 선택한 사용자를 삭제 하시겠습니까?")))
+    if (!ctx_.prompter.askDestructive(this, QStringLiteral("질문"),
+                                      QStringLiteral("지금 선택한 사용자를 삭제 하시겠습니까?")))
         return;
     const int row = UserGrid->currentRow();
     if (UserGrid->rowCount() == 0 || row < 0) {

@@ -347,10 +347,9 @@ void TZeze_PayFM::mnInitClick()
         ctx_.prompter.inform(this, QStringLiteral("관리자 모드로 로그온 하세요."));
         return;
     }
-    if (!ctx_.prompter.ask(this, QStringLiteral("데이터 초기화"),
-                           QStringLiteral("데이터 내용을 모두 지웁니다. 삭제후에는 복구할 수 없습니다.\r"
-                                          "그래도 삭제하시겠습니까?"),
-                           true))
+    if (!ctx_.prompter.askDestructive(this, QStringLiteral("데이터 초기화"),
+                                      QStringLiteral("데이터 내용을 모두 지웁니다. 삭제후에는 복구할 수 없습니다.\r"
+                                                     "그래도 삭제하시겠습니까?")))
         return;
     const CareResult r = DataInitialisation::run(ctx_.dm);
     if (r.ok)

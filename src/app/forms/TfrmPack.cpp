@@ -5,6 +5,7 @@
 #include "datacare/CareMessages.h"
 #include "datacare/Compaction.h"
 #include "ui/EntryWindowParts.h"
+#include "ui/KeyNavigator.h"
 #include "ui/WindowContext.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ TfrmPack::TfrmPack(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ct
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);  // notes to read: the focus starts on "실 행"
     Memo1->setPlainText(QStringLiteral(
         " 0. 프로그램의 속도가 느려지거나 프로그램의 실행시 아무런 이유없이\n"
         "     에러가 발생할 경우 한번씩 실행시켜 주십시요.\n\n"
@@ -56,6 +58,8 @@ TfrmPack::TfrmPack(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ct
 
     bindButton(this, btnExe, Qt::Key_F2, [this] { btnExeClick(); });
     bindButton(this, btnClose, Qt::Key_F9, [this] { btnCloseClick(); });
+    // The window's only controls besides the notes: Enter presses the focused one.
+    keys().pressOnEnter({btnExe, btnClose});
 }
 
 TfrmPack::~TfrmPack() = default;

@@ -170,8 +170,8 @@ void CodeListWindow::btnSaveClick()
 
 void CodeListWindow::btnDelClick()
 {
-    if (!ctx_.prompter.ask(this, QStringLiteral("삭제 여부"),
-                           QStringLiteral("지금 선택한 항목을 삭제 하시겠습니까?")))
+    if (!ctx_.prompter.askDestructive(this, QStringLiteral("삭제 여부"),
+                                      QStringLiteral("지금 선택한 항목을 삭제 하시겠습니까?")))
         return;
     const auto selected = currentCodeRow(grid_);
     if (!selected) {

@@ -193,9 +193,9 @@ void TfrmSaCode::btnDelClick()
     if (!selected)
         return;
     const int row = current().grid->currentRow();
-    if (ctx_.prompter.ask(this, QStringLiteral("항목 삭제 여부 문의"),
-                          selected->name + QStringLiteral(" 항목을 삭제하시겠습니까?\r"
-                                                "삭제 이후에는 복구할 수 없습니다."))) {
+    if (ctx_.prompter.askDestructive(this, QStringLiteral("항목 삭제 여부 문의"),
+                                     selected->name + QStringLiteral(" 항목을 삭제하시겠습니까?\r"
+                                                           "삭제 이후에는 복구할 수 없습니다."))) {
         try {
             store_.remove(group_, selected->code);
             loadGrid({}, row);

@@ -203,8 +203,8 @@ void TfrmGunTaeIn2::deleteCurrentRow()
     const int row = dbGrid1->currentIndex().row();
     if (!loaded_ || row < 0 || row >= rows_.size())
         return;
-    if (!ctx_.prompter.ask(this, QStringLiteral("삭제 확인"),
-                           rows_[row].EmpName + QStringLiteral("의 근태를 삭제하시겠습니까?"), true))
+    if (!ctx_.prompter.askDestructive(this, QStringLiteral("삭제 확인"),
+                                      rows_[row].EmpName + QStringLiteral("의 근태를 삭제하시겠습니까?")))
         return;
     rows_.removeAt(row);
     dirty_ = true;

@@ -153,8 +153,8 @@ void TPayExpFM::btnDelClick()
         return;
     }
     const ItemSlot s = *item;
-    if (ctx_.prompter.ask(this, QStringLiteral("삭제 여부 문의"),
-                          s.SuGongName + QStringLiteral("항목을 삭제 하시겠습니까?")))
+    if (ctx_.prompter.askDestructive(this, QStringLiteral("삭제 여부 문의"),
+                                     s.SuGongName + QStringLiteral("항목을 삭제 하시겠습니까?")))
         deleteItem(s);
     ClearItemFields();
     code_->setCurrentIndex(-1);

@@ -256,8 +256,8 @@ void TPay_itemFM::btnDelClick()
         return;
     }
     const ItemSlot s = *item;
-    if (!ctx_.prompter.ask(this, QStringLiteral("질문"),
-                           s.SuGongName + QStringLiteral("항목을 삭제 하시겠습니까?")))
+    if (!ctx_.prompter.askDestructive(this, QStringLiteral("질문"),
+                                      s.SuGongName + QStringLiteral("항목을 삭제 하시겠습니까?")))
         return;
     deleteItem(s);
     ClearItemFields();

@@ -526,7 +526,8 @@ void TfrmCalcPay::btnCalcClick()
     if (e.year > 0 && e.month > 0 && !closedMonths_.contains(e.calcMonth())) {
         try {
             if (monthHasPayRows(ctx_.dm, e.calcMonth())) {
-                if (!ctx_.prompter.ask(this, kReplaceCaption, replaceQuestion(e.year, e.month), true))
+                if (!ctx_.prompter.askDestructive(this, kReplaceCaption,
+                                                  replaceQuestion(e.year, e.month)))
                     return;
                 e.replace = true;
             }
@@ -813,10 +814,9 @@ void TfrmCalcPay::deleteCurrentRow()
     }
     if (!review_->isEditable())
         return;
-    if (!ctx_.prompter.ask(this, QStringLiteral("삭제 확인"),
-                           review_->row(row).value(QStringLiteral("EmpName")).toString() +
-                               QStringLiteral(" 사원의 급여 자료를 삭제하시겠습니까?"),
-                           true))
+    if (!ctx_.prompter.askDestructive(this, QStringLiteral("삭제 확인"),
+                                      review_->row(row).value(QStringLiteral("EmpName")).toString() +
+                                          QStringLiteral(" 사원의 급여 자료를 삭제하시겠습니까?")))
         return;
     // Removing the row moves the current cell; the row it leaves no longer exists.
     QSignalBlocker block(dbGrid1->selectionModel());

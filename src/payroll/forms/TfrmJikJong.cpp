@@ -315,8 +315,8 @@ void TfrmJikJong::btnDelClick()
 {
     if (!btnDel_->isEnabled())
         return;
-    if (!ctx_.prompter.ask(this, QStringLiteral("삭제 여부"),
-                           QStringLiteral("정말로 삭제하시겠습니까?")))
+    if (!ctx_.prompter.askDestructive(this, QStringLiteral("삭제 여부"),
+                                      QStringLiteral("정말로 삭제하시겠습니까?")))
         return;
     const QString code = currentRowCode();
     if (code.isEmpty())

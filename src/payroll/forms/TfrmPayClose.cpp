@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TfrmPayClose::TfrmPayClose(WindowContext &, const QStringList &open, const QStringList &closed,
                            QWidget *parent)
     : ZezeDialog(parent)
@@ -27,6 +29,10 @@ TfrmPayClose::TfrmPayClose(WindowContext &, const QStringList &open, const QStri
     }
     lstOpen->addItems(open);
     lstClosed->addItems(closed);
+    // The first month still open, the next to close, is chosen at once, so ">" moves it; the
+    // last closed month likewise for "<".
+    selectCurrent(lstOpen, 0);
+    selectCurrent(lstClosed, lstClosed->count() - 1);
 
     const auto button = [this](const char *name, const QString &text) {
         auto *b = new QPushButton(text, this);
@@ -94,8 +100,17 @@ QStringList TfrmPayClose::items(const QListWidget *list)
     return out;
 }
 
+void TfrmPayClose::selectCurrent(QListWidget *list, int row)
+{
+    if (list->count() == 0)
+        return;
+    list->setCurrentRow(std::clamp(row, 0, list->count() - 1),
+                        QItemSelectionModel::ClearAndSelect);
+}
+
 void TfrmPayClose::move(QListWidget *from, QListWidget *to, const QStringList &months)
 {
+    const int at = from->currentRow();
     for (const QString &m : months) {
         const QList<QListWidgetItem *> found = from->findItems(m, Qt::MatchExactly);
         for (QListWidgetItem *i : found) {
@@ -103,6 +118,8 @@ void TfrmPayClose::move(QListWidget *from, QListWidget *to, const QStringList &m
             delete i;
         }
     }
+    // The month after the moved one is chosen, so ">" pressed again moves on.
+    selectCurrent(from, at);
 }
 
 void TfrmPayClose::moveToClosed(const QStringList &months) { move(lstOpen, lstClosed, months); }

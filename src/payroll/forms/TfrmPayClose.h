@@ -28,6 +28,8 @@ public:
 
 private:
     static QStringList items(const QListWidget *list);
+    // Row (clamped to the list) becomes the current and only chosen month.
+    static void selectCurrent(QListWidget *list, int row);
     static void move(QListWidget *from, QListWidget *to, const QStringList &months);
 
     QListWidget *lstOpen, *lstClosed;

@@ -380,9 +380,10 @@ void TEmployeeFM::connectHandlers()
     for (QWidget *w : QList<QWidget *>{edPost_, btnDel_, btnClose_})
         keys().passThrough(w);
     edPost_->installEventFilter(this);
-    // Enter walks on over the other buttons instead of pressing them.
+    // Enter walks on over the other buttons instead of pressing them; on 저장 it saves, and
+    // the walk passes over 삭제 (KeyNavigator).
     for (QPushButton *b : {btnEmpName_, btnSear_, btnChKuk_, btnChGo_, btnChGun_,
-                           btnReadJikSuGong_, btnInit_, btnSave_})
+                           btnReadJikSuGong_, btnInit_})
         keys().onEnter(b, [this] { keys().focusNext(); });
 }
 
@@ -586,7 +587,8 @@ QWidget *TEmployeeFM::fieldOf(EntryCheck check) const
     case EntryCheck::NoInDate: return dedIndate_;
     case EntryCheck::NoJob: return cbJik_;
     case EntryCheck::NoGibon: return cedGibon_;
-    case EntryCheck::NoFamily: return cedGoFamNo_;
+    case EntryCheck::NoFamily:
+    case EntryCheck::FamilyTooLarge: return cedGoFamNo_;
     case EntryCheck::Ok: break;
     }
     return nullptr;
@@ -633,8 +635,8 @@ void TEmployeeFM::btnSaveClick()
     }
     try {
         const auto result = store_.save(e, [this, &e](const QString &storedName) {
-            return ctx_.prompter.ask(this, kOverwriteCaption,
-                                     overwriteQuestion(e.fields.EmpNo, storedName), true);
+            return ctx_.prompter.askDestructive(this, kOverwriteCaption,
+                                                overwriteQuestion(e.fields.EmpNo, storedName));
         });
         if (result == EmployeeStore::SaveResult::Refused) {
             ctx_.prompter.inform(this, QStringLiteral("사용자에 의해 저장이 취소되었습니다."));
@@ -670,8 +672,8 @@ void TEmployeeFM::btnDelClick()
             ctx_.prompter.inform(this, QStringLiteral("해당하는 사원을 찾을수가 없습니다."));
             return;
         }
-        if (!ctx_.prompter.ask(this, QStringLiteral("삭제 여부"),
-                               QStringLiteral("사원 기록을 삭제하시겠습니까?")))
+        if (!ctx_.prompter.askDestructive(this, QStringLiteral("삭제 여부"),
+                                          QStringLiteral("사원 기록을 삭제하시겠습니까?")))
             return;
         store_.remove(empNo);
     } catch (const DbError &e) {

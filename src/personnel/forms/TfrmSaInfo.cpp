@@ -589,7 +589,7 @@ void TfrmSaInfo::deleteWhole(bool (*exists)(TdmZeze &, const QString &),
                              bool (*remove)(TdmZeze &, const QString &), void (TfrmSaInfo::*clear)())
 {
     try {
-        if (!exists(ctx_.dm, curEmpNo_) || !ctx_.prompter.ask(this, kAskCaption, kAsk))
+        if (!exists(ctx_.dm, curEmpNo_) || !ctx_.prompter.askDestructive(this, kAskCaption, kAsk))
             return;
         remove(ctx_.dm, curEmpNo_);
     } catch (const DbError &e) {
@@ -605,7 +605,8 @@ void TfrmSaInfo::deleteGridRow(SaInfoGridTab &t)
     if (row < 0 || row >= t.rows.size())
         return;
     const DetailRow r = t.rows[row];
-    if (!ctx_.prompter.ask(this, kAskCaption, detailDeleteQuestion(ctx_.dm, *t.kind, r.values)))
+    if (!ctx_.prompter.askDestructive(this, kAskCaption,
+                                      detailDeleteQuestion(ctx_.dm, *t.kind, r.values)))
         return;
     try {
         DetailRecordStore(ctx_.dm, *t.kind).remove(r.rowId);

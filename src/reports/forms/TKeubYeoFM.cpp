@@ -290,7 +290,7 @@ void TKeubYeoFM::exportPictures(const QString &chosen)
                                                 "지우고 새로 만드시겠습니까?")
                                      .arg(shown, PayslipPictures::fileName(payMonth, 1).left(8),
                                           QString::number(earlier->size()));
-        if (!ctx_.prompter.ask(this, QStringLiteral("JPG 변환"), question, true))
+        if (!ctx_.prompter.askDestructive(this, QStringLiteral("JPG 변환"), question))
             return;
         if (!PayslipPictures::removeSet(folder, payMonth, &error)) {
             ctx_.prompter.inform(this, error);
