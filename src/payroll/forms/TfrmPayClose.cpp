@@ -88,6 +88,12 @@ TfrmPayClose::TfrmPayClose(WindowContext &, const QStringList &open, const QStri
             [this](QListWidgetItem *i) { moveToOpen({i->text()}); });
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The walk goes as the dialog reads, left to right: the open months, the buttons that move
+    // them, the closed months, then 저장 and 취소.
+    const QList<QWidget *> order = {lstOpen,   btnToClosed, btnAllToClosed, btnToOpen,
+                                    btnAllToOpen, lstClosed, btnOk,        btnCancel};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
     // No fields to walk through: Enter presses the focused button.
     keys().pressOnEnter({btnToClosed, btnAllToClosed, btnToOpen, btnAllToOpen, btnOk, btnCancel});
 }
