@@ -42,7 +42,7 @@ enum class Way {
     TitleClose,   // the title bar's close button
     Reject,       // the dialog's reject (what Esc does in a plain dialog)
     OtherMonth,   // another month searched
-    SearchAgain,  // the same month searched again (F2)
+    SearchAgain,  // the same month searched again with F2
 };
 
 const char *wayName(Way way)
@@ -292,11 +292,14 @@ void leave(QDialog &window, Way way)
         break;
     case Way::OtherMonth:
     case Way::SearchAgain: {
-        // The month typed and searched without the cell being left: its editor stays open.
+        // Searched without the cell being left: its editor stays open.
         auto &f = static_cast<TfrmGunTaeIn2 &>(window);
-        f.medYear->setText(way == Way::OtherMonth ? QStringLiteral("2026-10")
-                                                  : QStringLiteral("2026-11"));
-        f.btnSearchClick();
+        if (way == Way::OtherMonth) {
+            f.medYear->setText(QStringLiteral("2026-10"));
+            f.btnSearchClick();
+        } else {
+            pressKeyIn(&window, Qt::Key_F2);  // from inside the cell being typed
+        }
         break;
     }
     }

@@ -75,7 +75,7 @@ TfrmGunTaeIn2::TfrmGunTaeIn2(WindowContext &ctx, QWidget *parent) : ZezeDialog(p
     keys().onKey(dbGrid1, Qt::CTRL | Qt::Key_Delete, [this] { deleteCurrentRow(); });
     bindButton(this, btnSave, Qt::Key_F3, [this] { btnSaveClick(); });
     bindButton(this, btnClose, Qt::Key_F9, [this] { btnCloseClick(); });
-    connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearchClick(); });
+    bindButton(this, btnSearch, Qt::Key_F2, [this] { btnSearchClick(); });
     connect(btnAddInput, &QPushButton::clicked, this, [this] { btnAddInputClick(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
     connect(cells, &QStandardItemModel::itemChanged, this,
