@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -570,8 +571,8 @@ TEST_F(TfrmCalcPayReviewTest, TheMonthLastRunIsPreselected)
     calculate();
     w.exec("insert into Pay (PayMonth, Gubun, EmpNo) values ('2026-10', '0', '0001')");
     window.reset();
-    QWidget frame;
-    frame.setGeometry(20, 20, 1100, 760);
+    QMainWindow frame;  // the main window, within the test's screen of 800 pixels
+    frame.setGeometry(2, 20, 796, 700);
     window = std::make_unique<TfrmCalcPay>(ctx, &frame);
     window->show();
     QApplication::processEvents();
@@ -580,16 +581,16 @@ TEST_F(TfrmCalcPayReviewTest, TheMonthLastRunIsPreselected)
     EXPECT_EQ(child<QComboBox>("cbYear2")->currentText(), "2026년");
     EXPECT_EQ(child<QComboBox>("cbMonth2")->currentText(), "11월");
     EXPECT_EQ(child<DateEdit>("ded1")->text(), "2026-11-01");
-    EXPECT_EQ(window->size(), frame.size());
+    EXPECT_EQ(window->frameGeometry(), frame.frameGeometry());
 
     // The size it is closed at is the size it opens at next time.
-    window->resize(900, 640);
+    window->resize(796, 640);
     window->close();
     window.reset();
     window = std::make_unique<TfrmCalcPay>(ctx, &frame);
     window->show();
     QApplication::processEvents();
-    EXPECT_EQ(window->size(), QSize(900, 640));
+    EXPECT_EQ(window->size(), QSize(796, 640));
     window.reset();  // before its parent goes
 }
 
