@@ -4,6 +4,7 @@
 
 #include "attendance/forms/TfrmGunTaeIn.h"
 #include "codes/forms/TPartFM.h"
+#include "codes/forms/TfrmSaCode.h"
 #include "dailywork/forms/TfrmGunTaeIn2.h"
 #include "payroll/forms/TfrmForceSudang.h"
 #include "payroll/forms/TfrmGabul.h"
@@ -252,6 +253,19 @@ const Entry kEntries[] = {
          return v.isValid() ? v.toString() : QStringLiteral("<none>");
      },
      QStringLiteral("시험부"),
+     {Way::Save, Way::Close, Way::TitleClose, Way::Reject}},
+    {"personnel codes",
+     [](TypedValuesTest &t) { return t.shown<TfrmSaCode>(); },
+     [](TypedValuesTest &, QDialog &window) {
+         TypedValuesTest::typeHere(window.findChild<QLineEdit *>("edNo01"), "77");
+         TypedValuesTest::typeHere(window.findChild<QLineEdit *>("edName01"),
+                                   QStringLiteral("시험코드"));
+     },
+     [](TypedValuesTest &t) {
+         const QVariant v = t.value("select name from INSACODE where gubn = '01' and code = '77'");
+         return v.isValid() ? v.toString() : QStringLiteral("<none>");
+     },
+     QStringLiteral("시험코드"),
      {Way::Save, Way::Close, Way::TitleClose, Way::Reject}},
 };
 

@@ -3,12 +3,14 @@
 #include "codes/forms/CodeGrid.h"
 #include "data/DbError.h"
 #include "ui/GridHelpers.h"
+#include "ui/PendingEdits.h"
 #include "ui/KeyNavigator.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/LoadOrReport.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,7 +43,7 @@ const TabText kTabs[InsaCodeStore::groupCount] = {
 }  // namespace
 
 TfrmSaCode::TfrmSaCode(WindowContext &ctx, QWidget *parent)
-    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm)
+    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm), typed_(new TypedFields(this))
 {
     setObjectName(QStringLiteral("frmSaCode"));
     setWindowTitle(QStringLiteral("인사관련코드 등록"));
@@ -140,6 +142,48 @@ TfrmSaCode::Tab &TfrmSaCode::current()
     return tabs_[qBound(0, pages_->currentIndex(), InsaCodeStore::groupCount - 1)];
 }
 
+
+void TfrmSaCode::firstShow()
+{
+    typed_->watch();
+    FormShow();
+}
+
+void TfrmSaCode::reject()
+{
+    PendingEdits::Handling entry;
+    entry.unsaved = [this] {
+        if (!typed_->typed())
+            return false;
+        return std::any_of(tabs_.begin(), tabs_.end(), [](const Tab &t) {
+            return !t.edNo->text().trimmed().isEmpty() || !t.edName->text().trimmed().isEmpty();
+        });
+    };
+    entry.save = [this] { return saveTypedTabs(); };
+    entry.discard = [this] { typed_->clear(); };
+    if (PendingEdits::settle(ctx_.prompter, this, {}, entry))
+        ZezeDialog::reject();
+}
+
+bool TfrmSaCode::saveTypedTabs()
+{
+    for (int i = 0; i < InsaCodeStore::groupCount; ++i) {
+        const Tab &t = tabs_[i];
+        if (t.edNo->text().trimmed().isEmpty() && t.edName->text().trimmed().isEmpty())
+            continue;
+        pages_->setCurrentIndex(i);  // the group of the tab becomes current
+        if (!InsaCodeStore::canSave(t.edNo->text(), t.edName->text())) {
+            ctx_.prompter.inform(this, QStringLiteral("코드와 명칭을 모두 입력하여야 저장할 수 있습니다."));
+            (t.edNo->text().trimmed().isEmpty() ? t.edNo : t.edName)->setFocus();
+            return false;
+        }
+        btnSaveClick();
+        if (!t.edNo->text().isEmpty())
+            return false;  // the failure was reported and the boxes kept
+    }
+    typed_->clear();
+    return true;
+}
 
 void TfrmSaCode::FormShow()
 {

@@ -9,6 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class TypedFields;
 struct WindowContext;
 
 // "인사관련코드 등록": the eight groups of personnel codes, one tab each. Every tab has its own
@@ -34,7 +35,10 @@ public:
     const QString &currentGroup() const { return group_; }
 
 protected:
-    void firstShow() override { FormShow(); }
+    void firstShow() override;
+    // Every way out (F9, the close button, the title bar) asks about codes typed in any tab
+    // and not yet saved.
+    void reject() override;
 
 private:
     struct Tab {
@@ -53,11 +57,15 @@ private:
     // Fills the current tab's grid; the row of selectCode becomes current, else the row at keepRow.
     void loadGrid(const QString &selectCode = {}, int keepRow = 0);
     void clearBoxes();
+    // Saves the boxes of every tab something was typed in; false when one could not be saved
+    // (that tab is shown with its boxes as typed).
+    bool saveTypedTabs();
 
     WindowContext &ctx_;
     InsaCodeStore store_;
     QString group_ = QStringLiteral("01");
 
+    TypedFields *typed_;
     QTabWidget *pages_;
     std::array<Tab, InsaCodeStore::groupCount> tabs_;
 };
