@@ -4,7 +4,7 @@
 #include "support/ui/WindowTest.h"
 #include "ui/MaskedEdit.h"
 
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <functional>
 
 namespace {
@@ -27,7 +27,7 @@ TEST_F(LimitRefusalsTest, ARefusalNamesTheLimitAndTheLimitIsTaken)
     // A day cell of the daily workers' grid: what the window told about the typed text.
     auto dayCell = [&](int typed) {
         prompter.clear();
-        daily.dbGrid1->item(0, 2 + 3)->setText(QString::number(typed));
+        daily.cells->item(0, 2 + 3)->setText(QString::number(typed));
         return prompter.messages().value(0);
     };
     // The job type's attendance settings, valid but for one count or rate.
@@ -62,7 +62,7 @@ TEST_F(LimitRefusalsTest, ARefusalNamesTheLimitAndTheLimitIsTaken)
         const QString refusal = c.refusalOf(c.limit + 1);
         EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.says))) << refusal.toStdString();
     }
-    EXPECT_EQ(daily.dbGrid1->item(0, 2 + 3)->text(), QStringLiteral("99.0")) << "the refused 100 left 99";
+    EXPECT_EQ(daily.cells->item(0, 2 + 3)->text(), QStringLiteral("99.0")) << "the refused 100 left 99";
 }
 
 }  // namespace
