@@ -6,6 +6,7 @@
 #include "data/DataFolder.h"
 #include "data/TdmZeze.h"
 #include "datacare/Backup.h"
+#include "datacare/CareFiles.h"
 #include "datacare/Compaction.h"
 #include "datacare/Restore.h"
 #include "datacare/ServerCare.h"
@@ -58,9 +59,10 @@ int runBackup(const QStringList &args)
     DataFolder data;
     if (!dataFolderOf(options.dir(), &data))
         return 1;
+    // The data folder itself is refused by the backup, in the words the window uses.
     if (const QString why = outputFolderRefusal(to, data, QCoreApplication::applicationFilePath(),
                                                 OutputKind::BackupFolder);
-        !why.isEmpty()) {
+        !why.isEmpty() && !CareFiles::sameFolder(to, data.folder)) {
         printErr(why);
         return 1;
     }
