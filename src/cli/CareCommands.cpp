@@ -7,6 +7,7 @@
 #include "data/TdmZeze.h"
 #include "datacare/Backup.h"
 #include "datacare/CareFiles.h"
+#include "datacare/CareMessages.h"
 #include "datacare/Compaction.h"
 #include "datacare/Restore.h"
 #include "datacare/ServerCare.h"
@@ -59,11 +60,11 @@ int runBackup(const QStringList &args)
     DataFolder data;
     if (!dataFolderOf(options.dir(), &data))
         return 1;
-    // The data folder itself is refused by the backup, in the words the window uses.
     if (const QString why = outputFolderRefusal(to, data, QCoreApplication::applicationFilePath(),
                                                 OutputKind::BackupFolder);
-        !why.isEmpty() && !CareFiles::sameFolder(to, data.folder)) {
-        printErr(why);
+        !why.isEmpty()) {
+        // The data folder itself is named in the words the backup has always used for it.
+        printErr(CareFiles::sameFolder(to, data.folder) ? CareText::kBackupIntoDataFolder : why);
         return 1;
     }
     return report(Backup::run(data, to, zip));

@@ -156,6 +156,8 @@ public:  // the tables below reach the fixture through a reference
         const char *what;
         bool commandLine;
         std::function<Shown(OutputGuardTest &, const QString &target)> write;
+        // What it says of the data folder itself, when that is its own refusal.
+        QString dataFolderWords = {};
     };
     static QList<Writer> writers()
     {
@@ -214,7 +216,8 @@ public:  // the tables below reach the fixture through a reference
             {"zezectl backup --to", true,
              [](OutputGuardTest &t, const QString &target) {
                  return t.cli({"backup", t.w.folder.program(), "--to", target}, t.ctlCopy);
-             }},
+             },
+             "백업 폴더가 원본 폴더와 같습니다. 원본 폴더가 아닌 다른 폴더를 선택하세요."},
         };
     }
 
@@ -242,6 +245,10 @@ public:  // the tables below reach the fixture through a reference
                 // The path as the file dialog hands it on may be tidied; the command line
                 // names it as given.
                 const QString &message = shown.messages.first();
+                if (!writer.dataFolderWords.isEmpty() && QString(target.what) == "the data folder") {
+                    EXPECT_EQ(message, writer.dataFolderWords);
+                    continue;
+                }
                 EXPECT_TRUE(writer.commandLine ? message.startsWith(path + ": " + target.reason)
                                                : message.contains(": " + QString(target.reason)))
                     << message.toStdString();
