@@ -6,6 +6,8 @@
 #include "data/DataFolder.h"
 #include "data/TdmZeze.h"
 #include "datacare/Backup.h"
+#include "datacare/CareFiles.h"
+#include "datacare/CareMessages.h"
 #include "datacare/Compaction.h"
 #include "datacare/Restore.h"
 #include "datacare/ServerCare.h"
@@ -61,7 +63,8 @@ int runBackup(const QStringList &args)
     if (const QString why = outputFolderRefusal(to, data, QCoreApplication::applicationFilePath(),
                                                 OutputKind::BackupFolder);
         !why.isEmpty()) {
-        printErr(why);
+        // The data folder itself is named in the words the backup has always used for it.
+        printErr(CareFiles::sameFolder(to, data.folder) ? CareText::kBackupIntoDataFolder : why);
         return 1;
     }
     return report(Backup::run(data, to, zip));

@@ -57,8 +57,8 @@ OutputCheck checkOutput(const QString &given, OutputKind kind, const DataFolder 
     if (info.isSymLink() && !info.exists())
         return refused(QStringLiteral("없는 파일을 가리키는 링크입니다."));
     const QString target = resolved(info);
-    // The name as given is checked as well as where it leads: either may be the workplace's.
-    for (const QString &path : {info.absoluteFilePath(), target}) {
+    // Where the name leads is checked, then the name as given: either may be the workplace's.
+    for (const QString &path : {target, info.absoluteFilePath()}) {
         if (const QString why = workplaceFileRefusal(path, folder, programFile); !why.isEmpty())
             return refused(why);
     }

@@ -169,6 +169,12 @@ TEST_F(PayslipsCommand, PicturesReplaceTheMonthsSetOnlyWithForce)
     EXPECT_FALSE(QFileInfo::exists(dir() + "/DATA/JPG"));
     run = runZezectl({"payslips", dir(), "--month", "2026-11", "--jpg", dir() + "/davol.ini"});
     EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains("설정 파일(davol.ini)")) << run.err.toStdString();
+    QFile aFile(tmp.path() + "/a-file");
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
+    aFile.close();
+    run = runZezectl({"payslips", dir(), "--month", "2026-11", "--jpg", aFile.fileName()});
+    EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.err.contains("폴더가 아닙니다")) << run.err.toStdString();
 }
 

@@ -55,7 +55,9 @@ QStringList snapshot(const QString &root)
         else if (info.isFile())
             line += QStringLiteral(" %1 %2 %3")
                         .arg(info.size())
-                        .arg(info.lastModified().toMSecsSinceEpoch())
+                        // The lock file's time is touched by every program that opens the
+                        // workplace (zezectl, the backup window reopening it); its bytes count.
+                        .arg(info.fileName() == "Zeze.ldb" ? 0 : info.lastModified().toMSecsSinceEpoch())
                         .arg(QString::fromLatin1(
                             QCryptographicHash::hash(contents(info.filePath()), QCryptographicHash::Md5)
                                 .toHex()));
@@ -66,14 +68,15 @@ QStringList snapshot(const QString &root)
 }
 
 class OutputGuardTest : public ::testing::Test {
-protected:
+public:  // the tables below reach the fixture through a reference
     PayslipWorkplace w{3, 3};
     ScriptedPrompter prompter;
     ScriptedModalRunner modal;
     Session session;
     const OtherWindows windows = programWindows();
-    // The running program, as far as the windows know: a file of the program folder here.
-    const QString programFile = w.folder.program() + "zezepay";
+    // The running program, as far as the windows know: a file of the program folder here (with
+    // a suffix, so the save dialog does not add ".pdf" to its name).
+    const QString programFile = w.folder.program() + "ZEZE.EXE";
     WindowContext ctx{*w.dm, prompter, modal, session, w.folder.program(), windows, programFile};
     // A copy of zezectl run from the program folder, so its own file may be aimed at.
     const QString ctlCopy = w.folder.program() + "zezectl";
@@ -153,6 +156,8 @@ protected:
         const char *what;
         bool commandLine;
         std::function<Shown(OutputGuardTest &, const QString &target)> write;
+        // What it says of the data folder itself, when that is its own refusal.
+        QString dataFolderWords = {};
     };
     static QList<Writer> writers()
     {
@@ -211,7 +216,8 @@ protected:
             {"zezectl backup --to", true,
              [](OutputGuardTest &t, const QString &target) {
                  return t.cli({"backup", t.w.folder.program(), "--to", target}, t.ctlCopy);
-             }},
+             },
+             "백업 폴더가 원본 폴더와 같습니다. 원본 폴더가 아닌 다른 폴더를 선택하세요."},
         };
     }
 
@@ -232,12 +238,17 @@ protected:
                 const QString path = target.path(*this, writer.commandLine);
                 const QStringList before = snapshot(w.folder.program());
                 const Shown shown = writer.write(*this, path);
-                EXPECT_EQ(snapshot(w.folder.program()), before);
+                EXPECT_EQ(snapshot(w.folder.program()).join('\n').toStdString(),
+                          before.join('\n').toStdString());
                 EXPECT_TRUE(shown.questions.isEmpty()) << shown.questions.join(" / ").toStdString();
                 ASSERT_EQ(shown.messages.size(), 1) << shown.messages.join(" / ").toStdString();
                 // The path as the file dialog hands it on may be tidied; the command line
                 // names it as given.
                 const QString &message = shown.messages.first();
+                if (!writer.dataFolderWords.isEmpty() && QString(target.what) == "the data folder") {
+                    EXPECT_EQ(message, writer.dataFolderWords);
+                    continue;
+                }
                 EXPECT_TRUE(writer.commandLine ? message.startsWith(path + ": " + target.reason)
                                                : message.contains(": " + QString(target.reason)))
                     << message.toStdString();

@@ -394,8 +394,7 @@ TEST_F(TKeubYeoFMTest, PictureFailuresSayWhatWasWritten)
     prompter.clear();
     win->BtnPictureClick();
     ASSERT_EQ(prompter.messages().size(), 1);
-    EXPECT_EQ(prompter.messages().first(),
-              "그림 폴더(" + shown + ")를 읽을 수 없습니다.");
+    EXPECT_EQ(prompter.messages().first(), shown + ": 폴더가 아닙니다.");
 }
 
 TEST_F(TKeubYeoFMTest, PreviewPagesThroughAndSavesPdf)
