@@ -34,6 +34,15 @@ QWidget *mainWindowOf(const QWidget &window)
 
 }  // namespace
 
+bool plausibleFrame(const QMargins &m)
+{
+    constexpr int kWidest = 200;  // a title bar or border wider than this is no frame
+    for (int side : {m.left(), m.top(), m.right(), m.bottom()})
+        if (side < 0 || side > kWidest)
+            return false;
+    return true;
+}
+
 QRect workingWindowArea(const QRect &mainWindow, const QRect &available)
 {
     const QRect inside = mainWindow.intersected(available);
@@ -50,7 +59,11 @@ QRect frameWithin(const QRect &frame, const QSize &minimum, const QRect &area)
 
 QMargins frameMarginsOf(const QWidget &window, bool *known)
 {
-    const QMargins own = marginsBetween(window.frameGeometry(), window.geometry());
+    QMargins own = marginsBetween(window.frameGeometry(), window.geometry());
+    // While the window system is still putting its frame on, the frame it reports can lie
+    // anywhere (seen: margins of minus a screen's width, which doubled a window's size).
+    if (!plausibleFrame(own))
+        own = {};
     const bool isKnown = !own.isNull() || (window.windowFlags() & Qt::FramelessWindowHint);
     if (known)
         *known = isKnown;
@@ -58,7 +71,8 @@ QMargins frameMarginsOf(const QWidget &window, bool *known)
         return own;
     // The window system frames the program's windows alike.
     const QWidget &opener = *window.parentWidget()->window();
-    return marginsBetween(opener.frameGeometry(), opener.geometry());
+    const QMargins borrowed = marginsBetween(opener.frameGeometry(), opener.geometry());
+    return plausibleFrame(borrowed) ? borrowed : QMargins();
 }
 
 bool placeOnScreen(QWidget &window, WindowRoom room)

@@ -24,6 +24,9 @@ QRect workingWindowArea(const QRect &mainWindow, const QRect &available);
 // in by the least where it stands out.
 QRect frameWithin(const QRect &frame, const QSize &minimum, const QRect &area);
 
+// Whether m can be a window system's frame: no side below 0, none wider than a title bar.
+bool plausibleFrame(const QMargins &m);
+
 // The window's frame margins: its own once the window system has put a frame around it;
 // until then those of the window it was opened from, the best estimate of the frame to come.
 // known says whether they are the window's own.

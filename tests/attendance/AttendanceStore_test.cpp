@@ -43,6 +43,14 @@ protected:
     DailyEntryWorkplace w;
     AttendanceStore store{*w.dm};
 
+    // A row is stored under the personnel record's name: the employees the rows name.
+    void SetUp() override
+    {
+        w.addEmployee("0001", "김민수");
+        w.addEmployee("0002", "이영희");
+        w.addEmployee("0003", "박철수");
+    }
+
     static GunTaeDay row(const QString &date, const QString &no, const QString &name)
     {
         GunTaeDay r;

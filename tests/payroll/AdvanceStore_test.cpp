@@ -7,6 +7,14 @@ protected:
     DailyEntryWorkplace w;
     AdvanceStore store{*w.dm};
 
+    // A row is stored under the personnel record's name: the employees the rows name.
+    void SetUp() override
+    {
+        w.addEmployee("0001", "김민수");
+        w.addEmployee("0002", "이영희");
+        w.addEmployee("0003", "박철수");
+    }
+
     QStringList stored() const
     {
         return w.rows("select GabulDate, EmpNo, EmpName, GabulKeum, Bigo from GaBul "

@@ -56,6 +56,27 @@ TEST(WorkingWindowPlace, FrameStaysWithinTheArea)
               QRect(48, 0, 400, 300));
 }
 
+// A frame the window system reports while it is still framing the window is not taken for one:
+// margins of minus a screen's width once made a working window twice the screen's size.
+TEST(WorkingWindowPlace, OnlyAPlausibleFrameIsTaken)
+{
+    const struct {
+        QMargins margins;
+        bool plausible;
+    } cases[] = {
+        {{0, 0, 0, 0}, true},         // no frame (a frameless window system)
+        {{1, 23, 1, 1}, true},        // a title bar and thin borders
+        {{4, 60, 4, 4}, true},        // a tall title bar
+        {{-1364, -20, 0, 0}, false},  // the frame still at the screen's corner
+        {{0, 0, -2, 0}, false},
+        {{0, 800, 0, 0}, false},      // a "title bar" taller than a screen
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(plausibleFrame(c.margins), c.plausible)
+            << c.margins.left() << "," << c.margins.top() << "," << c.margins.right() << ","
+            << c.margins.bottom();
+}
+
 // On the test's screen: a window larger than the screen is cut to it, frame included, and one
 // that fits keeps its place; a working window opened from the main window covers it.
 TEST(WorkingWindowPlace, PlacedWindowsStandWithinTheScreen)

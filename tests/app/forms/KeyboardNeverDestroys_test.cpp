@@ -12,6 +12,7 @@
 #include "support/ui/WindowTest.h"
 #include "ui/ButtonRoles.h"
 #include "ui/KeyNavigator.h"
+#include "ui/FrozenColumnsView.h"
 #include "ui/KeyPress.h"
 #include "ui/ZezeDialog.h"
 
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <functional>
 #include <memory>
@@ -178,7 +180,7 @@ TEST_F(EveryWindowTest, EveryDestructiveQuestionDefaultsToNo)
         {"TfrmGunTaeIn2", {"삭제 확인"},
          [](QWidget &w, WindowContext &) {
              auto &f = static_cast<TfrmGunTaeIn2 &>(w);
-             f.findChild<QTableWidget *>(QStringLiteral("dbGrid1"))->setCurrentCell(0, 0);
+             f.dbGrid1->setCurrentIndex(f.cells->index(0, 0));
              f.deleteCurrentRow();
          }},
         {"TfrmCalcPay-review", {"재계산 확인", "삭제 확인"},

@@ -147,6 +147,8 @@ TEST_F(TJeungMyeongSerFMTest, EveryRefusalSaysWhyAndPrintsNothing)
     choose("김철수");
     ASSERT_EQ(win->NameEdit->text(), "0001");
     win->CodeEdit->setFocus();
+    // The program's focus selects the whole name; the operator's End keeps all but the last.
+    QTest::keyClick(win->CodeEdit, Qt::Key_End);
     QTest::keyClick(win->CodeEdit, Qt::Key_Backspace);
     EXPECT_EQ(win->NameEdit->text(), "");
     win->btnPrintClick();
