@@ -2,16 +2,26 @@
 // still in the field) is stored, or asked about, by every way out of the window: never
 // silently lost.
 
+#include "attendance/forms/TfrmGunTae.h"
 #include "attendance/forms/TfrmGunTaeIn.h"
 #include "codes/forms/TPartFM.h"
+#include "codes/forms/TfrmCom.h"
 #include "codes/forms/TfrmSaCode.h"
+#include "codes/forms/TfrmUser.h"
 #include "dailywork/forms/TfrmGunTaeIn2.h"
+#include "payroll/forms/TPayExpFM.h"
+#include "payroll/forms/TPay_itemFM.h"
 #include "payroll/forms/TfrmForceSudang.h"
 #include "payroll/forms/TfrmGabul.h"
 #include "payroll/forms/TfrmHobong.h"
+#include "payroll/forms/TfrmJikJong.h"
 #include "payroll/forms/TfrmPosiGibon.h"
+#include "personnel/forms/TEmployeeFM.h"
+#include "personnel/forms/TfrmSaInfo.h"
 
+#include "data/IniFile.h"
 #include "data/Money.h"
+#include "data/TdmZeze.h"
 #include "payroll/AmountTableModel.h"
 #include "support/ui/WindowTest.h"
 #include "ui/CurrencyEdit.h"
@@ -109,6 +119,12 @@ public:
         return w.value(sql, binds);
     }
 
+    // A value of the settings file as it is stored now.
+    QString setting(const QString &section, const QString &key) const
+    {
+        return IniFile(w.dm->settingsPath()).value(section, key).value_or(QStringLiteral("<none>"));
+    }
+
     // The employee chosen as the operator does: the name typed, Enter.
     void choose(QDialog &window)
     {
@@ -122,6 +138,14 @@ public:
     static void typeHere(QWidget *field, const QString &text)
     {
         field->setFocus();
+        typeText(field, text);
+    }
+
+    // The same over what the field showed: its text selected first, as a click-and-drag would.
+    static void typeOver(QLineEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->selectAll();
         typeText(field, text);
     }
 
@@ -269,14 +293,132 @@ const Entry kEntries[] = {
      {Way::Save, Way::Close, Way::TitleClose, Way::Reject}},
 };
 
+// What a query finds of text: text itself when a row holds it, else "<none>".
+QString found(const QVariant &v)
+{
+    return v.isValid() ? v.toString() : QStringLiteral("<none>");
+}
+
+const QList<Way> kFieldWays = {Way::Save, Way::Close, Way::TitleClose, Way::Reject};
+
+// The field windows: a stored record shown, one of its fields typed over.
+const Entry kFieldEntries[] = {
+    {"employee",
+     [](TypedValuesTest &t) {
+         auto window = t.shown<TEmployeeFM>();
+         static_cast<TEmployeeFM &>(*window).loadEmployee(t.empNo);
+         return window;
+     },
+     [](TypedValuesTest &, QDialog &window) {
+         TypedValuesTest::typeOver(window.findChild<QLineEdit *>("edAddr2"),
+                                   QStringLiteral("시험동 7번지"));
+     },
+     [](TypedValuesTest &t) {
+         return found(t.value("select Addr2 from SaWon where EmpNo = ?", {t.empNo}));
+     },
+     QStringLiteral("시험동 7번지"),
+     kFieldWays},
+    {"job types",
+     [](TypedValuesTest &t) { return t.shown<TfrmJikJong>(); },
+     [](TypedValuesTest &, QDialog &window) {
+         TypedValuesTest::typeOver(window.findChild<QLineEdit *>("edJikName"),
+                                   QStringLiteral("시험직종"));
+     },
+     [](TypedValuesTest &t) {
+         return found(t.value("select JikName from JikJong where JikName = '시험직종'"));
+     },
+     QStringLiteral("시험직종"),
+     kFieldWays},
+    {"allowance items",
+     [](TypedValuesTest &t) {
+         auto window = t.shown<TPay_itemFM>();
+         static_cast<TPay_itemFM &>(*window).ExDBGrid1DblClick();  // the first item shown
+         return window;
+     },
+     [](TypedValuesTest &, QDialog &window) {
+         TypedValuesTest::typeOver(window.findChild<QLineEdit *>("edSuName"),
+                                   QStringLiteral("시험수당"));
+     },
+     [](TypedValuesTest &t) {
+         return found(t.value("select SuGongName from SuDang where SuGongName = '시험수당'"));
+     },
+     QStringLiteral("시험수당"),
+     kFieldWays},
+    {"deduction items",
+     [](TypedValuesTest &t) {
+         auto window = t.shown<TPayExpFM>();
+         // The fourth item: the first three are the premiums, which are not edited here.
+         window->findChild<QTableWidget *>()->setCurrentCell(3, 0);
+         static_cast<TPayExpFM &>(*window).ExDBGrid1DblClick();
+         return window;
+     },
+     [](TypedValuesTest &, QDialog &window) {
+         TypedValuesTest::typeOver(window.findChild<QLineEdit *>("edGongName"),
+                                   QStringLiteral("시험공제"));
+     },
+     [](TypedValuesTest &t) {
+         return found(t.value("select SuGongName from SuDang where SuGongName = '시험공제'"));
+     },
+     QStringLiteral("시험공제"),
+     kFieldWays},
+    {"workplace settings",
+     [](TypedValuesTest &t) { return t.shown<TfrmCom>(); },
+     [](TypedValuesTest &, QDialog &window) {
+         TypedValuesTest::typeOver(window.findChild<QLineEdit *>("cedKuk"), "4.7");
+     },
+     [](TypedValuesTest &t) { return t.setting("SetCompany", "LawKuk"); },
+     QStringLiteral("4.7"),
+     kFieldWays},
+    {"workplace",
+     [](TypedValuesTest &t) { return t.shown<TfrmUser>(); },
+     [](TypedValuesTest &, QDialog &window) {
+         TypedValuesTest::typeOver(window.findChild<QLineEdit *>("SangHoEdit"),
+                                   QStringLiteral("시험상사"));
+     },
+     [](TypedValuesTest &t) {
+         return found(t.value("select \"상호\" from Com where \"상호\" = '시험상사'"));
+     },
+     QStringLiteral("시험상사"),
+     kFieldWays},
+    {"detail records",
+     [](TypedValuesTest &t) {
+         auto window = t.shown<TfrmSaInfo>();
+         static_cast<TfrmSaInfo &>(*window).showTab(TfrmSaInfo::License);
+         return window;
+     },
+     [](TypedValuesTest &, QDialog &window) {
+         auto *licence = window.findChild<QComboBox *>("cbLicense");
+         ASSERT_GT(licence->count(), 0);
+         licence->setCurrentIndex(0);
+         TypedValuesTest::typeHere(window.findChild<QLineEdit *>("edLicNo"), "77-1234");
+     },
+     [](TypedValuesTest &t) {
+         return found(t.value("select NO from LICENSE where NO = '77-1234'"));
+     },
+     QStringLiteral("77-1234"),
+     kFieldWays},
+    {"attendance settings",
+     [](TypedValuesTest &t) { return t.shown<TfrmGunTae>(); },
+     [](TypedValuesTest &, QDialog &window) {
+         TypedValuesTest::typeOver(window.findChild<QLineEdit *>("cedExtTime"), "175");
+     },
+     [](TypedValuesTest &t) {
+         return t.setting("SetGunTae" + t.value("select min(JikNo) from JikJong").toString(),
+                          "ExtTime");
+     },
+     QStringLiteral("175"),
+     kFieldWays},
+};
+
 // Every way out of every window; withSave false leaves out the saves, which ask nothing.
 std::vector<Case> allCases(bool withSave = true)
 {
     std::vector<Case> cases;
-    for (const Entry &e : kEntries)
-        for (Way way : e.ways)
-            if (withSave || way != Way::Save)
-                cases.push_back({&e, way});
+    for (const auto *table : {&kEntries, &kFieldEntries})
+        for (const Entry &e : *table)
+            for (Way way : e.ways)
+                if (withSave || way != Way::Save)
+                    cases.push_back({&e, way});
     return cases;
 }
 
