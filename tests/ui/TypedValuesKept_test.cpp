@@ -393,7 +393,7 @@ const Entry kFieldEntries[] = {
          TypedValuesTest::typeHere(window.findChild<QLineEdit *>("edLicNo"), "77-1234");
      },
      [](TypedValuesTest &t) {
-         return found(t.value("select NO from LICENSE where NO = '77-1234'"));
+         return found(t.value("select \"NO\" from LICENSE where \"NO\" = '77-1234'"));
      },
      QStringLiteral("77-1234"),
      kFieldWays},
