@@ -52,3 +52,13 @@ void CheckList::uncheckAll()
 {
     setCheckedStates({});
 }
+
+bool CheckList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // A click or the space bar ticks a line through the delegate, inside this call.
+    const QList<bool> before = checkedStates();
+    const bool edited = QListWidget::edit(index, trigger, event);
+    if (checkedStates() != before)
+        emit checkedByOperator();
+    return edited;
+}

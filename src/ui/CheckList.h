@@ -22,4 +22,13 @@ public:
     // Line i takes states[i]; lines beyond the list of states are unchecked.
     void setCheckedStates(const QList<bool> &states);
     void uncheckAll();
+
+signals:
+    // A tick the operator set or took away (by the mouse or the space bar); ticks the
+    // program sets do not count.
+    void checkedByOperator();
+
+protected:
+    using QListWidget::edit;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 };

@@ -1,5 +1,6 @@
 #include "ui/PendingEdits.h"
 
+#include "ui/CheckList.h"
 #include "ui/GridHelpers.h"
 #include "ui/Prompter.h"
 
@@ -72,5 +73,9 @@ void TypedFields::watch(const QList<QWidget *> &skip)
     for (QAbstractButton *button : window_->findChildren<QAbstractButton *>()) {
         if (button->isCheckable() && !qobject_cast<QPushButton *>(button) && !skip.contains(button))
             connect(button, &QAbstractButton::clicked, this, mark);
+    }
+    for (CheckList *list : window_->findChildren<CheckList *>()) {
+        if (!skip.contains(list))
+            connect(list, &CheckList::checkedByOperator, this, mark);
     }
 }

@@ -41,8 +41,9 @@ bool settle(Prompter &prompter, QWidget *window, const SaveQuestion &question,
 }  // namespace PendingEdits
 
 // Notes what the operator types into a window's fields (line edits, editable combo boxes,
-// combo and check box choices), so that a window without its own record of changes knows when
-// leaving would lose typing. Values the program puts into the fields do not count.
+// combo and check box choices, ticks in check lists), so that a window without its own record
+// of changes knows when leaving would lose typing. Values the program puts into the fields do
+// not count.
 class TypedFields : public QObject {
     Q_OBJECT
 public:

@@ -2,16 +2,26 @@
 // still in the field) is stored, or asked about, by every way out of the window: never
 // silently lost.
 
+#include "attendance/forms/TfrmGunTae.h"
 #include "attendance/forms/TfrmGunTaeIn.h"
 #include "codes/forms/TPartFM.h"
+#include "codes/forms/TfrmCom.h"
 #include "codes/forms/TfrmSaCode.h"
+#include "codes/forms/TfrmUser.h"
 #include "dailywork/forms/TfrmGunTaeIn2.h"
+#include "payroll/forms/TPayExpFM.h"
+#include "payroll/forms/TPay_itemFM.h"
 #include "payroll/forms/TfrmForceSudang.h"
 #include "payroll/forms/TfrmGabul.h"
 #include "payroll/forms/TfrmHobong.h"
+#include "payroll/forms/TfrmJikJong.h"
 #include "payroll/forms/TfrmPosiGibon.h"
+#include "personnel/forms/TEmployeeFM.h"
+#include "personnel/forms/TfrmSaInfo.h"
 
+#include "data/IniFile.h"
 #include "data/Money.h"
+#include "data/TdmZeze.h"
 #include "payroll/AmountTableModel.h"
 #include "support/ui/WindowTest.h"
 #include "ui/CurrencyEdit.h"
@@ -65,15 +75,15 @@ const char *wayName(Way way)
     return "?";
 }
 
-class TypedValuesTest;
+class TypedValuesFixture;
 
 // One entry window: opens it, types a value without leaving where it is typed, reads back
 // what is stored of that value.
 struct Entry {
     const char *name;
-    std::function<std::unique_ptr<QDialog>(TypedValuesTest &)> open;
-    std::function<void(TypedValuesTest &, QDialog &)> type;  // types the value
-    std::function<QString(TypedValuesTest &)> stored;        // what is stored of it
+    std::function<std::unique_ptr<QDialog>(TypedValuesFixture &)> open;
+    std::function<void(TypedValuesFixture &, QDialog &)> type;  // types the value
+    std::function<QString(TypedValuesFixture &)> stored;        // what is stored of it
     QString typed;                                           // as stored() reads it
     QList<Way> ways;
 };
@@ -88,8 +98,7 @@ void PrintTo(const Case &c, std::ostream *os)
     *os << c.entry->name << "/" << wayName(c.way);
 }
 
-class TypedValuesTest : public WindowTest<SampleWorkplace>,
-                        public ::testing::WithParamInterface<Case> {
+class TypedValuesFixture : public WindowTest<SampleWorkplace> {
 public:
     // An employee of the sample workplace (not a daily worker), its number and name.
     QString empNo, empName;
@@ -109,6 +118,12 @@ public:
         return w.value(sql, binds);
     }
 
+    // A value of the settings file as it is stored now.
+    QString setting(const QString &section, const QString &key) const
+    {
+        return IniFile(w.dm->settingsPath()).value(section, key).value_or(QStringLiteral("<none>"));
+    }
+
     // The employee chosen as the operator does: the name typed, Enter.
     void choose(QDialog &window)
     {
@@ -122,6 +137,14 @@ public:
     static void typeHere(QWidget *field, const QString &text)
     {
         field->setFocus();
+        typeText(field, text);
+    }
+
+    // The same over what the field showed: its text selected first, as a click-and-drag would.
+    static void typeOver(QLineEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->selectAll();
         typeText(field, text);
     }
 
@@ -162,32 +185,32 @@ const QString kDay = QStringLiteral("2026-11-05");
 // The first daily worker's 2nd of November, and the base pay of the first pay step / position.
 const Entry kEntries[] = {
     {"daily attendance",
-     [](TypedValuesTest &t) {
+     [](TypedValuesFixture &t) {
          auto window = t.shown<TfrmGunTaeIn2>();
          auto &f = static_cast<TfrmGunTaeIn2 &>(*window);
          f.medYear->setText(QStringLiteral("2026-11"));
          f.btnSearchClick();
          return window;
      },
-     [](TypedValuesTest &, QDialog &window) {
+     [](TypedValuesFixture &, QDialog &window) {
          auto &f = static_cast<TfrmGunTaeIn2 &>(window);
          ASSERT_FALSE(f.rows().isEmpty());
-         TypedValuesTest::typeIntoCell(f.dbGrid1, f.cells->index(0, 2 + 2), QStringLiteral("0.25"));
+         TypedValuesFixture::typeIntoCell(f.dbGrid1, f.cells->index(0, 2 + 2), QStringLiteral("0.25"));
      },
-     [](TypedValuesTest &t) {
+     [](TypedValuesFixture &t) {
          return dayUnitsOf(t.value("select p2 from GunTae2 where PayMonth = '2026-11' "
                                      "order by EmpNo limit 1"));
      },
      QStringLiteral("0.25"),
      {Way::Save, Way::Close, Way::TitleClose, Way::Reject, Way::OtherMonth, Way::SearchAgain}},
     {"attendance",
-     [](TypedValuesTest &t) { return t.shown<TfrmGunTaeIn>(); },
-     [](TypedValuesTest &t, QDialog &window) {
+     [](TypedValuesFixture &t) { return t.shown<TfrmGunTaeIn>(); },
+     [](TypedValuesFixture &t, QDialog &window) {
          window.findChild<DateEdit *>("dedGunTae")->setText(kDay);
          t.choose(window);
-         TypedValuesTest::typeHere(window.findChild<QLineEdit *>("edExtTimeH"), "7");
+         TypedValuesFixture::typeHere(window.findChild<QLineEdit *>("edExtTimeH"), "7");
      },
-     [](TypedValuesTest &t) {
+     [](TypedValuesFixture &t) {
          const QVariant v = t.value("select ExtTime from GunTae where GTDate = ? and EmpNo = ?",
                                       {kDay, t.empNo});
          return v.isValid() ? v.toString() : QStringLiteral("<none>");
@@ -195,73 +218,73 @@ const Entry kEntries[] = {
      QStringLiteral("7:00"),
      {Way::Save, Way::Close, Way::TitleClose, Way::Reject}},
     {"advances",
-     [](TypedValuesTest &t) { return t.shown<TfrmGabul>(); },
-     [](TypedValuesTest &t, QDialog &window) {
+     [](TypedValuesFixture &t) { return t.shown<TfrmGabul>(); },
+     [](TypedValuesFixture &t, QDialog &window) {
          window.findChild<DateEdit *>("dedGabulDate")->setText(kDay);
          t.choose(window);
-         TypedValuesTest::typeHere(window.findChild<CurrencyEdit *>("cedGabulKeum"), "70000");
+         TypedValuesFixture::typeHere(window.findChild<CurrencyEdit *>("cedGabulKeum"), "70000");
      },
-     [](TypedValuesTest &t) {
+     [](TypedValuesFixture &t) {
          return wonOf(t.value("select GabulKeum from GaBul where GabulDate = ? and EmpNo = ?",
                                 {kDay, t.empNo}));
      },
      QStringLiteral("70000"),
      {Way::Save, Way::Close, Way::TitleClose, Way::Reject}},
     {"forced amounts",
-     [](TypedValuesTest &t) { return t.shown<TfrmForceSudang>(); },
-     [](TypedValuesTest &t, QDialog &window) {
+     [](TypedValuesFixture &t) { return t.shown<TfrmForceSudang>(); },
+     [](TypedValuesFixture &t, QDialog &window) {
          t.choose(window);
          window.findChild<QComboBox *>("cBoxSudang")->setCurrentIndex(0);
-         TypedValuesTest::typeHere(window.findChild<CurrencyEdit *>("cedKeum"), "70000");
+         TypedValuesFixture::typeHere(window.findChild<CurrencyEdit *>("cedKeum"), "70000");
      },
-     [](TypedValuesTest &t) {
+     [](TypedValuesFixture &t) {
          return wonOf(t.value("select Keum from Force where EmpNo = ?", {t.empNo}));
      },
      QStringLiteral("70000"),
      {Way::Save, Way::Close, Way::TitleClose, Way::Reject}},
     {"pay steps",
-     [](TypedValuesTest &t) { return t.shown<TfrmHobong>(); },
-     [](TypedValuesTest &, QDialog &window) {
+     [](TypedValuesFixture &t) { return t.shown<TfrmHobong>(); },
+     [](TypedValuesFixture &, QDialog &window) {
          auto &f = static_cast<TfrmHobong &>(window);
-         TypedValuesTest::typeIntoCell(f.grid(), f.model()->index(0, 2), QStringLiteral("2345678"));
+         TypedValuesFixture::typeIntoCell(f.grid(), f.model()->index(0, 2), QStringLiteral("2345678"));
      },
-     [](TypedValuesTest &t) {
+     [](TypedValuesFixture &t) {
          return wonOf(t.value("select Gibon from HoBong order by HoBongNo limit 1"));
      },
      QStringLiteral("2345678"),
      {Way::Close, Way::TitleClose, Way::Reject}},
     {"positions",
-     [](TypedValuesTest &t) { return t.shown<TfrmPosiGibon>(); },
-     [](TypedValuesTest &, QDialog &window) {
+     [](TypedValuesFixture &t) { return t.shown<TfrmPosiGibon>(); },
+     [](TypedValuesFixture &, QDialog &window) {
          auto &f = static_cast<TfrmPosiGibon &>(window);
-         TypedValuesTest::typeIntoCell(f.grid(), f.model()->index(0, 2), QStringLiteral("2345678"));
+         TypedValuesFixture::typeIntoCell(f.grid(), f.model()->index(0, 2), QStringLiteral("2345678"));
      },
-     [](TypedValuesTest &t) {
+     [](TypedValuesFixture &t) {
          return wonOf(t.value("select Gibon from Posi order by PosiNo limit 1"));
      },
      QStringLiteral("2345678"),
      {Way::Close, Way::TitleClose, Way::Reject}},
     {"departments",
-     [](TypedValuesTest &t) { return t.shown<TPartFM>(); },
-     [](TypedValuesTest &, QDialog &window) {
-         TypedValuesTest::typeHere(window.findChild<QLineEdit *>("PartCode_Edit"), "77");
-         TypedValuesTest::typeHere(window.findChild<QLineEdit *>("PartName_Edit"),
+     [](TypedValuesFixture &t) { return t.shown<TPartFM>(); },
+     [](TypedValuesFixture &, QDialog &window) {
+         TypedValuesFixture::typeHere(window.findChild<QLineEdit *>("PartCode_Edit"), "77");
+         TypedValuesFixture::typeHere(window.findChild<QLineEdit *>("PartName_Edit"),
                                    QStringLiteral("시험부"));
      },
-     [](TypedValuesTest &t) {
+     [](TypedValuesFixture &t) {
          const QVariant v = t.value("select DeptName from Dept where DeptNo = '77'");
          return v.isValid() ? v.toString() : QStringLiteral("<none>");
      },
      QStringLiteral("시험부"),
      {Way::Save, Way::Close, Way::TitleClose, Way::Reject}},
     {"personnel codes",
-     [](TypedValuesTest &t) { return t.shown<TfrmSaCode>(); },
-     [](TypedValuesTest &, QDialog &window) {
-         TypedValuesTest::typeHere(window.findChild<QLineEdit *>("edNo01"), "77");
-         TypedValuesTest::typeHere(window.findChild<QLineEdit *>("edName01"),
+     [](TypedValuesFixture &t) { return t.shown<TfrmSaCode>(); },
+     [](TypedValuesFixture &, QDialog &window) {
+         TypedValuesFixture::typeHere(window.findChild<QLineEdit *>("edNo01"), "77");
+         TypedValuesFixture::typeHere(window.findChild<QLineEdit *>("edName01"),
                                    QStringLiteral("시험코드"));
      },
-     [](TypedValuesTest &t) {
+     [](TypedValuesFixture &t) {
          const QVariant v = t.value("select name from INSACODE where gubn = '01' and code = '77'");
          return v.isValid() ? v.toString() : QStringLiteral("<none>");
      },
@@ -269,14 +292,132 @@ const Entry kEntries[] = {
      {Way::Save, Way::Close, Way::TitleClose, Way::Reject}},
 };
 
+// What a query finds of text: text itself when a row holds it, else "<none>".
+QString found(const QVariant &v)
+{
+    return v.isValid() ? v.toString() : QStringLiteral("<none>");
+}
+
+const QList<Way> kFieldWays = {Way::Save, Way::Close, Way::TitleClose, Way::Reject};
+
+// The field windows: a stored record shown, one of its fields typed over.
+const Entry kFieldEntries[] = {
+    {"employee",
+     [](TypedValuesFixture &t) {
+         auto window = t.shown<TEmployeeFM>();
+         static_cast<TEmployeeFM &>(*window).loadEmployee(t.empNo);
+         return window;
+     },
+     [](TypedValuesFixture &, QDialog &window) {
+         TypedValuesFixture::typeOver(window.findChild<QLineEdit *>("edAddr2"),
+                                   QStringLiteral("시험동 7번지"));
+     },
+     [](TypedValuesFixture &t) {
+         return found(t.value("select Addr2 from SaWon where EmpNo = ?", {t.empNo}));
+     },
+     QStringLiteral("시험동 7번지"),
+     kFieldWays},
+    {"job types",
+     [](TypedValuesFixture &t) { return t.shown<TfrmJikJong>(); },
+     [](TypedValuesFixture &, QDialog &window) {
+         TypedValuesFixture::typeOver(window.findChild<QLineEdit *>("edJikName"),
+                                   QStringLiteral("시험직종"));
+     },
+     [](TypedValuesFixture &t) {
+         return found(t.value("select JikName from JikJong where JikName = '시험직종'"));
+     },
+     QStringLiteral("시험직종"),
+     kFieldWays},
+    {"allowance items",
+     [](TypedValuesFixture &t) {
+         auto window = t.shown<TPay_itemFM>();
+         static_cast<TPay_itemFM &>(*window).ExDBGrid1DblClick();  // the first item shown
+         return window;
+     },
+     [](TypedValuesFixture &, QDialog &window) {
+         TypedValuesFixture::typeOver(window.findChild<QLineEdit *>("edSuName"),
+                                   QStringLiteral("시험수당"));
+     },
+     [](TypedValuesFixture &t) {
+         return found(t.value("select SuGongName from SuDang where SuGongName = '시험수당'"));
+     },
+     QStringLiteral("시험수당"),
+     kFieldWays},
+    {"deduction items",
+     [](TypedValuesFixture &t) {
+         auto window = t.shown<TPayExpFM>();
+         // The fourth item: the first three are the premiums, which are not edited here.
+         window->findChild<QTableWidget *>()->setCurrentCell(3, 0);
+         static_cast<TPayExpFM &>(*window).ExDBGrid1DblClick();
+         return window;
+     },
+     [](TypedValuesFixture &, QDialog &window) {
+         TypedValuesFixture::typeOver(window.findChild<QLineEdit *>("edGongName"),
+                                   QStringLiteral("시험공제"));
+     },
+     [](TypedValuesFixture &t) {
+         return found(t.value("select SuGongName from SuDang where SuGongName = '시험공제'"));
+     },
+     QStringLiteral("시험공제"),
+     kFieldWays},
+    {"workplace settings",
+     [](TypedValuesFixture &t) { return t.shown<TfrmCom>(); },
+     [](TypedValuesFixture &, QDialog &window) {
+         TypedValuesFixture::typeOver(window.findChild<QLineEdit *>("cedKuk"), "4.7");
+     },
+     [](TypedValuesFixture &t) { return t.setting("SetCompany", "LawKuk"); },
+     QStringLiteral("4.7"),
+     kFieldWays},
+    {"workplace",
+     [](TypedValuesFixture &t) { return t.shown<TfrmUser>(); },
+     [](TypedValuesFixture &, QDialog &window) {
+         TypedValuesFixture::typeOver(window.findChild<QLineEdit *>("SangHoEdit"),
+                                   QStringLiteral("시험상사"));
+     },
+     [](TypedValuesFixture &t) {
+         return found(t.value("select \"상호\" from Com where \"상호\" = '시험상사'"));
+     },
+     QStringLiteral("시험상사"),
+     kFieldWays},
+    {"detail records",
+     [](TypedValuesFixture &t) {
+         auto window = t.shown<TfrmSaInfo>();
+         static_cast<TfrmSaInfo &>(*window).showTab(TfrmSaInfo::License);
+         return window;
+     },
+     [](TypedValuesFixture &, QDialog &window) {
+         auto *licence = window.findChild<QComboBox *>("cbLicense");
+         ASSERT_GT(licence->count(), 0);
+         licence->setCurrentIndex(0);
+         TypedValuesFixture::typeHere(window.findChild<QLineEdit *>("edLicNo"), "77-1234");
+     },
+     [](TypedValuesFixture &t) {
+         return found(t.value("select \"NO\" from LICENSE where \"NO\" = '77-1234'"));
+     },
+     QStringLiteral("77-1234"),
+     kFieldWays},
+    {"attendance settings",
+     [](TypedValuesFixture &t) { return t.shown<TfrmGunTae>(); },
+     [](TypedValuesFixture &, QDialog &window) {
+         TypedValuesFixture::typeOver(window.findChild<QLineEdit *>("cedExtTime"), "175");
+     },
+     [](TypedValuesFixture &t) {
+         return t.setting("SetGunTae" + t.value("select min(JikNo) from JikJong").toString(),
+                          "ExtTime");
+     },
+     QStringLiteral("175"),
+     kFieldWays},
+};
+
 // Every way out of every window; withSave false leaves out the saves, which ask nothing.
 std::vector<Case> allCases(bool withSave = true)
 {
     std::vector<Case> cases;
-    for (const Entry &e : kEntries)
-        for (Way way : e.ways)
-            if (withSave || way != Way::Save)
-                cases.push_back({&e, way});
+    for (const auto *table : {&kEntries, &kFieldEntries})
+        for (const Entry &e : *table)
+            for (Way way : e.ways)
+                if (withSave || way != Way::Save)
+                    cases.push_back({&e, way});
     return cases;
 }
 
@@ -319,6 +460,9 @@ void leave(QDialog &window, Way way)
     }
     QApplication::processEvents();
 }
+
+// One way out of one window.
+class TypedValuesTest : public TypedValuesFixture, public ::testing::WithParamInterface<Case> {};
 
 }  // namespace
 
@@ -379,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(EntryWindows, TypedValuesNoTest, ::testing::ValuesIn(al
                          caseName);
 
 // The entry windows over the same sample workplace, for the rules every entry shares.
-class EntryRulesTest : public TypedValuesTest {};
+class EntryRulesTest : public TypedValuesFixture {};
 
 // The name stored beside an employee number is the personnel record's, whatever the name
 // field was left showing; a number the record does not know is refused, naming it.
@@ -450,3 +594,116 @@ TEST_F(EntryRulesTest, TypingOverAnAmountTheProgramLoadedReplacesIt)
     reason->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(reason->selectedText().isEmpty());
 }
+
+namespace {
+
+// Another record, tab or job type asked for while a field window holds typing.
+struct Switch {
+    const char *name;
+    const Entry *entry;                                       // opens and types
+    std::function<void(TypedValuesFixture &, QDialog &)> to;     // asks for the other one
+    std::function<bool(TypedValuesFixture &, QDialog &)> shown;  // the other one is shown
+};
+
+const Switch kSwitches[] = {
+    {"employee",
+     &kFieldEntries[0],
+     [](TypedValuesFixture &t, QDialog &window) {
+         auto *name = window.findChild<QLineEdit *>("edEmpName");
+         name->setText(t.value("select EmpName from SaWon where EmpNo > ? order by EmpNo limit 1",
+                               {t.empNo})
+                           .toString());
+         static_cast<TEmployeeFM &>(window).btnEmpNameClick();
+     },
+     [](TypedValuesFixture &t, QDialog &window) {
+         return window.findChild<QLineEdit *>("edEmpNo")->text()
+                == t.value("select min(EmpNo) from SaWon where EmpNo > ?", {t.empNo}).toString();
+     }},
+    {"job types",
+     &kFieldEntries[1],
+     [](TypedValuesFixture &, QDialog &window) {
+         window.findChild<QTableWidget *>("dgJik")->setCurrentCell(1, 0);
+     },
+     [](TypedValuesFixture &, QDialog &window) {
+         return window.findChild<QTableWidget *>("dgJik")->currentRow() == 1
+                && window.findChild<QComboBox *>("cbJikCode")->currentText() == "02";
+     }},
+    {"detail records tab",
+     &kFieldEntries[6],
+     [](TypedValuesFixture &, QDialog &window) {
+         static_cast<TfrmSaInfo &>(window).showTab(TfrmSaInfo::Family);
+     },
+     [](TypedValuesFixture &, QDialog &window) {
+         return static_cast<TfrmSaInfo &>(window).currentTab() == TfrmSaInfo::Family;
+     }},
+    {"attendance job type",
+     &kFieldEntries[7],
+     [](TypedValuesFixture &, QDialog &window) {
+         window.findChild<QComboBox *>("cbJikCode")->setCurrentIndex(1);
+     },
+     [](TypedValuesFixture &, QDialog &window) {
+         return window.findChild<QComboBox *>("cbJikCode")->currentIndex() == 1;
+     }},
+};
+
+struct SwitchCase {
+    const Switch *change;
+    bool yes;
+};
+
+void PrintTo(const SwitchCase &c, std::ostream *os)
+{
+    *os << c.change->name << (c.yes ? "/Yes" : "/No");
+}
+
+std::vector<SwitchCase> allSwitches()
+{
+    std::vector<SwitchCase> cases;
+    for (const Switch &s : kSwitches)
+        for (bool yes : {true, false})
+            cases.push_back({&s, yes});
+    return cases;
+}
+
+std::string switchName(const ::testing::TestParamInfo<SwitchCase> &info)
+{
+    std::string name = info.param.change->name;
+    for (char &c : name)
+        if (c == ' ')
+            c = '_';
+    return name + (info.param.yes ? "_Yes" : "_No");
+}
+
+}  // namespace
+
+class TypedValuesSwitchTest : public TypedValuesFixture,
+                              public ::testing::WithParamInterface<SwitchCase> {};
+
+// The typing is asked about before the other one replaces it: Yes stores it under the record it
+// was typed for, No lets it go; either way the other one is then shown.
+TEST_P(TypedValuesSwitchTest, AnotherRecordAsksAboutTheTypingFirst)
+{
+    const Switch &change = *GetParam().change;
+    const Entry &entry = *change.entry;
+    std::unique_ptr<QDialog> window = entry.open(*this);
+    const QString before = entry.stored(*this);
+    entry.type(*this, *window);
+    if (HasFatalFailure())
+        return;
+    prompter.clear();
+    for (int i = 0; i < 4; ++i)
+        prompter.answer(GetParam().yes);
+
+    change.to(*this, *window);
+    QApplication::processEvents();
+
+    ASSERT_FALSE(prompter.questions().isEmpty()) << "nothing was asked";
+    EXPECT_TRUE(prompter.questions().first().contains(QStringLiteral("저장하시겠습니까")))
+        << prompter.all().join(" / ").toStdString();
+    EXPECT_EQ(entry.stored(*this), GetParam().yes ? entry.typed : before);
+    EXPECT_TRUE(change.shown(*this, *window));
+    EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join(" / ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldWindows, TypedValuesSwitchTest, ::testing::ValuesIn(allSwitches()),
+                         switchName);

@@ -9,6 +9,7 @@
 #include "ui/CurrencyEdit.h"
 #include "ui/KeyNavigator.h"
 #include "ui/ListFillers.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/LoadOrReport.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -30,7 +32,8 @@ const QString kSaveFailed =
 
 }  // namespace
 
-TfrmGunTae::TfrmGunTae(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ctx_(ctx)
+TfrmGunTae::TfrmGunTae(WindowContext &ctx, QWidget *parent)
+    : ZezeDialog(parent), ctx_(ctx), typed_(new TypedFields(this))
 {
     setObjectName(QStringLiteral("frmGunTae"));
     setWindowTitle(QStringLiteral("근태 설정"));
@@ -149,6 +152,28 @@ CurrencyEdit *TfrmGunTae::numberEdit(const QString &name, const QString &format,
 }
 
 
+void TfrmGunTae::firstShow()
+{
+    FormShow();
+    // The job type chooses the section shown; choosing it alone is nothing to save.
+    typed_->watch({cbJikCode});
+}
+
+bool TfrmGunTae::settleTyped()
+{
+    PendingEdits::Handling entry;
+    entry.unsaved = [this] { return typed_->typed(); };
+    entry.save = [this] { return saveSettings(); };
+    entry.discard = [this] { typed_->clear(); };
+    return PendingEdits::settle(ctx_.prompter, this, {}, entry);
+}
+
+void TfrmGunTae::reject()
+{
+    if (settleTyped())
+        ZezeDialog::reject();
+}
+
 void TfrmGunTae::FormShow()
 {
     PageControl1->setCurrentIndex(0);
@@ -185,6 +210,18 @@ QString TfrmGunTae::jikNo() const
 
 void TfrmGunTae::cbJikCodeChange()
 {
+    const int chosen = cbJikCode->currentIndex();
+    if (typed_->typed() && chosen != shownJik_) {
+        // What was typed belongs to the job type shown before: it is settled under that one.
+        {
+            const QSignalBlocker quiet(cbJikCode);
+            cbJikCode->setCurrentIndex(shownJik_);
+        }
+        if (!settleTyped())
+            return;
+        const QSignalBlocker quiet(cbJikCode);
+        cbJikCode->setCurrentIndex(chosen);
+    }
     readSection();
 }
 
@@ -193,6 +230,8 @@ void TfrmGunTae::readSection()
     const QString code = jikNo();
     if (code.isEmpty())
         return;
+    shownJik_ = cbJikCode->currentIndex();
+    typed_->clear();
     GunTaeSettings s;
     try {
         s = GunTaeSettings::read(ctx_.dm.telva(), code);
@@ -263,7 +302,7 @@ QWidget *TfrmGunTae::fieldOf(const GunTaeCheck &check) const
     return cbJikCode;
 }
 
-void TfrmGunTae::btnSaveClick()
+bool TfrmGunTae::saveSettings()
 {
     const QString code = jikNo();
     const GunTaeEntry e = entry();
@@ -272,20 +311,28 @@ void TfrmGunTae::btnSaveClick()
         ctx_.prompter.inform(this, check.message);
         if (check.focus != GunTaeField::JobType)
             fieldOf(check)->setFocus();
-        return;
+        return false;
     }
     IniFile telva(ctx_.dm.settingsPath());
     if (!writeGunTae(telva, code, e)) {
         ctx_.prompter.inform(this, kSaveFailed);
-        return;
+        return false;
     }
     try {
         saveMinDayFlags(ctx_.dm, {lists_[0]->checkedStates(), lists_[1]->checkedStates(),
                                   lists_[2]->checkedStates()});
     } catch (const DbError &e) {
         reportFailure(ctx_.prompter, this, kSaveFailed, e);
-        return;
+        return false;
     }
+    typed_->clear();
+    return true;
+}
+
+void TfrmGunTae::btnSaveClick()
+{
+    if (!saveSettings())
+        return;
     if (ctx_.prompter.ask(this, QStringLiteral("저장 완료"),
                           QStringLiteral("저장되었습니다..근태설정화면을 닫을까요?"))) {
         close();

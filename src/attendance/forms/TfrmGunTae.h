@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QTabWidget;
+class TypedFields;
 struct WindowContext;
 
 // "근태 설정": per job type, how late arrivals, early leavings and absence turn into days of
@@ -21,6 +22,9 @@ class TfrmGunTae : public ZezeDialog {
     Q_OBJECT
 public:
     explicit TfrmGunTae(WindowContext &ctx, QWidget *parent = nullptr);
+
+    // Every way out asks about what was typed and not saved.
+    void reject() override;
 
     void FormShow();
     // The job type shown changed: its section is read, unsaved changes are dropped.
@@ -37,11 +41,17 @@ public:
     GunTaeEntry entry() const;
 
 protected:
-    void firstShow() override { FormShow(); }
+    void firstShow() override;
 
 private:
     CurrencyEdit *numberEdit(const QString &name, const QString &format, int maxLength);
     void readSection();
+    // Writes the job type's section and the absence flags; false after a refusal or failure
+    // (reported).
+    bool saveSettings();
+    // What was typed is saved or let go by the operator's word; false when the window must
+    // stay as it is.
+    bool settleTyped();
     QWidget *fieldOf(const GunTaeCheck &check) const;
 
     WindowContext &ctx_;
@@ -54,4 +64,6 @@ private:
     QTabWidget *PageControl1;
     std::array<CheckList *, 3> lists_;     // clb1, clb2, clb3
     QPushButton *btnSave, *btnClose;
+    TypedFields *typed_;
+    int shownJik_ = -1;  // the job type whose section the fields hold
 };

@@ -8,6 +8,7 @@
 #include "ui/CurrencyEdit.h"
 #include "ui/KeyNavigator.h"
 #include "ui/ListFillers.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/LoadOrReport.h"
@@ -56,7 +57,8 @@ QString boundText(const CurrencyEdit *edit)
 
 }  // namespace
 
-TfrmCom::TfrmCom(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ctx_(ctx)
+TfrmCom::TfrmCom(WindowContext &ctx, QWidget *parent)
+    : ZezeDialog(parent), ctx_(ctx), typed_(new TypedFields(this))
 {
     setObjectName(QStringLiteral("frmCom"));
     setWindowTitle(QStringLiteral("사업장 관련"));
@@ -268,6 +270,22 @@ QCheckBox *TfrmCom::check(const char *name, const QString &caption)
 }
 
 
+void TfrmCom::firstShow()
+{
+    FormShow();
+    typed_->watch();
+}
+
+void TfrmCom::reject()
+{
+    PendingEdits::Handling entry;
+    entry.unsaved = [this] { return typed_->typed(); };
+    entry.save = [this] { return saveSettings(); };
+    entry.discard = [this] { typed_->clear(); };
+    if (PendingEdits::settle(ctx_.prompter, this, {}, entry))
+        ZezeDialog::reject();
+}
+
 void TfrmCom::FormShow()
 {
     clbAdd(ctx_.dm, '1', clbTong);
@@ -340,19 +358,27 @@ PayrollSettings TfrmCom::settings() const
     return s;
 }
 
-void TfrmCom::btnSaveClick()
+bool TfrmCom::saveSettings()
 {
     IniFile telva(ctx_.dm.settingsPath());
     if (!settings().save(telva)) {
         ctx_.prompter.inform(this, kSaveFailed);
-        return;
+        return false;
     }
     try {
         saveTong(ctx_.dm, clbTong->checkedStates());
     } catch (const DbError &e) {
         reportFailure(ctx_.prompter, this, kSaveFailed, e);
-        return;
+        return false;
     }
+    typed_->clear();
+    return true;
+}
+
+void TfrmCom::btnSaveClick()
+{
+    if (!saveSettings())
+        return;
     if (ctx_.prompter.ask(this, QStringLiteral("저장 완료"),
                           QStringLiteral("저장되었습니다..사업장관련 화면을 닫을까요?"))) {
         close();

@@ -11,6 +11,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class TypedFields;
 struct WindowContext;
 
 // "사업장 관련": the workplace's payroll settings (section SetCompany of telva.ini) and the
@@ -20,6 +21,9 @@ class TfrmCom : public ZezeDialog {
 public:
     explicit TfrmCom(WindowContext &ctx, QWidget *parent = nullptr);
 
+    // Every way out asks about what was typed and not saved.
+    void reject() override;
+
     void FormShow();
     void btnSaveClick();
     void btnCloseClick();
@@ -28,7 +32,7 @@ public:
     PayrollSettings settings() const;
 
 protected:
-    void firstShow() override { FormShow(); }
+    void firstShow() override;
 
 private:
     QGroupBox *radioGroup(const char *name, const QString &caption, const QStringList &items,
@@ -38,6 +42,8 @@ private:
     QComboBox *combo(const char *name, const QStringList &items);
     QCheckBox *check(const char *name, const QString &caption);
     void setSettings(const PayrollSettings &s);
+    // Writes the settings and the ordinary-wage items; false after a failure (reported).
+    bool saveSettings();
 
     WindowContext &ctx_;
 
@@ -52,4 +58,5 @@ private:
     QCheckBox *cb1HourSu, *cb1HourGong;
     CheckList *clbBonus, *clbTong;
     QPushButton *btnSave, *btnClose;
+    TypedFields *typed_;
 };

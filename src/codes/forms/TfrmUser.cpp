@@ -3,6 +3,7 @@
 #include "data/DbError.h"
 #include "ui/KeyNavigator.h"
 #include "ui/MaskedEdit.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/LoadOrReport.h"
@@ -25,7 +26,7 @@ const QString kSaveFailed =
 }  // namespace
 
 TfrmUser::TfrmUser(WindowContext &ctx, QWidget *parent)
-    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm)
+    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm), typed_(new TypedFields(this))
 {
     setObjectName(QStringLiteral("frmUser"));
     setWindowTitle(QStringLiteral("사용자 정보입력"));
@@ -149,6 +150,23 @@ bool TfrmUser::eventFilter(QObject *watched, QEvent *event)
 }
 
 
+void TfrmUser::firstShow()
+{
+    FormShow();
+    typed_->watch();
+}
+
+void TfrmUser::reject()
+{
+    PendingEdits::Handling entry;
+    // A record that did not load cannot be saved (that was said): closing is allowed.
+    entry.unsaved = [this] { return typed_->typed() && SaveButton->isEnabled(); };
+    entry.save = [this] { return saveRecord(); };
+    entry.discard = [this] { typed_->clear(); };
+    if (PendingEdits::settle(ctx_.prompter, this, {}, entry))
+        ZezeDialog::reject();
+}
+
 void TfrmUser::FormShow()
 {
     // The input method stays the system's own, so there are no input-method names to clear.
@@ -181,16 +199,24 @@ void TfrmUser::setRecord(const ComRecord &record)
     }
 }
 
-void TfrmUser::SaveButtonClick()
+bool TfrmUser::saveRecord()
 {
     if (!SaveButton->isEnabled())
-        return;
+        return false;
     try {
         store_.save(record());
     } catch (const DbError &e) {
         reportFailure(ctx_.prompter, this, kSaveFailed, e);
-        return;
+        return false;
     }
+    typed_->clear();
+    return true;
+}
+
+void TfrmUser::SaveButtonClick()
+{
+    if (!saveRecord())
+        return;
     if (ctx_.prompter.ask(this, QStringLiteral("저장 완료"),
                           QStringLiteral("저장되었습니다..사용자 정보입력화면을 닫을까요?"))) {
         close();

@@ -9,6 +9,7 @@ class MaskedEdit;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class TypedFields;
 struct WindowContext;
 
 // "사용자 정보입력": the workplace's particulars, the single row of Com, on one tab.
@@ -16,6 +17,9 @@ class TfrmUser : public ZezeDialog {
     Q_OBJECT
 public:
     explicit TfrmUser(WindowContext &ctx, QWidget *parent = nullptr);
+
+    // Every way out asks about what was typed and not saved.
+    void reject() override;
 
     void FormShow();
     void SaveButtonClick();
@@ -27,12 +31,14 @@ public:
     ComRecord record() const;
 
 protected:
-    void firstShow() override { FormShow(); }
+    void firstShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLineEdit *addBox(const char *name, int maxLength);
     void setRecord(const ComRecord &record);
+    // Writes the boxes; false when saving is off or failed (reported).
+    bool saveRecord();
 
     WindowContext &ctx_;
     ComStore store_;
@@ -44,4 +50,5 @@ private:
         *SeMuNoEdit;
     QPushButton *SaveButton, *btnClose;
     QList<QLineEdit *> boxes_;
+    TypedFields *typed_;
 };

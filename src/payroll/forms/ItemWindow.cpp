@@ -6,6 +6,7 @@
 #include "ui/CurrencyEdit.h"
 #include "ui/GridHelpers.h"
 #include "ui/KeyNavigator.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/LoadOrReport.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -60,7 +62,8 @@ QString rateText(double rate)
 }
 
 ItemWindow::ItemWindow(WindowContext &ctx, Setup setup, QWidget *parent)
-    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm), setup_(std::move(setup))
+    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm), setup_(std::move(setup)),
+      typed_(new TypedFields(this))
 {
     setWindowTitle(setup_.caption);
     const bool allowances = setup_.group == ItemGroup::Allowance;
@@ -109,7 +112,7 @@ ItemWindow::ItemWindow(WindowContext &ctx, Setup setup, QWidget *parent)
     keys().onKey(Qt::Key_F3, [this] { btnSaveClick(); });
     keys().onKey(Qt::Key_F5, [this] { btnDelClick(); });
     keys().onKey(Qt::Key_F9, [this] { btnCloseClick(); });
-    keys().onEnter(grid_, [this] { ShowItem(); });
+    keys().onEnter(grid_, [this] { ExDBGrid1DblClick(); });
     keys().onEnter(btnDel_, [] {});
     keys().onEnter(btnClose_, [] {});
 }
@@ -130,6 +133,38 @@ void ItemWindow::setEnterOrder(const QList<QWidget *> &order)
         setTabOrder(order[i - 1], order[i]);
 }
 
+
+void ItemWindow::firstShow()
+{
+    FormShow();
+    // The code chooses the item shown; choosing it alone is nothing to save.
+    typed_->watch({code_});
+    entryShown();
+}
+
+void ItemWindow::entryShown()
+{
+    typed_->clear();
+    shownCode_ = chosenCode();
+}
+
+bool ItemWindow::settleTyped()
+{
+    PendingEdits::Handling entry;
+    entry.unsaved = [this] { return typed_->typed(); };
+    entry.save = [this] {
+        btnSaveClick();
+        return !typed_->typed();
+    };
+    entry.discard = [this] { typed_->clear(); };
+    return PendingEdits::settle(ctx_.prompter, this, {}, entry);
+}
+
+void ItemWindow::reject()
+{
+    if (settleTyped())
+        ZezeDialog::reject();
+}
 
 void ItemWindow::FormShow()
 {
@@ -183,14 +218,34 @@ bool ItemWindow::showCode(const QString &code)
 void ItemWindow::codeChanged()
 {
     const QString code = chosenCode();
+    if (typed_->typed() && code != shownCode_) {
+        // What was typed belongs to the code shown before: it is settled under that code.
+        {
+            const QSignalBlocker quiet(code_);
+            if (shownCode_.isEmpty() || !showCode(shownCode_))
+                code_->setCurrentIndex(-1);
+        }
+        if (!settleTyped())
+            return;
+        const QSignalBlocker quiet(code_);
+        if (!showCode(code))
+            code_->setCurrentIndex(-1);
+    }
+    showChosen(code);
+}
+
+void ItemWindow::showChosen(const QString &code)
+{
     for (int row = 0; row < items_.size(); ++row) {
         if (items_[row].SuGongNo == code) {
             grid_->setCurrentCell(row, 0);
             ShowItem();
+            entryShown();
             return;
         }
     }
     ClearItemFields();
+    entryShown();
 }
 
 void ItemWindow::save(const QString &code,
@@ -214,6 +269,7 @@ void ItemWindow::save(const QString &code,
     loadGrid(code);
     ClearItemFields();
     code_->setCurrentIndex(-1);
+    entryShown();
 }
 
 void ItemWindow::deleteItem(const ItemSlot &item)
@@ -228,7 +284,22 @@ void ItemWindow::deleteItem(const ItemSlot &item)
 
 void ItemWindow::ExDBGrid1DblClick()
 {
+    const ItemSlot *item = currentItem();
+    if (!item)
+        return;
+    const QString wanted = item->SuGongNo;
+    if (typed_->typed()) {
+        // A save reloads the grid: the row asked for is found again by its code.
+        if (!settleTyped())
+            return;
+        for (int row = 0; row < items_.size(); ++row)
+            if (items_[row].SuGongNo == wanted)
+                grid_->setCurrentCell(row, 0);
+        if (!currentItem() || currentItem()->SuGongNo != wanted)
+            return;
+    }
     ShowItem();
+    entryShown();
 }
 
 void ItemWindow::btnCloseClick()

@@ -14,6 +14,7 @@ class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TypedFields;
 struct WindowContext;
 
 // One grid column of an item window: its title, width and the text a row shows in it.
@@ -46,6 +47,8 @@ public:
 
     void FormShow();
     void ExDBGrid1DblClick();
+    // Every way out asks about what was typed and not saved.
+    void reject() override;
     void btnCloseClick();
 
     virtual void btnSaveClick() = 0;
@@ -60,7 +63,9 @@ public:
 protected:
     ItemWindow(WindowContext &ctx, Setup setup, QWidget *parent);
 
-    void firstShow() override { FormShow(); }
+    void firstShow() override;
+    // The entry now shows the item of the chosen code (or nothing): nothing typed since.
+    void entryShown();
 
     // Fills the grid again and stands on the row of selectCode, else on the first.
     void loadGrid(const QString &selectCode = {});
@@ -73,6 +78,8 @@ protected:
     // A code chosen in the code box: the grid moves to its item and shows it, or the entry is
     // emptied for a new item in that slot.
     void codeChanged();
+    // The entry shows the item of code, or is emptied for a new item in that slot.
+    void showChosen(const QString &code);
     // Writes the entry of code through write: a refusal is shown and sends the focus back;
     // a written item leaves the grid on it, the entry empty and no code chosen.
     void save(const QString &code, const std::function<std::optional<EntryRefusal>()> &write);
@@ -96,7 +103,13 @@ protected:
     QTableWidget *grid_;
 
 private:
+    // What was typed is saved or let go by the operator's word; false when the window must
+    // stay as it is (the save was refused or failed).
+    bool settleTyped();
+
     Setup setup_;
+    TypedFields *typed_;
+    QString shownCode_;  // the code whose entry the fields hold
     QList<ItemSlot> items_;
     bool closed_ = false;
 };

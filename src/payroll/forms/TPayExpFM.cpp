@@ -158,4 +158,5 @@ void TPayExpFM::btnDelClick()
         deleteItem(s);
     ClearItemFields();
     code_->setCurrentIndex(-1);
+    entryShown();
 }

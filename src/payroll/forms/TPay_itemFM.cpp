@@ -262,4 +262,5 @@ void TPay_itemFM::btnDelClick()
     deleteItem(s);
     ClearItemFields();
     code_->setCurrentIndex(-1);
+    entryShown();
 }

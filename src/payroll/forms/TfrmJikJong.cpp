@@ -12,6 +12,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/ListFillers.h"
 #include "ui/ModalRunner.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/LoadOrReport.h"
@@ -61,7 +62,7 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment = Qt::AlignL
 }  // namespace
 
 TfrmJikJong::TfrmJikJong(WindowContext &ctx, QWidget *parent)
-    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm)
+    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm), typed_(new TypedFields(this))
 {
     setObjectName(QStringLiteral("frmJikJong"));
     setWindowTitle(QStringLiteral("직종 등록"));
@@ -159,10 +160,8 @@ TfrmJikJong::TfrmJikJong(WindowContext &ctx, QWidget *parent)
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
 
-    connect(dgJik_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
-        if (row != previous)
-            tblJikAfterScroll();
-    });
+    connect(dgJik_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previous) { rowChanged(row, previous); });
     connect(cbJikCode_, &QComboBox::currentIndexChanged, this, [this] { cbJikCodeChange(); });
     connect(cbPayType_, &QComboBox::currentIndexChanged, this, [this] { cbPayTypeChange(); });
     connect(btnSave_, &QPushButton::clicked, this, [this] { btnSaveClick(); });
@@ -180,6 +179,51 @@ TfrmJikJong::TfrmJikJong(WindowContext &ctx, QWidget *parent)
     keys().onEnter(clbGong_, [this] { btnSaveClick(); });
 }
 
+
+void TfrmJikJong::firstShow()
+{
+    FormShow();
+    // The code chooses the row shown; choosing it alone is nothing to save.
+    typed_->watch({cbJikCode_});
+}
+
+bool TfrmJikJong::settleTyped()
+{
+    PendingEdits::Handling entry;
+    // With a list or flags that did not read nothing can be saved (that was said).
+    entry.unsaved = [this] { return typed_->typed() && btnSave_->isEnabled(); };
+    entry.save = [this] {
+        btnSaveClick();
+        return !typed_->typed();
+    };
+    entry.discard = [this] { typed_->clear(); };
+    return PendingEdits::settle(ctx_.prompter, this, {}, entry);
+}
+
+void TfrmJikJong::reject()
+{
+    if (settleTyped())
+        ZezeDialog::reject();
+}
+
+void TfrmJikJong::rowChanged(int row, int previous)
+{
+    if (row == previous || scrolling_)
+        return;
+    if (previous >= 0 && previous < rows_.size() && typed_->typed() && btnSave_->isEnabled()) {
+        // The boxes still hold what was typed for the previous row: it is saved under that row.
+        scrolling_ = true;
+        dgJik_->setCurrentCell(previous, 0);
+        cbJikCode_->setCurrentIndex(cbJikCode_->findText(rows_.at(previous).JikNo));
+        scrolling_ = false;
+        if (!settleTyped())
+            return;
+        if (row >= 0 && row < dgJik_->rowCount())
+            dgJik_->setCurrentCell(row, 0);  // comes back here with nothing typed
+        return;
+    }
+    tblJikAfterScroll();
+}
 
 void TfrmJikJong::FormShow()
 {
@@ -244,6 +288,7 @@ void TfrmJikJong::tblJikAfterScroll()
                   }));
     showStep(cbHo1_, r.HoStart);
     showStep(cbHo2_, r.HoEnd);
+    typed_->clear();
 }
 
 void TfrmJikJong::cbJikCodeChange()

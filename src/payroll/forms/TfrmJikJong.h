@@ -10,6 +10,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TypedFields;
 struct WindowContext;
 
 // "직종 등록": the two job types with their pay form, bonus rate, default allowance and
@@ -18,6 +19,9 @@ class TfrmJikJong : public ZezeDialog {
     Q_OBJECT
 public:
     explicit TfrmJikJong(WindowContext &ctx, QWidget *parent = nullptr);
+
+    // Every way out asks about what was typed and not saved.
+    void reject() override;
 
     void FormShow();
     // The grid moved to another row: the boxes and lists show it.
@@ -34,9 +38,15 @@ public:
     void done(int result) override;
 
 protected:
-    void firstShow() override { FormShow(); }
+    void firstShow() override;
 
 private:
+    // What was typed is saved or let go by the operator's word; false when the window must
+    // stay as it is (the save was refused or failed).
+    bool settleTyped();
+    // The grid moved from row previous to row: what was typed for previous is settled first,
+    // the grid going back to it while the question is asked.
+    void rowChanged(int row, int previous);
     // Fills the grid again and stands on the row of selectCode (else on the row at keepRow).
     void loadGrid(const QString &selectCode, int keepRow = 0);
     // The range boxes with the pay steps as they now stand, keeping the chosen codes.
@@ -50,6 +60,7 @@ private:
     QList<JobTypeRow> rows_;
     bool closed_ = false;
     bool scrolling_ = false;
+    TypedFields *typed_;
 
     QTableWidget *dgJik_;
     QComboBox *cbJikCode_;

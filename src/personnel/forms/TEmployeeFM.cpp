@@ -17,6 +17,7 @@
 #include "ui/MaskedEdit.h"
 #include "ui/ModalRunner.h"
 #include "ui/OtherWindows.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/TypedPickList.h"
 #include "ui/WindowContext.h"
@@ -122,7 +123,8 @@ int positionOf(const Cache &cache, const QString &code)
 }  // namespace
 
 TEmployeeFM::TEmployeeFM(WindowContext &ctx, QWidget *parent)
-    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm, ctx.programFolder)
+    : ZezeDialog(parent), ctx_(ctx), store_(ctx.dm, ctx.programFolder),
+      typed_(new TypedFields(this))
 {
     setObjectName(QStringLiteral("EmployeeFM"));
     setWindowTitle(QStringLiteral("인사 기록"));
@@ -388,6 +390,44 @@ void TEmployeeFM::connectHandlers()
 }
 
 
+void TEmployeeFM::firstShow()
+{
+    FormShow();
+    typed_->watch({edEmpName_});
+    connect(edEmpName_, &QLineEdit::textEdited, this, [this] { nameTyped_ = true; });
+}
+
+bool TEmployeeFM::unsaved() const
+{
+    // With a row that did not load whole nothing can be saved (that was said): leaving is free.
+    if (!btnSave_->isEnabled())
+        return false;
+    return typed_->typed() || picChanged_
+           || (nameTyped_ && !edEmpNo_->text().trimmed().isEmpty());
+}
+
+bool TEmployeeFM::settleTyped()
+{
+    PendingEdits::Handling entry;
+    entry.unsaved = [this] { return unsaved(); };
+    entry.save = [this] {
+        btnSaveClick();
+        return !unsaved();
+    };
+    entry.discard = [this] {
+        typed_->clear();
+        nameTyped_ = false;
+        picChanged_ = false;
+    };
+    return PendingEdits::settle(ctx_.prompter, this, {}, entry);
+}
+
+void TEmployeeFM::reject()
+{
+    if (settleTyped())
+        ZezeDialog::reject();
+}
+
 void TEmployeeFM::FormShow()
 {
     cbAdd(ctx_.dm, cbJik_);
@@ -416,6 +456,8 @@ bool TEmployeeFM::loadEmployee(const QString &empNo)
     StatusBar1_->clearMessage();
     setSavable(true);
     ShowSawon(*record);  // a part that does not load disables saving again
+    typed_->clear();
+    nameTyped_ = false;
     return true;
 }
 
@@ -703,12 +745,14 @@ void TEmployeeFM::btnInitClick()
     showPhoto(QImage());
     picFileName_.clear();
     picChanged_ = false;
+    typed_->clear();
 }
 
 void TEmployeeFM::ClearAll()
 {
     edEmpName_->clear();
     edEmpNo_->clear();
+    nameTyped_ = false;
     btnInitClick();
     setSavable(true);  // a new, empty entry: nothing of a stored row is left to lose
 }
@@ -716,6 +760,9 @@ void TEmployeeFM::ClearAll()
 void TEmployeeFM::afterChoice(const QString &empNo)
 {
     if (empNo.trimmed().isEmpty())
+        return;
+    // Another employee replaces the fields: what was typed for the one shown is settled first.
+    if (!settleTyped())
         return;
     edEmpNo_->setText(empNo.trimmed());
     medJumin_->setFocus();

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+class TypedFields;
 struct WindowContext;
 
 // "인사 기록": the employee master with pay basis, dependants, premiums, photo and the
@@ -24,6 +25,9 @@ class TEmployeeFM : public ZezeDialog {
     Q_OBJECT
 public:
     explicit TEmployeeFM(WindowContext &ctx, QWidget *parent = nullptr);
+
+    // Every way out asks about what was typed and not saved.
+    void reject() override;
 
     void FormShow();
     // Shows the stored employee of that number; false when there is none.
@@ -56,10 +60,16 @@ public:
     const QImage &picture() const { return photo_; }
 
 protected:
-    void firstShow() override { FormShow(); }
+    void firstShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Typed since the employee was loaded, saved, deleted or cleared (a name typed into an
+    // empty window is a search, not an entry).
+    bool unsaved() const;
+    // What was typed is saved or let go by the operator's word; false when the window must
+    // stay as it is (the save was refused or failed).
+    bool settleTyped();
     // Save and Delete follow whether the shown employee loaded whole.
     void setSavable(bool loaded);
     void buildFields();
@@ -74,6 +84,8 @@ private:
     WindowContext &ctx_;
     EmployeeStore store_;
     bool picChanged_ = false;
+    TypedFields *typed_;
+    bool nameTyped_ = false;
     QImage photo_;
     QString picFileName_;
 

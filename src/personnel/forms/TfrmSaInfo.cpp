@@ -15,6 +15,7 @@
 #include "ui/KeyNavigator.h"
 #include "ui/ListFillers.h"
 #include "ui/MaskedEdit.h"
+#include "ui/PendingEdits.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
 #include "ui/GridHelpers.h"
@@ -83,7 +84,8 @@ QString number(double v, bool oneDecimal)
 }  // namespace
 
 TfrmSaInfo::TfrmSaInfo(WindowContext &ctx, QWidget *parent)
-    : ZezeDialog(parent), ctx_(ctx), today_(QDate::currentDate().toString(Qt::ISODate))
+    : ZezeDialog(parent), ctx_(ctx), today_(QDate::currentDate().toString(Qt::ISODate)),
+      typed_(new TypedFields(this))
 {
     setObjectName(QStringLiteral("frmSaInfo"));
     setWindowTitle(QStringLiteral("인사 정보"));
@@ -200,6 +202,31 @@ bool TfrmSaInfo::eventFilter(QObject *watched, QEvent *event)
     return ZezeDialog::eventFilter(watched, event);
 }
 
+void TfrmSaInfo::firstShow()
+{
+    FormShow();
+    // The filter chooses the list, not an entry.
+    typed_->watch({rbWork_, rbAll_});
+}
+
+bool TfrmSaInfo::settleTyped()
+{
+    PendingEdits::Handling entry;
+    // A record or list that did not read cannot be saved (that was said).
+    entry.unsaved = [this] {
+        return typed_->typed() && btnSave_->isEnabled() && !curEmpNo_.isEmpty();
+    };
+    entry.save = [this] { return saveTab(); };
+    entry.discard = [this] { typed_->clear(); };
+    return PendingEdits::settle(ctx_.prompter, this, {}, entry);
+}
+
+void TfrmSaInfo::reject()
+{
+    if (settleTyped())
+        ZezeDialog::reject();
+}
+
 void TfrmSaInfo::FormShow()
 {
     pages_->blockSignals(true);
@@ -266,6 +293,22 @@ void TfrmSaInfo::rebuildEmployeeList()
 
 void TfrmSaInfo::chooseEmployee(int row)
 {
+    const QString chosen = row >= 0 && row < empNos_.size() ? empNos_[row] : QString();
+    if (typed_->typed() && chosen != curEmpNo_) {
+        // What was typed belongs to the employee shown before: the list goes back to that
+        // employee while it is settled.
+        const int shown = int(empNos_.indexOf(curEmpNo_));
+        dbGrid00_->blockSignals(true);
+        if (shown >= 0)
+            dbGrid00_->setCurrentCell(shown, 0);
+        dbGrid00_->blockSignals(false);
+        if (!settleTyped())
+            return;
+        dbGrid00_->blockSignals(true);
+        if (row >= 0)
+            dbGrid00_->setCurrentCell(row, 0);
+        dbGrid00_->blockSignals(false);
+    }
     curEmpNo_ = row >= 0 && row < empNos_.size() ? empNos_[row] : QString();
     clearAllLoaded();
     if (!curEmpNo_.isEmpty())
@@ -283,7 +326,20 @@ QWidget *TfrmSaInfo::firstFieldOf(Tab tab)
 
 void TfrmSaInfo::PageControl1Change(int index)
 {
+    if (typed_->typed() && index != shownTab_) {
+        // The tab typed in is shown again while what was typed there is settled.
+        pages_->blockSignals(true);
+        pages_->setCurrentIndex(shownTab_);
+        pages_->blockSignals(false);
+        if (!settleTyped())
+            return;
+        pages_->blockSignals(true);
+        pages_->setCurrentIndex(index);
+        pages_->blockSignals(false);
+    }
     const Tab tab = Tab(index);
+    shownTab_ = tab;
+    typed_->clear();
     if (curEmpNo_.isEmpty()) {
         if (tab == Personal && empNos_.isEmpty())
             ctx_.prompter.inform(this,
@@ -326,6 +382,8 @@ void TfrmSaInfo::loadTab(Tab tab)
         read = loadGrid(gridTabs_[tab]);
     // A record or a code list that did not load must not be written back over the stored one.
     enableActions({btnSave_, btnDel_}, read && listsRead_);
+    shownTab_ = tab;
+    typed_->clear();
 }
 
 bool TfrmSaInfo::loadGrid(SaInfoGridTab &t)
@@ -354,6 +412,7 @@ void TfrmSaInfo::gridDblClick(Tab tab)
     for (int i = 0; i < t->fields.size(); ++i)
         setFieldValue(ctx_.dm, t->fields[i], r.values[i]);
     t->loadedRowId = r.rowId;
+    typed_->clear();
 }
 
 bool TfrmSaInfo::showPersonal()
@@ -421,6 +480,7 @@ void TfrmSaInfo::btnClearClick()
 
 void TfrmSaInfo::clearTab(Tab tab)
 {
+    typed_->clear();
     if (tab == Personal) {
         clearPersonal();
     } else if (tab == Guarantee) {
@@ -463,22 +523,31 @@ void TfrmSaInfo::clearGuarantees()
 
 void TfrmSaInfo::btnSaveClick()
 {
-    if (!btnSave_->isEnabled())
-        return;
-    if (curEmpNo_.isEmpty() || empNos_.isEmpty())
-        return;
-    const Tab tab = currentTab();
-    if (!DateGuard::checkAll(ctx_.prompter, this, pages_->currentWidget()))
-        return;
-    if (tab == Personal)
-        savePersonal();
-    else if (tab == Guarantee)
-        saveGuarantees();
-    else
-        saveGridRow(gridTabs_[tab]);
+    saveTab();
 }
 
-void TfrmSaInfo::savePersonal()
+bool TfrmSaInfo::saveTab()
+{
+    if (!btnSave_->isEnabled())
+        return false;
+    if (curEmpNo_.isEmpty() || empNos_.isEmpty())
+        return false;
+    const Tab tab = currentTab();
+    if (!DateGuard::checkAll(ctx_.prompter, this, pages_->currentWidget()))
+        return false;
+    bool saved = false;
+    if (tab == Personal)
+        saved = savePersonal();
+    else if (tab == Guarantee)
+        saved = saveGuarantees();
+    else
+        saved = saveGridRow(gridTabs_[tab]);
+    if (saved)
+        typed_->clear();
+    return saved;
+}
+
+bool TfrmSaInfo::savePersonal()
 {
     const PersonalPage &p = personal_;
     PersonalRecord r;
@@ -501,18 +570,19 @@ void TfrmSaInfo::savePersonal()
         PersonalRecordStore::save(ctx_.dm, curEmpNo_, r);
     } catch (const DbError &e) {
         reportFailure(ctx_.prompter, this, kSaveFailed, e);
-        return;
+        return false;
     }
     ctx_.prompter.inform(this, kSaved);
+    return true;
 }
 
-void TfrmSaInfo::saveGridRow(SaInfoGridTab &t)
+bool TfrmSaInfo::saveGridRow(SaInfoGridTab &t)
 {
     for (const SaInfoCheck &c : t.checks) {
         if (fieldEmpty(t.fields[c.field])) {
             ctx_.prompter.inform(this, c.message);
             t.fields[c.field].widget->setFocus();
-            return;
+            return false;
         }
     }
     QStringList values;
@@ -522,14 +592,15 @@ void TfrmSaInfo::saveGridRow(SaInfoGridTab &t)
         DetailRecordStore(ctx_.dm, *t.kind).save(curEmpNo_, t.loadedRowId, values);
     } catch (const DbError &e) {
         reportFailure(ctx_.prompter, this, kSaveFailed, e);
-        return;
+        return false;
     }
     loadGrid(t);
     clearTab(currentTab());
     t.firstField()->setFocus();
+    return true;
 }
 
-void TfrmSaInfo::saveGuarantees()
+bool TfrmSaInfo::saveGuarantees()
 {
     Guarantees g;
     g.Gubn = chosenCode(ctx_.dm, guarantee_.cbBoGubn, "06");
@@ -558,15 +629,16 @@ void TfrmSaInfo::saveGuarantees()
         (check == GuaranteeCheck::NoKind ? static_cast<QWidget *>(guarantee_.cbBoGubn)
                                          : guarantee_.parts[1].edName)
             ->setFocus();
-        return;
+        return false;
     }
     try {
         GuaranteeStore::save(ctx_.dm, curEmpNo_, g);
     } catch (const DbError &e) {
         reportFailure(ctx_.prompter, this, kGuaranteeFailed, e);
-        return;
+        return false;
     }
     ctx_.prompter.inform(this, kSaved);
+    return true;
 }
 
 void TfrmSaInfo::btnDelClick()
@@ -597,6 +669,7 @@ void TfrmSaInfo::deleteWhole(bool (*exists)(TdmZeze &, const QString &),
         return;
     }
     (this->*clear)();
+    typed_->clear();
 }
 
 void TfrmSaInfo::deleteGridRow(SaInfoGridTab &t)

@@ -10,6 +10,7 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class TdmZeze;
+class TypedFields;
 struct WindowContext;
 
 // "인사 정보": the detail records of the registered employees in eight tabs. The bar of four
@@ -18,6 +19,9 @@ class TfrmSaInfo : public ZezeDialog {
     Q_OBJECT
 public:
     explicit TfrmSaInfo(WindowContext &ctx, QWidget *parent = nullptr);
+
+    // Every way out asks about what was typed and not saved.
+    void reject() override;
 
     enum Tab { Personal, License, Family, School, PreWork, Guarantee, Bal, Sang, TabCount };
 
@@ -45,7 +49,7 @@ public:
     void setToday(const QString &day) { today_ = day; }
 
 protected:
-    void firstShow() override { FormShow(); }
+    void firstShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -62,9 +66,14 @@ private:
     void clearTab(Tab tab);
     void clearPersonal();
     void clearGuarantees();
-    void savePersonal();
-    void saveGridRow(SaInfoGridTab &t);
-    void saveGuarantees();
+    // The saves of the tab shown: false after a refusal or a failure (reported).
+    bool saveTab();
+    bool savePersonal();
+    bool saveGridRow(SaInfoGridTab &t);
+    bool saveGuarantees();
+    // What was typed is saved or let go by the operator's word; false when the window must
+    // stay as it is (the save was refused or failed).
+    bool settleTyped();
     // The personal row or the guarantees: asked, deleted, the tab cleared.
     void deleteWhole(bool (*exists)(TdmZeze &, const QString &),
                      bool (*remove)(TdmZeze &, const QString &), void (TfrmSaInfo::*clear)());
@@ -88,4 +97,6 @@ private:
     QPushButton *btnDel_;
     bool listsRead_ = true;  // the code lists of the tab shown last
     QPushButton *btnClose_;
+    TypedFields *typed_;
+    Tab shownTab_ = Personal;  // the tab whose fields were last loaded
 };
