@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 
 namespace {
@@ -59,15 +60,29 @@ void fill(QSqlDatabase &server, QSqlDatabase &file)
 }
 
 // Every other session on this database counts, whatever program it is: it reads the rows
-// being replaced.
+// being replaced. A program that has just closed its connection is still listed until its
+// server process has ended, which takes a moment: such sessions are waited for, briefly.
 int otherConnections(const QSqlDatabase &db)
 {
     const QString sql = QStringLiteral("select count(*) from pg_stat_activity "
                                        "where datname = current_database() and pid <> pg_backend_pid()");
-    QSqlQuery q(db);
-    if (!q.exec(sql) || !q.next())
-        throw DbError(q.lastError(), sql);
-    return q.value(0).toInt();
+    const QString fresh = QStringLiteral("select pg_stat_clear_snapshot()");
+    constexpr int kLooks = 20;       // 20 looks ...
+    constexpr int kPauseMs = 100;    // ... 0.1 s apart: 2 s for a closing session to go
+    int count = 0;
+    for (int look = 0; look < kLooks; ++look) {
+        QSqlQuery q(db);
+        // Within a transaction the server keeps the list it read first; this reads it anew.
+        if (!q.exec(fresh))
+            throw DbError(q.lastError(), fresh);
+        if (!q.exec(sql) || !q.next())
+            throw DbError(q.lastError(), sql);
+        count = q.value(0).toInt();
+        if (count == 0)
+            break;
+        QThread::msleep(kPauseMs);
+    }
+    return count;
 }
 
 // Thrown when another connection keeps the restore out.
