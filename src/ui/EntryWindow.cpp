@@ -32,15 +32,9 @@ void EntryWindow::fieldsLoaded()
 
 void EntryWindow::reject()
 {
-    PendingEdits::Handling entry;
     // With a list that did not read nothing can be saved (that was said): closing is allowed.
-    entry.unsaved = [this] { return typed_->typed() && btnSave && btnSave->isEnabled(); };
-    entry.save = [this] {
-        save();
-        return !typed_->typed();
-    };
-    entry.discard = [this] { typed_->clear(); };
-    if (PendingEdits::settle(ctx_.prompter, this, {}, entry))
+    if (PendingEdits::settleTyped(ctx_.prompter, this, *typed_, [this] { save(); },
+                                  [this] { return btnSave && btnSave->isEnabled(); }))
         ZezeDialog::reject();
 }
 

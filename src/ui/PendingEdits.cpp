@@ -49,6 +49,19 @@ bool settle(Prompter &prompter, QWidget *window, const SaveQuestion &question,
     return handling.save && handling.save();
 }
 
+bool settleTyped(Prompter &prompter, QWidget *window, TypedFields &typed,
+                 const std::function<void()> &save, const std::function<bool()> &canSave)
+{
+    Handling entry;
+    entry.unsaved = [&] { return typed.typed() && (!canSave || canSave()); };
+    entry.save = [&] {
+        save();
+        return !typed.typed();
+    };
+    entry.discard = [&] { typed.clear(); };
+    return settle(prompter, window, {}, entry);
+}
+
 }  // namespace PendingEdits
 
 TypedFields::TypedFields(QWidget *window) : QObject(window), window_(window) {}

@@ -8,6 +8,7 @@
 class Prompter;
 class QAbstractItemView;
 class QWidget;
+class TypedFields;
 
 // What is typed is stored or asked about before a window leaves it: every way out of an
 // entry window (save, close, search, another month or tab) goes through here first.
@@ -37,6 +38,12 @@ struct Handling {
 // when it must stay, the entries kept on screen (the save failed or was refused).
 bool settle(Prompter &prompter, QWidget *window, const SaveQuestion &question,
             const Handling &handling);
+
+// The common case of settle: typed says what is unsaved, save is the window's own save (which
+// clears typed when it succeeds), and canSave, when given, whether anything can be saved at all
+// (a window whose data did not load has nothing to ask about).
+bool settleTyped(Prompter &prompter, QWidget *window, TypedFields &typed,
+                 const std::function<void()> &save, const std::function<bool()> &canSave = {});
 
 }  // namespace PendingEdits
 

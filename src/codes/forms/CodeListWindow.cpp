@@ -111,14 +111,7 @@ void CodeListWindow::firstShow()
 
 void CodeListWindow::reject()
 {
-    PendingEdits::Handling entry;
-    entry.unsaved = [this] { return typed_->typed(); };
-    entry.save = [this] {
-        btnSaveClick();
-        return !typed_->typed();
-    };
-    entry.discard = [this] { typed_->clear(); };
-    if (PendingEdits::settle(ctx_.prompter, this, {}, entry))
+    if (PendingEdits::settleTyped(ctx_.prompter, this, *typed_, [this] { btnSaveClick(); }))
         ZezeDialog::reject();
 }
 

@@ -150,14 +150,7 @@ void ItemWindow::entryShown()
 
 bool ItemWindow::settleTyped()
 {
-    PendingEdits::Handling entry;
-    entry.unsaved = [this] { return typed_->typed(); };
-    entry.save = [this] {
-        btnSaveClick();
-        return !typed_->typed();
-    };
-    entry.discard = [this] { typed_->clear(); };
-    return PendingEdits::settle(ctx_.prompter, this, {}, entry);
+    return PendingEdits::settleTyped(ctx_.prompter, this, *typed_, [this] { btnSaveClick(); });
 }
 
 void ItemWindow::reject()

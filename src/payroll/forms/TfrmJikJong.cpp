@@ -189,15 +189,9 @@ void TfrmJikJong::firstShow()
 
 bool TfrmJikJong::settleTyped()
 {
-    PendingEdits::Handling entry;
     // With a list or flags that did not read nothing can be saved (that was said).
-    entry.unsaved = [this] { return typed_->typed() && btnSave_->isEnabled(); };
-    entry.save = [this] {
-        btnSaveClick();
-        return !typed_->typed();
-    };
-    entry.discard = [this] { typed_->clear(); };
-    return PendingEdits::settle(ctx_.prompter, this, {}, entry);
+    return PendingEdits::settleTyped(ctx_.prompter, this, *typed_, [this] { btnSaveClick(); },
+                                     [this] { return btnSave_->isEnabled(); });
 }
 
 void TfrmJikJong::reject()
