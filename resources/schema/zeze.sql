@@ -8,6 +8,13 @@
 -- item flags default to '0' (item not chosen). Column order is significant for tables the program
 -- fills positionally (PayMonth).
 --
+-- What a column holds, for the checked reader (data/ColumnRules): by its type, NUMERIC is an
+-- amount in won not below 0, INTEGER a count not below 0, REAL a decimal not below 0, TEXT a
+-- text. A trailing "-- [kind]" says more: [date] "yyyy-mm-dd" or the blank mask, [time] "h:mm"
+-- within 24:00, [flag] 0 or 1 (as a number or a text), [won] an amount in an INTEGER column,
+-- [count lo..hi] a count within its limits. "-- [signed]" on a CREATE TABLE line lets the
+-- numbers of that table (stored results of a run) be negative.
+--
 -- "End" (SCHOOL) and "NO" (LICENSE) are SQL keywords and need double quotes in statements.
 
 -- Employees. OutDate holds the masked blank '    -  -  ' while the employee is in service.
@@ -18,8 +25,8 @@ CREATE TABLE SaWon (
   DeptNo     TEXT DEFAULT '',
   PosiNo     TEXT DEFAULT '',
   HobongNo   TEXT DEFAULT '',
-  InDate     TEXT DEFAULT '',
-  OutDate    TEXT DEFAULT '    -  -  ',
+  InDate     TEXT DEFAULT '',            -- [date]
+  OutDate    TEXT DEFAULT '    -  -  ',  -- [date]
   Gibon      NUMERIC DEFAULT 0,
   Bonus      NUMERIC DEFAULT 0,
   JuminNo    TEXT DEFAULT '',
@@ -31,40 +38,40 @@ CREATE TABLE SaWon (
   HandNo     TEXT DEFAULT '',
   BankName   TEXT DEFAULT '',
   BankNo     TEXT DEFAULT '',
-  FamNo      INTEGER DEFAULT 0,
-  GongFamNo  INTEGER DEFAULT 0,
-  ChildFamNo INTEGER DEFAULT 0,
+  FamNo      INTEGER DEFAULT 0,          -- [count 0..20]
+  GongFamNo  INTEGER DEFAULT 0,          -- [count 0..20]
+  ChildFamNo INTEGER DEFAULT 0,          -- [count 0..20]
   Picture    TEXT DEFAULT '',
-  N01        TEXT DEFAULT '0',
-  N02        TEXT DEFAULT '0',
-  N03        TEXT DEFAULT '0',
-  N04        TEXT DEFAULT '0',
-  N05        TEXT DEFAULT '0',
-  N06        TEXT DEFAULT '0',
-  N07        TEXT DEFAULT '0',
-  N08        TEXT DEFAULT '0',
-  N09        TEXT DEFAULT '0',
-  N10        TEXT DEFAULT '0',
-  N11        TEXT DEFAULT '0',
-  N12        TEXT DEFAULT '0',
-  N13        TEXT DEFAULT '0',
-  N14        TEXT DEFAULT '0',
-  N15        TEXT DEFAULT '0',
-  N16        TEXT DEFAULT '0',
-  N17        TEXT DEFAULT '0',
-  N18        TEXT DEFAULT '0',
-  N19        TEXT DEFAULT '0',
-  N20        TEXT DEFAULT '0',
-  G01        TEXT DEFAULT '0',
-  G02        TEXT DEFAULT '0',
-  G03        TEXT DEFAULT '0',
-  G04        TEXT DEFAULT '0',
-  G05        TEXT DEFAULT '0',
-  G06        TEXT DEFAULT '0',
-  G07        TEXT DEFAULT '0',
-  G08        TEXT DEFAULT '0',
-  G09        TEXT DEFAULT '0',
-  G10        TEXT DEFAULT '0',
+  N01        TEXT DEFAULT '0',           -- [flag]
+  N02        TEXT DEFAULT '0',           -- [flag]
+  N03        TEXT DEFAULT '0',           -- [flag]
+  N04        TEXT DEFAULT '0',           -- [flag]
+  N05        TEXT DEFAULT '0',           -- [flag]
+  N06        TEXT DEFAULT '0',           -- [flag]
+  N07        TEXT DEFAULT '0',           -- [flag]
+  N08        TEXT DEFAULT '0',           -- [flag]
+  N09        TEXT DEFAULT '0',           -- [flag]
+  N10        TEXT DEFAULT '0',           -- [flag]
+  N11        TEXT DEFAULT '0',           -- [flag]
+  N12        TEXT DEFAULT '0',           -- [flag]
+  N13        TEXT DEFAULT '0',           -- [flag]
+  N14        TEXT DEFAULT '0',           -- [flag]
+  N15        TEXT DEFAULT '0',           -- [flag]
+  N16        TEXT DEFAULT '0',           -- [flag]
+  N17        TEXT DEFAULT '0',           -- [flag]
+  N18        TEXT DEFAULT '0',           -- [flag]
+  N19        TEXT DEFAULT '0',           -- [flag]
+  N20        TEXT DEFAULT '0',           -- [flag]
+  G01        TEXT DEFAULT '0',           -- [flag]
+  G02        TEXT DEFAULT '0',           -- [flag]
+  G03        TEXT DEFAULT '0',           -- [flag]
+  G04        TEXT DEFAULT '0',           -- [flag]
+  G05        TEXT DEFAULT '0',           -- [flag]
+  G06        TEXT DEFAULT '0',           -- [flag]
+  G07        TEXT DEFAULT '0',           -- [flag]
+  G08        TEXT DEFAULT '0',           -- [flag]
+  G09        TEXT DEFAULT '0',           -- [flag]
+  G10        TEXT DEFAULT '0',           -- [flag]
   LawKuk     NUMERIC DEFAULT 0,
   LawGo      NUMERIC DEFAULT 0,
   LawGun     NUMERIC DEFAULT 0,
@@ -79,7 +86,7 @@ CREATE TABLE Sawon2 (
   sWeight  REAL DEFAULT 0,
   sEyeL    REAL DEFAULT 0,
   sEyeR    REAL DEFAULT 0,
-  NonColor INTEGER NOT NULL DEFAULT 0,
+  NonColor INTEGER NOT NULL DEFAULT 0,   -- [flag]
   sIll     TEXT DEFAULT '',
   sBlood   TEXT DEFAULT '',
   Habbit   TEXT DEFAULT '',
@@ -111,8 +118,8 @@ CREATE TABLE SCHOOL (
   EmpNo      TEXT NOT NULL,
   Gubn       TEXT DEFAULT '',
   SchoolName TEXT DEFAULT '',
-  StrDate    TEXT DEFAULT '',
-  EndDate    TEXT DEFAULT '',
+  StrDate    TEXT DEFAULT '',            -- [date]
+  EndDate    TEXT DEFAULT '',            -- [date]
   "End"      TEXT DEFAULT '',
   Bigo       TEXT DEFAULT ''
 );
@@ -124,9 +131,9 @@ CREATE TABLE LICENSE (
   EmpNo   TEXT NOT NULL,
   LICENSE TEXT DEFAULT '',
   "NO"    TEXT DEFAULT '',
-  STRDATE TEXT DEFAULT '',
+  STRDATE TEXT DEFAULT '',               -- [date]
   OFFICE  TEXT DEFAULT '',
-  ENDDATE TEXT DEFAULT ''
+  ENDDATE TEXT DEFAULT ''                -- [date]
 );
 CREATE INDEX LICENSE_EmpNo ON LICENSE (EmpNo);
 
@@ -134,7 +141,7 @@ CREATE INDEX LICENSE_EmpNo ON LICENSE (EmpNo);
 CREATE TABLE Bal (
   id      INTEGER PRIMARY KEY AUTOINCREMENT,
   EmpNo   TEXT NOT NULL,
-  BalDate TEXT DEFAULT '',
+  BalDate TEXT DEFAULT '',               -- [date]
   BalCode TEXT DEFAULT '',
   PosiNo  TEXT DEFAULT '',
   Hobong  TEXT DEFAULT '',
@@ -147,7 +154,7 @@ CREATE INDEX Bal_EmpNo ON Bal (EmpNo, BalDate);
 CREATE TABLE Sang (
   id        INTEGER PRIMARY KEY AUTOINCREMENT,
   EmpNo     TEXT NOT NULL,
-  SangDate  TEXT DEFAULT '',
+  SangDate  TEXT DEFAULT '',             -- [date]
   Gubn      TEXT DEFAULT '',
   SangText  TEXT DEFAULT '',
   SangPlace TEXT DEFAULT ''
@@ -158,8 +165,8 @@ CREATE INDEX Sang_EmpNo ON Sang (EmpNo, SangDate);
 CREATE TABLE PreWork (
   id        INTEGER PRIMARY KEY AUTOINCREMENT,
   EmpNo     TEXT NOT NULL,
-  StrDate   TEXT DEFAULT '',
-  EndDate   TEXT DEFAULT '',
+  StrDate   TEXT DEFAULT '',             -- [date]
+  EndDate   TEXT DEFAULT '',             -- [date]
   WorkPlace TEXT DEFAULT '',
   PosiName  TEXT DEFAULT '',
   JikMu     TEXT DEFAULT ''
@@ -177,8 +184,8 @@ CREATE TABLE BoJeung (
   PostNo  TEXT DEFAULT '',
   Addr    TEXT DEFAULT '',
   TelNo   TEXT DEFAULT '',
-  StrDate TEXT DEFAULT '',
-  EndDate TEXT DEFAULT '',
+  StrDate TEXT DEFAULT '',               -- [date]
+  EndDate TEXT DEFAULT '',               -- [date]
   BoKeum  NUMERIC DEFAULT 0,
   Bigo    TEXT DEFAULT ''
 );
@@ -264,24 +271,24 @@ CREATE TABLE SuDang (
   GuType     TEXT DEFAULT '',
   Tong       TEXT DEFAULT '',
   vMoney     NUMERIC DEFAULT 0,
-  MinTime    INTEGER NOT NULL DEFAULT 0,
-  WorkDay    INTEGER NOT NULL DEFAULT 0,
-  MinDay1    INTEGER NOT NULL DEFAULT 0,
-  MinDay2    INTEGER NOT NULL DEFAULT 0,
-  MinDay3    INTEGER NOT NULL DEFAULT 0,
-  ExtTime    INTEGER NOT NULL DEFAULT 0,
-  NigTime    INTEGER NOT NULL DEFAULT 0,
-  HolTime    INTEGER NOT NULL DEFAULT 0,
-  HETime     INTEGER NOT NULL DEFAULT 0,
-  HNTime     INTEGER NOT NULL DEFAULT 0,
+  MinTime    INTEGER NOT NULL DEFAULT 0, -- [flag]
+  WorkDay    INTEGER NOT NULL DEFAULT 0, -- [flag]
+  MinDay1    INTEGER NOT NULL DEFAULT 0, -- [flag]
+  MinDay2    INTEGER NOT NULL DEFAULT 0, -- [flag]
+  MinDay3    INTEGER NOT NULL DEFAULT 0, -- [flag]
+  ExtTime    INTEGER NOT NULL DEFAULT 0, -- [flag]
+  NigTime    INTEGER NOT NULL DEFAULT 0, -- [flag]
+  HolTime    INTEGER NOT NULL DEFAULT 0, -- [flag]
+  HETime     INTEGER NOT NULL DEFAULT 0, -- [flag]
+  HNTime     INTEGER NOT NULL DEFAULT 0, -- [flag]
   Rate1      REAL DEFAULT 100,
   Money1     NUMERIC DEFAULT 0,
   GuTax      TEXT DEFAULT '',
   TaxHando   NUMERIC DEFAULT 0,
   Bigo1      TEXT DEFAULT '',
   Bigo2      TEXT DEFAULT '',
-  ynGoYong   INTEGER NOT NULL DEFAULT 0,
-  ynHour     INTEGER NOT NULL DEFAULT 0
+  ynGoYong   INTEGER NOT NULL DEFAULT 0, -- [flag]
+  ynHour     INTEGER NOT NULL DEFAULT 0  -- [flag]
 );
 CREATE UNIQUE INDEX SuDang_SuGongNo ON SuDang (SuGongNo);
 
@@ -292,36 +299,36 @@ CREATE TABLE JikJong (
   PayType TEXT DEFAULT '',
   Bonus   NUMERIC DEFAULT 0,
   Bigo    NUMERIC DEFAULT 0,
-  N01     TEXT DEFAULT '0',
-  N02     TEXT DEFAULT '0',
-  N03     TEXT DEFAULT '0',
-  N04     TEXT DEFAULT '0',
-  N05     TEXT DEFAULT '0',
-  N06     TEXT DEFAULT '0',
-  N07     TEXT DEFAULT '0',
-  N08     TEXT DEFAULT '0',
-  N09     TEXT DEFAULT '0',
-  N10     TEXT DEFAULT '0',
-  N11     TEXT DEFAULT '0',
-  N12     TEXT DEFAULT '0',
-  N13     TEXT DEFAULT '0',
-  N14     TEXT DEFAULT '0',
-  N15     TEXT DEFAULT '0',
-  N16     TEXT DEFAULT '0',
-  N17     TEXT DEFAULT '0',
-  N18     TEXT DEFAULT '0',
-  N19     TEXT DEFAULT '0',
-  N20     TEXT DEFAULT '0',
-  G01     TEXT DEFAULT '0',
-  G02     TEXT DEFAULT '0',
-  G03     TEXT DEFAULT '0',
-  G04     TEXT DEFAULT '0',
-  G05     TEXT DEFAULT '0',
-  G06     TEXT DEFAULT '0',
-  G07     TEXT DEFAULT '0',
-  G08     TEXT DEFAULT '0',
-  G09     TEXT DEFAULT '0',
-  G10     TEXT DEFAULT '0',
+  N01     TEXT DEFAULT '0',              -- [flag]
+  N02     TEXT DEFAULT '0',              -- [flag]
+  N03     TEXT DEFAULT '0',              -- [flag]
+  N04     TEXT DEFAULT '0',              -- [flag]
+  N05     TEXT DEFAULT '0',              -- [flag]
+  N06     TEXT DEFAULT '0',              -- [flag]
+  N07     TEXT DEFAULT '0',              -- [flag]
+  N08     TEXT DEFAULT '0',              -- [flag]
+  N09     TEXT DEFAULT '0',              -- [flag]
+  N10     TEXT DEFAULT '0',              -- [flag]
+  N11     TEXT DEFAULT '0',              -- [flag]
+  N12     TEXT DEFAULT '0',              -- [flag]
+  N13     TEXT DEFAULT '0',              -- [flag]
+  N14     TEXT DEFAULT '0',              -- [flag]
+  N15     TEXT DEFAULT '0',              -- [flag]
+  N16     TEXT DEFAULT '0',              -- [flag]
+  N17     TEXT DEFAULT '0',              -- [flag]
+  N18     TEXT DEFAULT '0',              -- [flag]
+  N19     TEXT DEFAULT '0',              -- [flag]
+  N20     TEXT DEFAULT '0',              -- [flag]
+  G01     TEXT DEFAULT '0',              -- [flag]
+  G02     TEXT DEFAULT '0',              -- [flag]
+  G03     TEXT DEFAULT '0',              -- [flag]
+  G04     TEXT DEFAULT '0',              -- [flag]
+  G05     TEXT DEFAULT '0',              -- [flag]
+  G06     TEXT DEFAULT '0',              -- [flag]
+  G07     TEXT DEFAULT '0',              -- [flag]
+  G08     TEXT DEFAULT '0',              -- [flag]
+  G09     TEXT DEFAULT '0',              -- [flag]
+  G10     TEXT DEFAULT '0',              -- [flag]
   HoStart TEXT DEFAULT '',
   HoEnd   TEXT DEFAULT ''
 );
@@ -359,18 +366,18 @@ CREATE UNIQUE INDEX HoBong_HoBongNo ON HoBong (HoBongNo);
 
 -- Daily attendance of regular employees; times are h:mm texts, nothing is '00:00'.
 CREATE TABLE GunTae (
-  GTDate  TEXT NOT NULL,
+  GTDate  TEXT NOT NULL,                 -- [date]
   EmpNo   TEXT NOT NULL,
   EmpName TEXT DEFAULT '',
-  MinDay  INTEGER NOT NULL DEFAULT 0,
-  JiKak   INTEGER NOT NULL DEFAULT 0,
-  JoTe    INTEGER NOT NULL DEFAULT 0,
-  MinTime TEXT DEFAULT '00:00',
-  ExtTime TEXT DEFAULT '00:00',
-  NigTime TEXT DEFAULT '00:00',
-  HolTime TEXT DEFAULT '00:00',
-  HETime  TEXT DEFAULT '00:00',
-  HNTime  TEXT DEFAULT '00:00'
+  MinDay  INTEGER NOT NULL DEFAULT 0,    -- [flag]
+  JiKak   INTEGER NOT NULL DEFAULT 0,    -- [flag]
+  JoTe    INTEGER NOT NULL DEFAULT 0,    -- [flag]
+  MinTime TEXT DEFAULT '00:00',          -- [time]
+  ExtTime TEXT DEFAULT '00:00',          -- [time]
+  NigTime TEXT DEFAULT '00:00',          -- [time]
+  HolTime TEXT DEFAULT '00:00',          -- [time]
+  HETime  TEXT DEFAULT '00:00',          -- [time]
+  HNTime  TEXT DEFAULT '00:00'           -- [time]
 );
 CREATE UNIQUE INDEX GunTae_GTDate_EmpNo ON GunTae (GTDate, EmpNo);
 CREATE INDEX GunTae_EmpNo ON GunTae (EmpNo, GTDate);
@@ -418,7 +425,7 @@ CREATE UNIQUE INDEX GunTae2_PayMonth_EmpNo ON GunTae2 (PayMonth, EmpNo);
 
 -- Advances.
 CREATE TABLE GaBul (
-  GabulDate TEXT DEFAULT '',
+  GabulDate TEXT DEFAULT '',             -- [date]
   EmpNo     TEXT NOT NULL,
   EmpName   TEXT DEFAULT '',
   GabulKeum NUMERIC DEFAULT 0,
@@ -437,7 +444,7 @@ CREATE TABLE Force (
 CREATE UNIQUE INDEX Force_EmpNo_Code ON Force (EmpNo, Code);
 
 -- Monthly pay results.
-CREATE TABLE Pay (
+CREATE TABLE Pay (  -- [signed]
   PayMonth  TEXT NOT NULL,
   Gubun     TEXT NOT NULL DEFAULT '0',
   EmpNo     TEXT NOT NULL,
@@ -501,11 +508,11 @@ CREATE INDEX Pay_EmpNo ON Pay (EmpNo, PayMonth);
 -- Daily-wage statement header, one row per month.
 CREATE TABLE Payilm (
   PayMonth  TEXT NOT NULL,
-  sDate     TEXT DEFAULT '',
-  eDate     TEXT DEFAULT '',
-  chkGongSa INTEGER NOT NULL DEFAULT 0,
+  sDate     TEXT DEFAULT '',             -- [date]
+  eDate     TEXT DEFAULT '',             -- [date]
+  chkGongSa INTEGER NOT NULL DEFAULT 0,  -- [flag]
   GongSa    TEXT DEFAULT '',
-  chkSoJang INTEGER NOT NULL DEFAULT 0,
+  chkSoJang INTEGER NOT NULL DEFAULT 0,  -- [flag]
   SoJang    TEXT DEFAULT '',
   p1        INTEGER DEFAULT 0,
   p2        INTEGER DEFAULT 0,
@@ -542,7 +549,7 @@ CREATE TABLE Payilm (
 CREATE UNIQUE INDEX Payilm_PayMonth ON Payilm (PayMonth);
 
 -- Daily wages, one row per worker and month.
-CREATE TABLE Payil (
+CREATE TABLE Payil (  -- [signed]
   PayMonth  TEXT NOT NULL,
   EmpNo     TEXT NOT NULL,
   EmpName   TEXT DEFAULT '',
@@ -597,7 +604,7 @@ CREATE UNIQUE INDEX Payil_PayMonth_EmpNo ON Payil (PayMonth, EmpNo);
 -- it: one row per item code ("Gibon", "Bonus", "N01".., "G01".., "TaxSo", "TaxJu"). Method and
 -- Unit are the calculation's names; rates are exact decimal text (percent); minutes per kind of
 -- extra work are NULL where the item is not linked to that kind. Replaced with the Pay rows.
-CREATE TABLE PayCalc (
+CREATE TABLE PayCalc (  -- [signed]
   PayMonth  TEXT NOT NULL,
   EmpNo     TEXT NOT NULL,
   Code      TEXT NOT NULL,
@@ -630,10 +637,10 @@ CREATE UNIQUE INDEX PayCalc_PayMonth_EmpNo_Code ON PayCalc (PayMonth, EmpNo, Cod
 
 -- Per employee and pay month: the run's pay date and the month's minutes of extra work per
 -- kind, after the whole-hour rule, as the run counted them.
-CREATE TABLE PayCalcMonth (
+CREATE TABLE PayCalcMonth (  -- [signed]
   PayMonth  TEXT NOT NULL,
   EmpNo     TEXT NOT NULL,
-  PayDate   TEXT DEFAULT '',
+  PayDate   TEXT DEFAULT '',             -- [date]
   ExtTime   INTEGER DEFAULT 0,
   NigTime   INTEGER DEFAULT 0,
   HolTime   INTEGER DEFAULT 0,
@@ -657,19 +664,19 @@ CREATE TABLE PayMonthil (
 -- "2026-02" and start the version only from 2026-03.
 CREATE TABLE lawSo (
   ydate TEXT NOT NULL,
-  above INTEGER NOT NULL,
-  under INTEGER NOT NULL,
-  p01   INTEGER DEFAULT 0,
-  p02   INTEGER DEFAULT 0,
-  p03   INTEGER DEFAULT 0,
-  p04   INTEGER DEFAULT 0,
-  p05   INTEGER DEFAULT 0,
-  p06   INTEGER DEFAULT 0,
-  p07   INTEGER DEFAULT 0,
-  p08   INTEGER DEFAULT 0,
-  p09   INTEGER DEFAULT 0,
-  p10   INTEGER DEFAULT 0,
-  p11   INTEGER DEFAULT 0
+  above INTEGER NOT NULL,                -- [won]
+  under INTEGER NOT NULL,                -- [won]
+  p01   INTEGER DEFAULT 0,               -- [won]
+  p02   INTEGER DEFAULT 0,               -- [won]
+  p03   INTEGER DEFAULT 0,               -- [won]
+  p04   INTEGER DEFAULT 0,               -- [won]
+  p05   INTEGER DEFAULT 0,               -- [won]
+  p06   INTEGER DEFAULT 0,               -- [won]
+  p07   INTEGER DEFAULT 0,               -- [won]
+  p08   INTEGER DEFAULT 0,               -- [won]
+  p09   INTEGER DEFAULT 0,               -- [won]
+  p10   INTEGER DEFAULT 0,               -- [won]
+  p11   INTEGER DEFAULT 0                -- [won]
 );
 CREATE UNIQUE INDEX lawSo_ydate_above ON lawSo (ydate, above);
 

@@ -47,6 +47,12 @@ bool inService(const QString &inDate, const QString &outDate, const QString &day
     return inDate <= day && (isEmptyDate(outDate) || outDate >= day);
 }
 
+QString inServiceSql(const QString &prefix)
+{
+    return QStringLiteral("(%1InDate <= ? and (%1OutDate >= ? or trim(coalesce(%1OutDate, '')) in ('', '-  -')))")
+        .arg(prefix);
+}
+
 QDate strToDate(const QString &text)
 {
     static const QRegularExpression re(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));

@@ -15,6 +15,9 @@ bool isEmptyDate(const QString &text);
 // An employee is in service on day when InDate is not after it and OutDate is that day or later
 // or empty. All three are date texts, compared as text.
 bool inService(const QString &inDate, const QString &outDate, const QString &day);
+// The same rule as an SQL condition over the columns InDate and OutDate (after prefix, "s."),
+// binding the day twice: a leaving date stored as NULL, empty text or the blank mask is none.
+QString inServiceSql(const QString &prefix = {});
 
 // Strict "yyyy-mm-dd" (blanks around it allowed, one- or two-digit month and day); an invalid
 // QDate when it is not a calendar date.

@@ -45,6 +45,8 @@ void setError(QString *error, const QString &text)
 
 }  // namespace
 
+QString zezeScriptText() { return zezeScript(); }
+
 QStringList zezeStatementsOf(const QString &table)
 {
     const QString name = QRegularExpression::escape(table);
@@ -96,11 +98,25 @@ QString forServer(const QString &statement)
     return out;
 }
 
+QString withoutComment(const QString &line)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        if (line.at(i) == QLatin1Char('\'') || line.at(i) == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && line.at(i) == QLatin1Char('-') && line.at(i + 1) == QLatin1Char('-'))
+            return line.left(i).trimmed().isEmpty() ? QString() : line.left(i);
+    }
+    return line;
+}
+
 QStringList statements(const QString &script)
 {
     QStringList result;
     QString current;
-    for (const QString &line : script.split(QLatin1Char('\n'))) {
+    for (const QString &whole : script.split(QLatin1Char('\n'))) {
+        // A column's "-- [kind]" stays in the schema file; the engine gets the statement only.
+        const QString line = withoutComment(whole);
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("--")))
             continue;

@@ -30,8 +30,12 @@ bool createCommon(QSqlDatabase &db, QString *error);
 // Runs a script of statements (each ending with ';' at a line end, "--" lines ignored) in one
 // transaction, in the dialect of db's engine; rolls back on the first failure.
 bool runScript(QSqlDatabase &db, const QString &script, QString *error);
-// The statements of a script, without their ';' and comment lines.
+// The statements of a script, without their ';', comment lines and comments at a line's end.
 QStringList statements(const QString &script);
+// A line of a script without its "--" comment (outside quotes).
+QString withoutComment(const QString &line);
+// The text of the ZEZE.MDB schema resource, comments included.
+QString zezeScriptText();
 
 // The statements of the ZEZE.MDB schema that create a table and its indexes.
 QStringList zezeStatementsOf(const QString &table);

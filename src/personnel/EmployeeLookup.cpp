@@ -26,12 +26,6 @@ QList<EmployeeEntry> read(QSqlQuery q)
 
 namespace EmployeeLookup {
 
-QString inServiceCondition(const QString &prefix)
-{
-    return QStringLiteral("(%1InDate <= ? and (%1OutDate >= ? or %1OutDate = '%2'))")
-        .arg(prefix, emptyMaskedDate());
-}
-
 QString recordedName(TdmZeze &dm, const QString &empNo)
 {
     QSqlQuery q = dm.qryOpen(QStringLiteral("select EmpName from SaWon where EmpNo = ?"), {empNo});
@@ -53,7 +47,7 @@ QList<EmployeeEntry> list(TdmZeze &dm, bool currentOnly, EmployeeOrder order,
     QString sql = kSelect;
     QVariantList binds;
     if (currentOnly) {
-        sql += QStringLiteral(" where ") + inServiceCondition(QStringLiteral("s."));
+        sql += QStringLiteral(" where ") + inServiceSql(QStringLiteral("s."));
         binds << today << today;
     }
     switch (order) {

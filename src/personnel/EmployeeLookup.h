@@ -15,11 +15,6 @@ enum class EmployeeOrder { ByName, ByNumber, Table };
 // The reads behind the employee picker and the employee lists of the record windows.
 namespace EmployeeLookup {
 
-// The SQL condition for an employee in service on a day, over the SaWon columns InDate and
-// OutDate (prefix names the table, e.g. "s."): two binds, the day twice. An OutDate holding
-// the masked blank counts as no leaving date; an empty text does not.
-QString inServiceCondition(const QString &prefix = {});
-
 // The name the personnel record holds for empNo: what a row entered for the employee stores
 // beside the number, whatever a window's name field shows. An unknown number is refused
 // (DataValueError naming it).
