@@ -59,6 +59,7 @@
 #include "data/ServerDatabase.h"
 #include "data/ServerSettings.h"
 #include "data/TdmZeze.h"
+#include "data/StoredRows.h"
 #include "data/DbError.h"
 #include "payroll/PayInsert.h"
 #include "payroll/PayRow.h"
@@ -306,14 +307,14 @@ void runInsertLoop(TdmZeze &dm, const QString &month, int n)
 }
 
 // The rows of one table as stored, without the server's own row number.
-struct StoredRows {
+struct TableRowsRead {
     QStringList columns;
     QList<QVariantList> rows;
 };
 
-StoredRows readRows(TdmZeze &dm, const QString &sql, const QVariantList &binds)
+TableRowsRead readRows(TdmZeze &dm, const QString &sql, const QVariantList &binds)
 {
-    StoredRows out;
+    TableRowsRead out;
     try {
         QSqlQuery q = dm.qryOpen(sql, binds);
         const QSqlRecord rec = q.record();
@@ -340,7 +341,7 @@ StoredRows readRows(TdmZeze &dm, const QString &sql, const QVariantList &binds)
 // of one employee and the item lines of the employee with the most, as patterns, and how many
 // item lines each employee got. Read before the loop is timed; only the counts grow with N.
 struct CalcPattern {
-    StoredRows month, items;
+    TableRowsRead month, items;
     QHash<QString, int> linesOf;  // EmpNo -> item lines the run wrote for him
     qint64 lines = 0;
 };
@@ -372,7 +373,7 @@ CalcPattern readCalcPattern(TdmZeze &dm, const QString &month)
 }
 
 // One row of a pattern under another month and employee, bound value by value.
-void insertLike(QSqlQuery &q, const StoredRows &pattern, QVariantList row, const QString &month,
+void insertLike(QSqlQuery &q, const TableRowsRead &pattern, QVariantList row, const QString &month,
                 const QString &emp)
 {
     for (int c = 0; c < row.size(); ++c) {
@@ -449,9 +450,79 @@ Took timed(F &&step)
     return {wall.elapsed(), qint64(std::clock() - cpu) * 1000 / CLOCKS_PER_SEC};
 }
 
+// The stored cells a month's run reads (employees, their attendance of the month, advances,
+// fixed amounts, item settings), read once by hand (a bare conversion of each cell) and once
+// through the checked reader with the accessor of each column's kind. The difference is what
+// the checks cost the run.
+const char *const kRunReads[][2] = {
+    {"SaWon", "select EmpNo, EmpName, JikNo, DeptNo, PosiNo, HobongNo, InDate, OutDate, Gibon, "
+              "mYearGub, FamNo, LawKuk, LawGo, LawGun, N01, N02, N03, N04, N05, N06, N07, N08, "
+              "N09, N10, N11, N12, N13, N14, N15, N16, N17, N18, N19, N20, G01, G02, G03, G04, "
+              "G05, G06, G07, G08, G09, G10 from SaWon order by EmpNo"},
+    {"GunTae", "select EmpNo, GTDate, MinDay, JiKak, JoTe, MinTime, ExtTime, NigTime, HolTime, "
+               "HETime, HNTime from GunTae where GTDate >= '2026-11-01' and GTDate <= '2026-11-30' "
+               "order by EmpNo, GTDate"},
+    {"GaBul", "select EmpNo, GabulDate, GabulKeum from GaBul"},
+    {"Force", "select EmpNo, Code, Keum from Force"},
+    {"SuDang", "select SuGongNo, SuGongName, Gubun, vMoney, TaxHando, Rate1, ynHour from SuDang"},
+};
+
+qint64 readBare(TdmZeze &dm)
+{
+    qint64 sink = 0;
+    for (const auto &r : kRunReads) {
+        QSqlQuery q = dm.qryOpen(QString::fromLatin1(r[1]));
+        const QSqlRecord rec = q.record();
+        QList<CellKind> kinds;
+        for (int c = 0; c < rec.count(); ++c) {
+            const ColumnRule *rule = ColumnRules::zeze().find(QLatin1String(r[0]), rec.fieldName(c));
+            kinds << (rule ? rule->kind : CellKind::Text);
+        }
+        while (q.next()) {
+            for (int c = 0; c < kinds.size(); ++c) {
+                switch (kinds[c]) {
+                case CellKind::Won:
+                case CellKind::Count:
+                case CellKind::Flag: sink += q.value(c).toLongLong(); break;
+                case CellKind::Rate: sink += qint64(q.value(c).toDouble()); break;
+                default: sink += q.value(c).toString().size(); break;
+                }
+            }
+        }
+    }
+    return sink;
+}
+
+qint64 readChecked(TdmZeze &dm)
+{
+    qint64 sink = 0;
+    for (const auto &r : kRunReads) {
+        StoredRows rows(dm.ZezeConn(), {QLatin1String(r[0])}, QString::fromLatin1(r[1]));
+        QList<CellKind> kinds;
+        for (int c = 0; c < rows.columnCount(); ++c) {
+            const ColumnRule *rule = ColumnRules::zeze().find(QLatin1String(r[0]), rows.nameOf(c));
+            kinds << (rule ? rule->kind : CellKind::Text);
+        }
+        while (rows.next()) {
+            for (int c = 0; c < kinds.size(); ++c) {
+                switch (kinds[c]) {
+                case CellKind::Won: sink += rows.won(c).isZero() ? 0 : 1; break;
+                case CellKind::Count: sink += rows.count(c); break;
+                case CellKind::Flag: sink += rows.flag(c); break;
+                case CellKind::Rate: sink += rows.rate(c).digits; break;
+                case CellKind::Time: sink += rows.minutes(c); break;
+                case CellKind::Date: sink += rows.date(c).size(); break;
+                case CellKind::Text: sink += rows.text(c).size(); break;
+                }
+            }
+        }
+    }
+    return sink;
+}
+
 struct Timing {
     int n;
-    Took run, plain, runInsert, allRows;
+    Took run, plain, runInsert, allRows, bareReads, checkedReads;
     qint64 calcLines;  // item lines the run wrote besides its Pay rows
     qint64 setupMb, runMb, bareMb;
 };
@@ -510,17 +581,25 @@ Timing measure(int n, const QString &connInfo)
     const Took insertTook = timed([&] { runInsertLoop(dm, QStringLiteral("2099-02"), n); });
     const CalcPattern pattern = readCalcPattern(dm, kMonth);
     const Took allTook = timed([&] { allRowsLoop(dm, pattern, QStringLiteral("2099-03"), n); });
-    return {n, runTook, plainTook, insertTook, allTook, pattern.lines, setupMb, runMb, peakMb()};
+    const qint64 bareMb = peakMb();
+    qint64 sink = 0;
+    const Took bareReads = timed([&] { sink += readBare(dm); });
+    const Took checkedReads = timed([&] { sink += readChecked(dm); });
+    if (sink == 42)  // keeps the reads from being left out; never true in practice
+        std::fprintf(stderr, " ");
+    return {n, runTook, plainTook, insertTook, allTook, bareReads, checkedReads,
+            pattern.lines, setupMb, runMb, bareMb};
 }
 
 // One size in this process: its figures on one line for the parent.
 int measureOne(int n, const QString &connInfo)
 {
     const Timing t = measure(n, connInfo);
-    std::printf("%d %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld\n", t.n,
+    std::printf("%d %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld\n", t.n,
                 t.run.wallMs, t.run.cpuMs, t.plain.wallMs, t.plain.cpuMs, t.runInsert.wallMs,
                 t.runInsert.cpuMs, t.allRows.wallMs, t.allRows.cpuMs, t.calcLines, t.setupMb,
-                t.runMb, t.bareMb);
+                t.runMb, t.bareMb, t.bareReads.wallMs, t.bareReads.cpuMs, t.checkedReads.wallMs,
+                t.checkedReads.cpuMs);
     return 0;
 }
 
@@ -536,7 +615,7 @@ std::optional<Timing> measureApart(const QString &self, int n, const QString &co
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-    if (f.size() != 13)
+    if (f.size() != 17)
         return std::nullopt;
     Timing t;
     t.n = f[0].toInt();
@@ -548,6 +627,8 @@ std::optional<Timing> measureApart(const QString &self, int n, const QString &co
     t.setupMb = f[10].toLongLong();
     t.runMb = f[11].toLongLong();
     t.bareMb = f[12].toLongLong();
+    t.bareReads = {f[13].toLongLong(), f[14].toLongLong()};
+    t.checkedReads = {f[15].toLongLong(), f[16].toLongLong()};
     return t;
 }
 
@@ -625,6 +706,13 @@ void measureEngine(const QString &self, const Arguments &a, const QString &connI
                     both(t.allRows).c_str(), t.calcLines, ratio(t.run.cpuMs, t.plain.cpuMs),
                     ratio(t.run.cpuMs, t.allRows.cpuMs), ratio(t.run.wallMs, t.allRows.wallMs),
                     1000.0 * double(t.run.wallMs) / t.n, t.setupMb, t.runMb, t.bareMb);
+        // The run with its reads done by hand would have taken the run less what the checked
+        // reads cost over bare ones: the ratio is the checked reader's price on the whole run.
+        const qint64 byHand = t.run.cpuMs - t.checkedReads.cpuMs + t.bareReads.cpuMs;
+        std::printf("%9s reads by hand %s, checked %s: the run through the checked reader is "
+                    "%.3fx a run reading by hand (cpu)\n",
+                    "", both(t.bareReads).c_str(), both(t.checkedReads).c_str(),
+                    ratio(t.run.cpuMs, byHand));
         std::fflush(stdout);
     }
     if (timings.size() >= 2) {

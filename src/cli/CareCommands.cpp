@@ -12,6 +12,7 @@
 #include "datacare/Restore.h"
 #include "datacare/ServerCare.h"
 #include "datacare/ServerCopy.h"
+#include "datacare/ValueCheck.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -111,11 +112,19 @@ int runCopy(const QStringList &args)
 
 int runCheck(const QStringList &args)
 {
-    bool compact = false;
-    Options options(QStringLiteral("사용법: zezectl check DIR [--compact]"));
+    bool compact = false, values = false;
+    Options options(QStringLiteral("사용법: zezectl check DIR [--compact] [--values]"));
     options.flag(QStringLiteral("--compact"), [&compact] { compact = true; });
+    options.flag(QStringLiteral("--values"), [&values] { values = true; });
     if (!readOptions(options, args, {}, {}))
         return 2;
+    // Every stored cell through the checked reader, after the file itself has proved sound.
+    const auto withValues = [&](const CareResult &checked) {
+        if (!values || !checked.ok)
+            return report(checked);
+        printOut(checked.message);
+        return report(ValueCheck::run(options.dir()));
+    };
     DataFolder folder;
     if (DataFolder::resolve(options.dir(), &folder).ok() && folder.onServer) {
         // The server keeps its own storage intact and compact; what can be checked from here is
@@ -124,10 +133,10 @@ int runCheck(const QStringList &args)
         const OpenResult opened = dm.open();
         if (!opened.ok())
             return report(CareResult::refused(opened.message));
-        return report(ServerCare::checkedOnServer(folder, compact));
+        return withValues(ServerCare::checkedOnServer(folder, compact));
     }
     DataFolder data;
     if (!dataFolderOf(options.dir(), &data))
         return 1;
-    return report(compact ? Compaction::run(data.folder) : Compaction::check(data.folder));
+    return withValues(compact ? Compaction::run(data.folder) : Compaction::check(data.folder));
 }

@@ -7,6 +7,8 @@
 #include "cli/NoticeCommand.h"
 #include "cli/PayslipsCommand.h"
 #include "cli/PersonnelReportCommands.h"
+#include "data/DataValueError.h"
+#include "data/DbError.h"
 
 #include <QCoreApplication>
 
@@ -44,7 +46,7 @@ const Command kCommands[] = {
     {"certificate", "zezectl certificate DIR [--kind career|employment|retirement] [--employee EMPNO] [--purpose TEXT] [--date yyyy-mm-dd] [--blank] --pdf FILE", nullptr, runCertificate},
     {"backup", "zezectl backup DIR --to FOLDER [--zip]", runBackup, nullptr},
     {"restore", "zezectl restore DIR --from PATH", runRestore, nullptr},
-    {"check", "zezectl check DIR [--compact]", runCheck, nullptr},
+    {"check", "zezectl check DIR [--compact] [--values]", runCheck, nullptr},
     {"copy", "zezectl copy DIR --to-server CONNINFO", runCopy, nullptr},
 };
 
@@ -71,11 +73,23 @@ int main(int argc, char **argv)
     for (const Command &c : kCommands) {
         if (name != QLatin1String(c.name))
             continue;
-        if (c.runOwnApp)
-            return c.runOwnApp(argv[0], args);
-        // Qt's SQL drivers are plugins and want an application object to find them.
-        QCoreApplication app(argc, argv);
-        return c.run(args);
+        // A refusal no command caught on its way still ends with its cause and a failing exit,
+        // never with an abort or a silent one.
+        try {
+            if (c.runOwnApp)
+                return c.runOwnApp(argv[0], args);
+            // Qt's SQL drivers are plugins and want an application object to find them.
+            QCoreApplication app(argc, argv);
+            return c.run(args);
+        } catch (const DataValueError &e) {
+            printErr(e.message());
+        } catch (const DbError &e) {
+            printErr(failureMessage(QStringLiteral("작업을 마치지 못했습니다."), e));
+        } catch (const std::exception &e) {
+            printErr(QStringLiteral("프로그램 내부 오류로 작업을 마치지 못했습니다: ")
+                     + QString::fromLocal8Bit(e.what()));
+        }
+        return 1;
     }
     printErr(QStringLiteral("알 수 없는 명령: ") + name);
     return usage();

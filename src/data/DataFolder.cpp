@@ -102,6 +102,12 @@ QString serverNotOurDatabaseMessage(const ServerSettings &server)
         .arg(server.describe());
 }
 
+QString settingsUnreadableMessage(const QString &settingsPath)
+{
+    return settingsPath
+           + QStringLiteral(" 화일을 읽을 수 없습니다. 화일의 읽기 권한을 확인하세요.\r프로그램을 종료합니다.");
+}
+
 OpenResult databaseFailure(const DataFolder &folder, const DbError &error)
 {
     if (!folder.onServer)

@@ -18,6 +18,7 @@ enum class OpenError {
     DiskFull,
     DatabaseFailed,  // another refusal of the engine, named in the message
     SettingsNotAFile,
+    SettingsUnreadable,
     ServerSettingsRefused,  // davol.ini's [SERVER] cannot be used (a password in it, a key missing)
     ServerDriverMissing,
     ServerUnreachable,
@@ -61,6 +62,7 @@ QString databaseMissingMessage(const QString &dataPath);
 QString notOurDatabaseMessage();
 QString cannotConnectMessage();
 QString settingsNotAFileMessage(const QString &settingsPath);
+QString settingsUnreadableMessage(const QString &settingsPath);
 // The refusal for a database that opened but failed a check or the first write, by its cause.
 OpenResult databaseFailure(const QString &databasePath, const DbError &error);
 OpenResult databaseFailure(const DataFolder &folder, const DbError &error);

@@ -1,7 +1,10 @@
 #include "data/IniFile.h"
 
+#include "data/DataValueError.h"
+
 #include "data/PathKind.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -181,6 +184,12 @@ const IniFile::Loaded &IniFile::current() const
 std::optional<QString> IniFile::value(const QString &section, const QString &key) const
 {
     const Loaded &file = current();
+    // A file that is there but cannot be read is not a file without settings: its defaults
+    // would run a month on rates nobody chose.
+    if (file.unreadable)
+        throw DataValueError(QStringLiteral("설정 파일 %1을(를) 읽을 수 없습니다. "
+                                            "파일의 권한과 종류를 확인하세요.")
+                                 .arg(QDir::toNativeSeparators(path_)));
     const auto s = file.values.constFind(section.toLower());
     if (s == file.values.cend())
         return std::nullopt;
@@ -205,7 +214,14 @@ int IniFile::readInt(const QString &section, const QString &key, int def) const
 
 bool IniFile::readBool(const QString &section, const QString &key, bool def) const
 {
-    return readInt(section, key, def ? 1 : 0) != 0;
+    const auto v = value(section, key);
+    if (!v)
+        return def;
+    const QString t = v->trimmed();
+    if (t == QLatin1String("1") || t == QLatin1String("0"))
+        return t == QLatin1String("1");
+    throw DataValueError(QStringLiteral("설정 파일 %1의 [%2] %3 값 '%4'은(는) 1 또는 0이어야 합니다.")
+                             .arg(QDir::toNativeSeparators(path_), section, key, *v));
 }
 
 bool IniFile::hasKey(const QString &section, const QString &key) const

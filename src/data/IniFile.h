@@ -21,11 +21,15 @@ public:
     const QString &path() const { return path_; }
     bool exists() const;
 
+    // Every read of a file that exists but cannot be read (no permission, not a regular file)
+    // throws DataValueError naming the file: a missing file has defaults, an unreadable one not.
+
     // The value, or def when the file, section or key is missing.
     QString readStr(const QString &section, const QString &key, const QString &def) const;
     // The value as a decimal integer, or def when missing or not an integer ("12a", "", "1.5").
     int readInt(const QString &section, const QString &key, int def) const;
-    // Written "1"/"0"; any integer but 0 is true; def when missing or not an integer.
+    // Written "1"/"0" by the settings windows; def when missing; anything else throws
+    // DataValueError naming file, section, key and value ("yes" is no setting we wrote).
     bool readBool(const QString &section, const QString &key, bool def) const;
     // Whether the key is present at all.
     bool hasKey(const QString &section, const QString &key) const;

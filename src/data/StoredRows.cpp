@@ -105,6 +105,12 @@ QString StoredRows::text(int c) const
 
 bool StoredRows::isNull(int c) const { return q_.value(c).isNull(); }
 
+QString StoredRows::problem(int c) const
+{
+    const Column &col = columns_.at(c);
+    return col.table.isEmpty() ? QString() : cellProblem(col.rule, q_.value(c));
+}
+
 Money StoredRows::won(int c) const
 {
     const Column &col = checked(c, CellKind::Won);

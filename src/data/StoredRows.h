@@ -46,6 +46,14 @@ public:
     QString date(int c) const;  // "" for the blank mask
     bool flag(int c) const;
     bool isNull(int c) const;
+    // Why the cell does not fit its column, "" when it does: for a listing of every bad cell
+    // rather than a stop at the first.
+    QString problem(int c) const;
+    // The table a selected column belongs to ("" for an expression) and its name as the schema
+    // spells it.
+    QString tableOf(int c) const { return columns_.at(c).table; }
+    QString nameOf(int c) const { return columns_.at(c).name; }
+    int columnCount() const { return int(columns_.size()); }
 
     QString text(const QString &name) const { return text(column(name)); }
     Money won(const QString &name) const { return won(column(name)); }

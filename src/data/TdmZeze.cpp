@@ -8,6 +8,7 @@
 #include "data/PathKind.h"
 #include "data/Schema.h"
 #include "data/SqlEngine.h"
+#include <QFile>
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ QString TdmZeze::settingsPath() const
     return programFolder_ + QStringLiteral("telva.ini");
 }
 
-OpenResult TdmZeze::open()
+OpenResult TdmZeze::openWithoutCaches()
 {
     close();
     OpenResult result = DataFolder::resolve(programFolder_, &folder_);
@@ -52,7 +53,16 @@ OpenResult TdmZeze::open()
     // The settings file is read by most windows: a FIFO or device in its place would hang them.
     if (pathKind(settingsPath()) == PathKind::Other)
         return OpenResult::failure(OpenError::SettingsNotAFile, settingsNotAFileMessage(settingsPath()));
-    result = connect();
+    // One that is there but may not be read would give every setting its default.
+    if (QFile settings(settingsPath()); settings.exists() && !settings.open(QIODevice::ReadOnly))
+        return OpenResult::failure(OpenError::SettingsUnreadable,
+                                   settingsUnreadableMessage(settingsPath()));
+    return connect();
+}
+
+OpenResult TdmZeze::open()
+{
+    OpenResult result = openWithoutCaches();
     if (!result.ok())
         return result;
     try {

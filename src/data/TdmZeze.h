@@ -33,6 +33,9 @@ public:
     // the caches. A failure leaves the module closed and the file as it was; the message names
     // the cause (damaged or foreign, in use, read-only, disk full).
     OpenResult open();
+    // The same without reading the item and code caches: for the value check, which must list
+    // a bad stored cell that the caches would refuse to read.
+    OpenResult openWithoutCaches();
     void close();
     bool isOpen() const;
 

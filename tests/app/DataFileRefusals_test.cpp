@@ -85,13 +85,14 @@ TEST_F(DataFileRefusals, CommandsRefuseBadFilesAndChangeNothing)
     const bool root = ::geteuid() == 0;
     const QStringList payroll{QStringLiteral("payroll"), dir(), QStringLiteral("--month"),
                               QStringLiteral("2026-11")};
-    const struct {
+    struct Case {
         const char *what;
         std::function<void(DataFileRefusals &)> spoil;
         QStringList args;
         bool asOtherUser;
         const char *said;  // part of the message
-    } cases[] = {
+    };
+    const Case cases[] = {
         {"FIFO named ZEZE.MDB", [](DataFileRefusals &t) { makeFifo(t.zeze()); }, payroll, false,
          "ZEZE.MDB 화일이 손상되었거나"},
         {"device named ZEZE.MDB",
@@ -104,6 +105,27 @@ TEST_F(DataFileRefusals, CommandsRefuseBadFilesAndChangeNothing)
          payroll, false, "DAVOL.INI 화일이 존재하지 않아"},
         {"FIFO named telva.ini", [](DataFileRefusals &t) { makeFifo(t.file("telva.ini")); },
          payroll, false, "telva.ini 화일이 손상되었거나 일반 화일이 아닙니다."},
+        // A settings file nobody may read is no file without settings: every command that
+        // reads it refuses, naming it, rather than running on the defaults.
+    };
+    const QStringList readers[] = {
+        payroll,
+        {QStringLiteral("dailywage"), QStringLiteral("<dir>"), QStringLiteral("--month"), QStringLiteral("2026-11")},
+        {QStringLiteral("ledger"), QStringLiteral("<dir>"), QStringLiteral("--month"), QStringLiteral("2026-11"),
+         QStringLiteral("--pdf"), QStringLiteral("<tmp>/l.pdf")},
+        {QStringLiteral("payslips"), QStringLiteral("<dir>"), QStringLiteral("--month"), QStringLiteral("2026-11"),
+         QStringLiteral("--pdf"), QStringLiteral("<tmp>/p.pdf")},
+    };
+    QList<Case> all(std::begin(cases), std::end(cases));
+    for (const QStringList &args : readers)
+        all.append({"telva.ini that may not be read",
+                    [root](DataFileRefusals &t) {
+                        // Root reads any file: the command then runs as a user who owns none.
+                        QFile::setPermissions(t.file("telva.ini"),
+                                              root ? QFile::ReadOwner | QFile::WriteOwner : QFile::WriteOwner);
+                    },
+                    args, root, "telva.ini 화일을 읽을 수 없습니다."});
+    const Case more[] = {
         {"another program's tables of our names",
          [](DataFileRefusals &t) {
              QStringList tables;
@@ -141,7 +163,8 @@ TEST_F(DataFileRefusals, CommandsRefuseBadFilesAndChangeNothing)
          {QStringLiteral("init"), QStringLiteral("<dir>")}, false,
          "이전 데이터베이스의 작업 화일 ZEZE.MDB-journal이(가) 남아 있습니다."},
     };
-    for (const auto &c : cases) {
+    all.append(QList<Case>(std::begin(more), std::end(more)));
+    for (const auto &c : all) {
         QDir(dir()).removeRecursively();
         SetUp();
         c.spoil(*this);
@@ -152,6 +175,7 @@ TEST_F(DataFileRefusals, CommandsRefuseBadFilesAndChangeNothing)
         }
         QStringList args = c.args;
         args.replaceInStrings(QStringLiteral("<dir>"), dir());
+        args.replaceInStrings(QStringLiteral("<tmp>"), tmp.path());
         const auto before = checksums(dir());
 
         const Outcome o = run(args, c.asOtherUser);

@@ -1,5 +1,7 @@
 #include "data/IniFile.h"
 
+#include "data/DataValueError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
@@ -71,6 +73,39 @@ TEST_F(IniFileTest, ReadsValuesAsWritten)
     EXPECT_EQ(ini.readInt("SetCompany", "BonusMonth", 9), 9);  // "3,6,9,12" is text
     EXPECT_TRUE(ini.readBool("SetCompany", "ynLawKuk", false));
     EXPECT_EQ(ini.readInt("SetGunTae01", "JiKak", 3), 3);       // section missing
+}
+
+TEST_F(IniFileTest, AFlagIsOneOrZeroAndAnythingElseIsRefusedNamingKeyAndValue)
+{
+    writeBytes("[SetCompany]\nynLawKuk=yes\nynLawGun=TRUE\nynLawGo=2\nynLawJangKi=\n1HourSu= 1 \n1HourGong=0\n");
+    IniFile ini(path());
+    EXPECT_TRUE(ini.readBool("SetCompany", "1HourSu", false));
+    EXPECT_FALSE(ini.readBool("SetCompany", "1HourGong", true));
+    EXPECT_TRUE(ini.readBool("SetCompany", "Missing", true));
+    for (const char *key : {"ynLawKuk", "ynLawGun", "ynLawGo", "ynLawJangKi"}) {
+        try {
+            ini.readBool("SetCompany", QLatin1String(key), false);
+            ADD_FAILURE() << key << " was read";
+        } catch (const DataValueError &e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(key))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("1 또는 0이어야 합니다."))) << key;
+        }
+    }
+}
+
+TEST_F(IniFileTest, AFileThatIsThereButCannotBeReadRefusesEveryReadNamingItself)
+{
+    // A folder in the file's place cannot be opened, as a file without read permission cannot.
+    ASSERT_TRUE(QDir().mkpath(path()));
+    IniFile ini(path());
+    try {
+        ini.readStr("SetCompany", "LawKuk", "4.5");
+        ADD_FAILURE() << "a default was given";
+    } catch (const DataValueError &e) {
+        EXPECT_TRUE(e.message().contains(path())) << e.message().toStdString();
+    }
+    EXPECT_THROW(ini.hasKey("SetCompany", "LawKuk"), DataValueError);
+    EXPECT_FALSE(ini.writeStr("SetCompany", "LawKuk", "4.5"));
 }
 
 TEST_F(IniFileTest, GarbageLinesAreIgnoredAndKept)

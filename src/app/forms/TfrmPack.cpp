@@ -4,6 +4,7 @@
 #include "datacare/ServerCare.h"
 #include "datacare/CareMessages.h"
 #include "datacare/Compaction.h"
+#include "datacare/ValueCheck.h"
 #include "ui/EntryWindowParts.h"
 #include "ui/KeyNavigator.h"
 #include "ui/WindowContext.h"
@@ -38,8 +39,10 @@ TfrmPack::TfrmPack(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ct
     Memo1->setMinimumSize(480, 140);
 
     btnExe = button(this, "btnExe", QStringLiteral("실 행(F2) "));
+    btnValues = button(this, "btnValues", QStringLiteral("값 검사(F5) "));
     btnClose = button(this, "btnClose", QStringLiteral("종 료(F9) "));
     btnExe->setAutoDefault(false);
+    btnValues->setAutoDefault(false);
     btnClose->setAutoDefault(false);
     sbar1 = new QStatusBar(this);
     sbar1->setObjectName(QStringLiteral("sbar1"));
@@ -50,6 +53,7 @@ TfrmPack::TfrmPack(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ct
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnExe);
+    buttons->addWidget(btnValues);
     buttons->addWidget(btnClose);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Memo1, 1);
@@ -57,9 +61,10 @@ TfrmPack::TfrmPack(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ct
     layout->addWidget(sbar1);
 
     bindButton(this, btnExe, Qt::Key_F2, [this] { btnExeClick(); });
+    bindButton(this, btnValues, Qt::Key_F5, [this] { btnValuesClick(); });
     bindButton(this, btnClose, Qt::Key_F9, [this] { btnCloseClick(); });
     // The window's only controls besides the notes: Enter presses the focused one.
-    keys().pressOnEnter({btnExe, btnClose});
+    keys().pressOnEnter({btnExe, btnValues, btnClose});
 }
 
 TfrmPack::~TfrmPack() = default;
@@ -109,6 +114,20 @@ void TfrmPack::btnExeClick()
     setStatus(r.message);
     if (r.ok)
         btnClose->setFocus();
+}
+
+// Every stored cell through the checked reader; the bad ones are listed in the notes, where
+// they can be read and copied, and the status says how it went.
+void TfrmPack::btnValuesClick()
+{
+    setStatus(QStringLiteral("저장된 값을 검사하는 중입니다. 기다려 주세요."));
+    QApplication::processEvents();  // shown at once, before the work holds the window
+    const CareResult r = ValueCheck::run(ctx_.dm.ZezeConn());
+    QString listed = r.message;
+    listed.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    Memo1->setPlainText(listed);
+    const qsizetype last = listed.lastIndexOf(QLatin1Char('\n'));
+    setStatus(last < 0 ? listed : listed.mid(last + 1));
 }
 
 void TfrmPack::btnCloseClick()

@@ -8,8 +8,9 @@ class QPushButton;
 class QStatusBar;
 struct WindowContext;
 
-// "데이터 검사 및 압축": checks the database and compacts it in place. Every outcome is said in
-// the status panel; the connection is open again afterwards (else fatalMessage() says why).
+// "데이터 검사 및 압축": checks the database and compacts it in place, or checks every stored
+// value (the list of bad cells goes into the notes). Every outcome is said in the status
+// panel; the connection is open again afterwards (else fatalMessage() says why).
 class TfrmPack : public ZezeDialog {
     Q_OBJECT
 
@@ -19,6 +20,7 @@ public:
 
     void FormShow();
     void btnExeClick();
+    void btnValuesClick();
     void btnCloseClick();
 
     // The status panel's text; its tool tip holds the cause of a failure.
@@ -26,7 +28,7 @@ public:
     const QString &fatalMessage() const { return fatal_; }
 
     QPlainTextEdit *Memo1;
-    QPushButton *btnExe, *btnClose;
+    QPushButton *btnExe, *btnValues, *btnClose;
     QStatusBar *sbar1;
 
 protected:

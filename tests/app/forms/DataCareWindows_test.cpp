@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -143,6 +145,31 @@ TEST_F(PackWindowTest, RunsTwiceAndSaysWhenAnotherProgramHoldsTheFile)
     EXPECT_EQ(f.status(), QStringLiteral("다른 사용자가 사용중이므로 실행할 수 없습니다."));
     EXPECT_TRUE(w.dm->isOpen());
     EXPECT_TRUE(prompter.messages().isEmpty());  // the status panel says it, no box
+}
+
+// "값 검사(F5)": every bad stored cell listed in the notes, the count in the status panel; a
+// sound workplace says so. The program works on either way.
+struct PackSample : Workplace {
+    PackSample() : Workplace(Sample) {}
+};
+class PackSampleWindowTest : public WindowTest<PackSample> {};
+
+TEST_F(PackSampleWindowTest, ValueCheckListsEveryBadCellInTheNotes)
+{
+    TfrmPack f(ctx);
+    f.show();
+    f.btnValues->click();
+    EXPECT_EQ(f.status(), QStringLiteral("저장된 값 검사 결과 이상이 없습니다."));
+    w.exec(QStringLiteral("update SaWon set N01 = 'yes' where EmpNo = (select min(EmpNo) from SaWon)"));
+    w.exec(QStringLiteral("insert into GunTae (GTDate, EmpNo, ExtTime) values ('2026-12-30', '0003', '3:99')"));
+    f.btnValues->click();
+    EXPECT_TRUE(f.Memo1->toPlainText().contains(QStringLiteral(
+        "GunTae 표 (GTDate 2026-12-30, EmpNo 0003), ExtTime 열: '3:99'은(는) 분이 59를 넘습니다.")))
+        << f.Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(f.Memo1->toPlainText().contains(QStringLiteral("N01 열: 'yes'은(는) 0 또는 1이어야 합니다.")));
+    EXPECT_EQ(f.status(), QStringLiteral("저장된 값 중 2개가 그 칸에 맞지 않습니다. 해당 화면에서 고쳐 주세요."));
+    EXPECT_TRUE(w.dm->isOpen());
+    EXPECT_TRUE(prompter.messages().isEmpty());
 }
 
 }  // namespace
