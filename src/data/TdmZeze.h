@@ -98,7 +98,7 @@ public:
     Money forceSu(const QString &EmpNo, const QString &Code);
     // list := field of every row of table in orderBy order. Never throws: on failure returns
     // table + " 사용중 에러발생" for the caller to show, list keeping what was read.
-    QString RuturnNames(const QString &table, const QString &field, QStringList &list,
+    QString ReturnNames(const QString &table, const QString &field, QStringList &list,
                         const QString &orderBy);
     // The column expr of the first Com row as text; "" without a row.
     QString getComName(const QString &expr);

@@ -73,7 +73,7 @@ Money TdmZeze::forceSu(const QString &EmpNo, const QString &Code)
     return q.next() ? Money::fromSql(q.value(0)) : Money();
 }
 
-QString TdmZeze::RuturnNames(const QString &table, const QString &field, QStringList &list,
+QString TdmZeze::ReturnNames(const QString &table, const QString &field, QStringList &list,
                              const QString &orderBy)
 {
     list.clear();

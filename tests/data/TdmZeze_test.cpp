@@ -158,16 +158,16 @@ TEST_F(TdmZezeTest, CodeLookUps)
     EXPECT_EQ(dm->getComName(QStringLiteral("상호")), QString());
 }
 
-TEST_F(TdmZezeTest, RuturnNamesReportsTheTableOnFailure)
+TEST_F(TdmZezeTest, ReturnNamesReportsTheTableOnFailure)
 {
     QStringList list{QStringLiteral("old")};
     dm->qryExec(QStringLiteral("insert into PayMonth values ('2005-02'), ('2005-01')"));
-    EXPECT_EQ(dm->RuturnNames(QStringLiteral("PayMonth"), QStringLiteral("rMonth"), list,
+    EXPECT_EQ(dm->ReturnNames(QStringLiteral("PayMonth"), QStringLiteral("rMonth"), list,
                               QStringLiteral("rMonth")),
               QString());
     EXPECT_EQ(list, (QStringList{QStringLiteral("2005-01"), QStringLiteral("2005-02")}));
 
-    EXPECT_EQ(dm->RuturnNames(QStringLiteral("PayMonthX"), QStringLiteral("rMonth"), list,
+    EXPECT_EQ(dm->ReturnNames(QStringLiteral("PayMonthX"), QStringLiteral("rMonth"), list,
                               QStringLiteral("rMonth")),
               QStringLiteral("PayMonthX 사용중 에러발생"));
     EXPECT_TRUE(list.isEmpty());

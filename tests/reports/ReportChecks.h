@@ -1,6 +1,9 @@
 #pragma once
 
 #include "reports/ReportPage.h"
+#include "reports/ReportPainter.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -28,4 +31,29 @@ inline QStringList fieldTexts(const Report &r, const QString &name)
             if (e.name == name)
                 out << e.text;
     return out;
+}
+
+// The page drawn as it is printed, at dpi: every text that is not blank leaves ink inside its
+// own box, the rules along the box's edges left out, so no text is drawn white, beside its box
+// or not at all. Each one that does not is named with its field and text.
+inline void expectTextsInked(const ReportPage &page, double dpi = 150)
+{
+    const QImage image = ReportPainter::renderPage(page, dpi);
+    ASSERT_FALSE(image.isNull());
+    const double pxPerMm = dpi / 25.4;
+    for (const ReportElement &e : page.elements) {
+        if (e.kind != ReportElement::Kind::Text || e.text.trimmed().isEmpty())
+            continue;
+        const double edge = e.penWidth + 0.2;  // mm: a rule on the edge, its antialiasing
+        const QRectF inside = e.rect.adjusted(edge, edge, -edge, -edge);
+        const QRect box = QRectF(inside.topLeft() * pxPerMm, inside.size() * pxPerMm)
+                              .toAlignedRect()
+                              .intersected(image.rect());
+        int ink = 0;
+        for (int y = box.top(); y <= box.bottom() && ink == 0; ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                ink += qGray(image.pixel(x, y)) < 160;
+        EXPECT_GT(ink, 0) << "field \"" << e.name.toStdString() << "\": \""
+                          << e.text.toStdString() << "\" leaves no ink in its box";
+    }
 }

@@ -20,8 +20,7 @@
 
 namespace {
 
-// Every shared control in one window, drawn to a picture to look at (zeze-widgets.png in the
-// temporary folder): Korean must render and nothing may be cut off.
+// Every shared control in one window: Korean must render and nothing may be cut off.
 class Gallery : public ZezeDialog {
 public:
     Gallery()
@@ -107,9 +106,6 @@ TEST(WidgetGallery, KoreanRendersAndNothingIsCut)
     EXPECT_EQ(g.cedGibon->text(), QStringLiteral("2,150,000"));
     EXPECT_EQ(g.cedBonus->text(), QString());
     EXPECT_EQ(g.dedOutdate->text(), QStringLiteral("    -  -  "));
-
-    const QString path = QDir::temp().filePath(QStringLiteral("zeze-widgets.png"));
-    EXPECT_TRUE(g.grab().save(path));
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "support/Zezectl.h"
 #include "workplace/DataFolderCreator.h"
 #include "workplace/SampleWorkplace.h"
 #include "data/IniFile.h"
@@ -387,23 +386,6 @@ TEST_F(SampleTest, SettingsLetTheMonthRun)
         EXPECT_EQ(telva.readInt(section, "JiKak", -1), 3) << section;
         EXPECT_EQ(telva.readInt(section, "HNTime", -1), 100) << section;
     }
-}
-
-TEST_F(DataFolderTest, CommandLineInitAndRefusal)
-{
-    const auto run = [](const QStringList &args, QString *err = nullptr) {
-        const CtlRun r = runZezectl(args);
-        if (err)
-            *err = r.err;
-        return r.code;
-    };
-    QString err;
-    EXPECT_EQ(run({"init", dir()}), 0);
-    EXPECT_TRUE(QFile::exists(zeze()));
-    EXPECT_EQ(run({"init", dir()}, &err), 1);
-    EXPECT_TRUE(err.contains("이미 davol.ini가 있습니다")) << err.toStdString();
-    EXPECT_EQ(run({"init"}), 2);
-    EXPECT_EQ(run({"init", dir(), "--bogus"}), 2);
 }
 
 }  // namespace

@@ -46,10 +46,10 @@ TLogInFM::TLogInFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ct
 
     OkBtn = new QPushButton(QStringLiteral("확인"), this);
     OkBtn->setObjectName(QStringLiteral("OkBtn"));
-    CacelBtn = new QPushButton(QStringLiteral("취소"), this);
-    CacelBtn->setObjectName(QStringLiteral("CacelBtn"));
+    CancelBtn = new QPushButton(QStringLiteral("취소"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     OkBtn->setAutoDefault(false);
-    CacelBtn->setAutoDefault(false);
+    CancelBtn->setAutoDefault(false);
 
     auto *fields = new QGridLayout;
     fields->addWidget(idLabel, 0, 0);
@@ -61,7 +61,7 @@ TLogInFM::TLogInFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ct
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(OkBtn);
-    buttons->addWidget(CacelBtn);
+    buttons->addWidget(CancelBtn);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(HintLabel);
@@ -70,7 +70,7 @@ TLogInFM::TLogInFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ct
 
     setTabOrder(AdmiEdit, PassEdit);
     setTabOrder(PassEdit, OkBtn);
-    setTabOrder(OkBtn, CacelBtn);
+    setTabOrder(OkBtn, CancelBtn);
 
     KeyNavigator &nav = keys();
     for (QLineEdit *field : {AdmiEdit, PassEdit}) {
@@ -79,11 +79,11 @@ TLogInFM::TLogInFM(WindowContext &ctx, QWidget *parent) : ZezeDialog(parent), ct
     }
     nav.onEnter(PassEdit, [this] { PassEditEnter(); });
     // A dialog of two answers: Enter on either gives it.
-    nav.pressOnEnter({OkBtn, CacelBtn});
-    nav.onKey(Qt::CTRL | Qt::Key_End, [this] { CacelBtnClick(); });
+    nav.pressOnEnter({OkBtn, CancelBtn});
+    nav.onKey(Qt::CTRL | Qt::Key_End, [this] { CancelBtnClick(); });
 
     connect(OkBtn, &QPushButton::clicked, this, &TLogInFM::OkBtnClick);
-    connect(CacelBtn, &QPushButton::clicked, this, &TLogInFM::CacelBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TLogInFM::CancelBtnClick);
 }
 
 void TLogInFM::showEvent(QShowEvent *event)
@@ -136,7 +136,7 @@ void TLogInFM::failed()
     ++attempt_;
 }
 
-void TLogInFM::CacelBtnClick()
+void TLogInFM::CancelBtnClick()
 {
     PassEdit->clear();
     done(QDialog::Rejected);

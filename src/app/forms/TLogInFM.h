@@ -17,7 +17,7 @@ public:
 
     void FormShow();
     void OkBtnClick();
-    void CacelBtnClick();
+    void CancelBtnClick();
 
     // The attempt about to be made: 1 when the dialog opens.
     int attempt() const { return attempt_; }
@@ -25,7 +25,7 @@ public:
     QLineEdit *AdmiEdit = nullptr;
     QLineEdit *PassEdit = nullptr;
     QPushButton *OkBtn = nullptr;
-    QPushButton *CacelBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
     QLabel *HintLabel = nullptr;
 
 protected:

@@ -175,7 +175,7 @@ TEST_F(LoginTest, CancelAndCtrlEndEndTheProgram)
         if (ctrlEnd)
             pressKey(form.AdmiEdit, Qt::Key_End, Qt::ControlModifier);
         else
-            form.CacelBtnClick();
+            form.CancelBtnClick();
         EXPECT_FALSE(form.isVisible()) << ctrlEnd;
         EXPECT_EQ(form.result(), QDialog::Rejected) << ctrlEnd;
     }

@@ -38,9 +38,4 @@ protected:
             EXPECT_TRUE(window.isVisible()) << name;
         }
     }
-
-    static QString pictureDir()
-    {
-        return pictureFolder(QStringLiteral("zeze-daily-entry-pictures"));
-    }
 };

@@ -103,9 +103,4 @@ TEST_F(TfrmGTShowTest, APickerLeftWithoutChoiceKeepsTheFieldsAndTheList)
     EXPECT_EQ(listed(), kAll);
 }
 
-TEST_F(TfrmGTShowTest, Picture)
-{
-    EXPECT_TRUE(win->grab().save(QDir(pictureDir()).filePath("TfrmGTShow.png")));
-}
-
 }  // namespace

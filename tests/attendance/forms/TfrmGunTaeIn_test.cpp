@@ -266,14 +266,4 @@ TEST_F(TfrmGunTaeInTest, DeleteAsksAboutTheListedRowAndRemovesItOnYes)
     EXPECT_EQ(win->focusWidget(), name());
 }
 
-TEST_F(TfrmGunTaeInTest, Picture)
-{
-    w.addAttendance("2026-11-05", "0001", "김민수", "3:30");
-    w.exec("update GunTae set JiKak = 1");
-    open();
-    date()->setText("2026-11-05");
-    win->DBGrid1DblClick();
-    EXPECT_TRUE(win->grab().save(QDir(pictureDir()).filePath("TfrmGunTaeIn.png")));
-}
-
 }  // namespace

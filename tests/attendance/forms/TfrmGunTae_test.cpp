@@ -92,7 +92,6 @@ TEST_F(TfrmGunTaeTest, WithoutASettingsFileBothJobTypesShowTheDefaults)
     EXPECT_EQ(child<QPushButton>("btnSave")->text(), "저장(F3)");
     EXPECT_EQ(child<QPushButton>("btnClose")->text(), "닫기(F9)");
     EXPECT_EQ(window->focusWidget(), jobs());
-    window->grab().save(pictureDir() + "/TfrmGunTae.png");
 
     // A file holding only the first job type's section: the second shows the defaults.
     window.reset();

@@ -2,6 +2,7 @@
 #include "codes/forms/TPartFM.h"
 
 #include "codes/forms/CodesWindowFixture.h"
+#include "support/ui/TextsWhole.h"
 #include "data/TdmZeze.h"
 
 #include <QPushButton>
@@ -231,14 +232,14 @@ TEST_P(CodeListWindowTest, TheCacheHoldsTheNewNamesOnceTheWindowCloses)
     EXPECT_EQ(kind.cachedNames(*w.dm), QStringList({"총무", "품질관리부문", "생산"}));
 }
 
-TEST_P(CodeListWindowTest, RendersInKorean)
+TEST_P(CodeListWindowTest, KoreanTextsStandWhole)
 {
     type("1", "연구개발");
     window->btnSaveClick();
     window->codeEdit()->setText("03");
     window->nameEdit()->setText("총무");
-    const QString path = QDir(pictureDir()).filePath(QString(kind.className) + ".png");
-    ASSERT_TRUE(window->grab().save(path));
+    QApplication::processEvents();
+    expectTextsWhole(*window);
 }
 
 INSTANTIATE_TEST_SUITE_P(DeptAndPosi, CodeListWindowTest, ::testing::ValuesIn(kKinds),

@@ -28,6 +28,4 @@ protected:
             rows << grid->item(i, 0)->text() + QLatin1Char('|') + grid->item(i, 1)->text();
         return rows;
     }
-
-    static QString pictureDir() { return pictureFolder(QStringLiteral("zeze-codes-pictures")); }
 };

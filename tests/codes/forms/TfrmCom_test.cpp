@@ -107,7 +107,6 @@ TEST_F(TfrmComTest, WithoutASettingsFileTheDefaultsAreShown)
     EXPECT_EQ(child<QPushButton>("btnSave")->text(), "저장(F3)");
     EXPECT_EQ(child<QPushButton>("btnClose")->text(), "닫기(F9)");
     EXPECT_FALSE(telva.exists());  // showing never creates the file
-    window->grab().save(pictureDir() + "/TfrmCom.png");
 }
 
 TEST_F(TfrmComTest, ShowsTheStoredSettings)

@@ -1,6 +1,7 @@
 #include "codes/forms/TfrmSaCode.h"
 
 #include "codes/forms/CodesWindowFixture.h"
+#include "support/ui/TextsWhole.h"
 #include "data/TdmZeze.h"
 #include "support/ui/ReportedFailure.h"
 
@@ -224,15 +225,15 @@ TEST_F(TfrmSaCodeTest, AfterClosingOnTheLastTabEveryGroupsNamesAreFound)
     EXPECT_EQ(w.dm->getZezeName("08", "01"), "표창");
 }
 
-TEST_F(TfrmSaCodeTest, RendersInKorean)
+TEST_F(TfrmSaCodeTest, KoreanTextsStandWhole)
 {
     for (int tab : {0, 3}) {
+        SCOPED_TRACE(tab);
         showTab(tab);
         const char *nn = tab == 0 ? "01" : "04";
         grid(nn)->setCurrentCell(1, 0);
         window.dbGridDblClick();
-        const QString path =
-            QDir(pictureDir()).filePath(QStringLiteral("TfrmSaCode-tab%1.png").arg(nn));
-        ASSERT_TRUE(window.grab().save(path));
+        QApplication::processEvents();
+        expectTextsWhole(window);
     }
 }

@@ -63,7 +63,6 @@ TEST_F(TfrmUserTest, ShowsTheControlsAndTheStoredRow)
     EXPECT_EQ(static_cast<MaskedEdit *>(box("ZipEdit"))->text(), "135-080");
     EXPECT_EQ(box("SeMuNameEdit")->text(), "역삼세무서");
     EXPECT_EQ(window->focusWidget(), box("SangHoEdit"));
-    window->grab().save(pictureDir() + "/TfrmUser.png");
 }
 
 TEST_F(TfrmUserTest, AnEmptyTableStartsEmptyAndTheFirstSaveAddsTheOnlyRow)

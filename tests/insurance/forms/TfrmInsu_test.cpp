@@ -284,14 +284,6 @@ TEST_F(TfrmInsuTest, TheNoticePausesAndResumesOnAClick)
     EXPECT_EQ(notice->offset(), moved + 1);
 }
 
-TEST_F(TfrmInsuTest, Picture)
-{
-    open(InsuKind::Kuk);
-    period("2025-01", "2025-02");
-    window->btnGetAvgClick();
-    EXPECT_TRUE(window->grab().save(pictureDir() + "/TfrmInsu.png"));
-}
-
 }  // namespace
 
 // A table that cannot be read is never taken as "no data": the window says what it could not

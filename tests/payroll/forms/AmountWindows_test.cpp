@@ -211,11 +211,6 @@ TEST_P(BasePayWindowTest, ClosingTheWindowOtherwiseAsksWhenEditsAreHeld)
     EXPECT_EQ(rows(), before);
 }
 
-TEST_P(BasePayWindowTest, Picture)
-{
-    EXPECT_TRUE(window->grab().save(pictureDir() + QStringLiteral("/%1.png").arg(kind.className)));
-}
-
 INSTANTIATE_TEST_SUITE_P(, BasePayWindowTest, ::testing::ValuesIn(kKinds),
                          [](const auto &info) { return std::string(info.param.className); });
 
@@ -328,10 +323,4 @@ TEST_F(TfrmHoSuTest, EnterGoesRightThenToTheNextRowsAmount)
     press(*window, Qt::Key_Return);
     press(*window, Qt::Key_Return);
     EXPECT_EQ(grid->currentIndex(), model()->index(1, 2));
-}
-
-TEST_F(TfrmHoSuTest, Picture)
-{
-    open(QStringLiteral("호봉에 따라"), QStringLiteral("N05"), QStringLiteral("월차수당"));
-    EXPECT_TRUE(window->grab().save(pictureDir() + QStringLiteral("/TfrmHoSu.png")));
 }

@@ -171,8 +171,6 @@ TEST_F(TfrmCalcPayReviewTest, AFinishedRunOpensTheReviewWhoseSearchShowsTheMonth
               cell(0, "지급합계").toGrouped());
     EXPECT_GE(grid()->columnWidth(col("이전소득세 합계")), 8 * 15);
 
-    window->grab().save(QDir::temp().filePath("zeze-payroll-pictures/TfrmCalcPay-review.png"));
-
     // One employee: the number the picker filled in narrows the search to his rows.
     child<QComboBox>("cbYear2")->setCurrentIndex(-1);
     window->findChild<QLineEdit *>("edNo")->setText("0002");
@@ -390,8 +388,6 @@ TEST_F(TfrmCalcPayReviewTest, TheClosingDialogRewritesTheClosedMonths)
         shownOpen = dialog.openList();
         shownClosed = dialog.closedList();
         dialog.moveToClosed({"2026-11"});
-        dialog.grab().save(
-            QDir::temp().filePath("zeze-payroll-pictures/TfrmPayClose.png"));
         return int(QDialog::Accepted);
     });
     window->btnReadOnlyClick();
@@ -612,8 +608,6 @@ TEST_F(TfrmCalcPayReviewTest, TheLeadingColumnsStayWhenTheGridScrolls)
     EXPECT_EQ(frozen->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(frozen->width(), view->columnWidth(0) + view->columnWidth(1) + view->columnWidth(2) +
                                    view->columnWidth(3));
-    window->grab().save(
-        QDir::temp().filePath("zeze-payroll-pictures/TfrmCalcPay-review-scrolled.png"));
 }
 
 // The month closed on another PC while corrections were held: the save button says so, writes

@@ -131,9 +131,6 @@ TEST_F(TfrmCalcPayTest, OpensOnTheFirstTabAndChoosingTheMonthFillsTheDefaults)
     window->chooseMonth(2026, 2);
     EXPECT_EQ(child<DateEdit>("dedMoneyDay")->text(), "2026-02-28");
     EXPECT_EQ(child<CurrencyEdit>("cedWorkDay")->intValue(), 24);
-
-    QDir().mkpath(QDir::temp().filePath("zeze-payroll-pictures"));
-    window->grab().save(QDir::temp().filePath("zeze-payroll-pictures/TfrmCalcPay.png"));
 }
 
 TEST_F(TfrmCalcPayTest, EnterOnTheBonusCalculatesTheMonthWithProgress)
@@ -145,7 +142,6 @@ TEST_F(TfrmCalcPayTest, EnterOnTheBonusCalculatesTheMonthWithProgress)
     duringRun([&] {
         panelShown = child<QGroupBox>("pgPanel")->isVisible();
         stopEnabled = child<QPushButton>("btnStop")->isEnabled();
-        window->grab().save(QDir::temp().filePath("zeze-payroll-pictures/TfrmCalcPay-run.png"));
     });
     press(Qt::Key_Return);
     EXPECT_EQ(prompter.messages(), QStringList{kDone});

@@ -145,12 +145,4 @@ TEST_F(TfrmForceSudangTest, EnterOnTheDeleteOrCloseButtonMovesOnInsteadOfActing)
     EXPECT_EQ(stored().size(), 1);
 }
 
-TEST_F(TfrmForceSudangTest, Picture)
-{
-    w.exec("insert into Force (EmpNo, Code, Keum, Bigo) values ('0001', 'N04', 1250000, "
-           "'본부장 직무대행 기간')");
-    open();
-    EXPECT_TRUE(win->grab().save(QDir(pictureDir()).filePath("TfrmForceSudang.png")));
-}
-
 }  // namespace

@@ -159,12 +159,4 @@ TEST_F(TfrmGabulTest, EnterOnTheDeleteOrCloseButtonMovesOnInsteadOfActing)
     EXPECT_EQ(stored().size(), 1);
 }
 
-TEST_F(TfrmGabulTest, Picture)
-{
-    w.exec("insert into GaBul (GabulDate, EmpNo, EmpName, GabulKeum, Bigo) values "
-           "('2026-11-05', '0002', '이영희', 1500000, '주택 임차 보증금 일부 선지급')");
-    open();
-    EXPECT_TRUE(win->grab().save(QDir(pictureDir()).filePath("TfrmGabul.png")));
-}
-
 }  // namespace

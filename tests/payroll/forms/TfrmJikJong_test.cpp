@@ -260,9 +260,3 @@ TEST_F(TfrmJikJongTest, ClosingWithNoJobTypeNamedSaysSo)
         prompter.messages(),
         QStringList("직종테이블에 등록된 항목이 없습니다.\r최소한 1개의 직종이 존재해야 합니다."));
 }
-
-TEST_F(TfrmJikJongTest, Picture)
-{
-    code->setCurrentIndex(1);
-    EXPECT_TRUE(window->grab().save(pictureDir() + QStringLiteral("/TfrmJikJong.png")));
-}

@@ -17,9 +17,4 @@ protected:
             out << (grid->item(i, col) ? grid->item(i, col)->text() : QString());
         return out;
     }
-
-    static QString pictureDir()
-    {
-        return pictureFolder(QStringLiteral("zeze-personnel-pictures"));
-    }
 };

@@ -694,11 +694,4 @@ TEST_F(TEmployeeFMTest, KeysOfTheWindowAndThePostCodeField)
     EXPECT_EQ(w.count("select count(*) from SaWon where EmpNo = '0070'"), 1);
 }
 
-TEST_F(TEmployeeFMTest, Picture)
-{
-    fillNew("0012", "홍길동");
-    window->loadPictureFile(pictureFile("b.png"));
-    EXPECT_TRUE(window->grab().save(pictureDir() + "/TEmployeeFM.png"));
-}
-
 }  // namespace

@@ -1,6 +1,7 @@
 #include "personnel/forms/TfrmSaInfo.h"
 
 #include "personnel/forms/PersonnelWindowFixture.h"
+#include "support/ui/TextsWhole.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/DateEdit.h"
 
@@ -339,13 +340,13 @@ TEST_F(TfrmSaInfoTest, EnterInAGuarantorsPostCodeLooksTheAddressUp)
     EXPECT_EQ(addr->text(), "");
 }
 
-TEST_F(TfrmSaInfoTest, PictureOfEveryTab)
+TEST_F(TfrmSaInfoTest, EveryTabShowsItsTextsWhole)
 {
     open();
     for (int i = 0; i < TfrmSaInfo::TabCount; ++i) {
+        SCOPED_TRACE(i + 1);
         window->showTab(TfrmSaInfo::Tab(i));
         QApplication::processEvents();
-        EXPECT_TRUE(window->grab().save(
-            QDir(pictureDir()).filePath(QStringLiteral("TfrmSaInfo-%1.png").arg(i + 1))));
+        expectTextsWhole(*window);
     }
 }

@@ -197,22 +197,20 @@ TEST_F(TImKeumFMTest, EnterAndDownLeaveTheMonthEscGoesBack)
     EXPECT_TRUE(previews.isEmpty());
 }
 
-TEST_F(TImKeumFMTest, Picture)
+// The ledger the window prints stands whole on paper: every text fits its box and shows in it.
+TEST_F(TImKeumFMTest, ItsLedgerStandsWholeOnPaper)
 {
-    const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
-    QDir().mkpath(dir);
-    win->cbJik->setChecked(true);
-    win->cBoxJik->setCurrentIndex(1);
-    EXPECT_TRUE(win->grab().save(dir + "/TImKeumFM.png"));
+    bool shown = false;
     modal.script("TReportPreview", [&](QDialog &d) {
+        shown = true;
         const Report &r = static_cast<TReportPreview &>(d).report();
         expectTextFits(r);
-        EXPECT_TRUE(ReportPainter::renderPage(r.pages.first(), 150).save(dir + "/ledger-window.png"));
+        expectTextsInked(r.pages.first());
         return int(QDialog::Rejected);
     });
-    win->cbJik->setChecked(false);
     win->MonthEdit->setText("2026-03");
     win->PrintBtnClick();
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace

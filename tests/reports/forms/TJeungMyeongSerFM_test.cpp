@@ -226,11 +226,10 @@ TEST_F(TJeungMyeongSerFMTest, AFailingReadIsReportedNotPrinted)
     EXPECT_TRUE(previews.isEmpty());
 }
 
-TEST_F(TJeungMyeongSerFMTest, F9ClosesAndAPictureIsTaken)
+TEST_F(TJeungMyeongSerFMTest, F9ClosesTheFilledWindow)
 {
     choose("김철수");
     type(win->UseEdit, "은행 제출용");
-    EXPECT_TRUE(win->grab().save(pictureFolder("zeze-report-pictures") + "/TJeungMyeongSerFM.png"));
     pressKey(win->UseEdit, Qt::Key_F9);
     EXPECT_FALSE(win->isVisible());
 }

@@ -267,8 +267,6 @@ TEST_F(TKeubYeoFMTest, WorkbookGoesToTheChosenFileAndIsOpened)
             return;
         EXPECT_TRUE(win->PlDisplay->isVisible());
         EXPECT_GT(win->PlDisplay->height(), 0);
-        if (v == 1)
-            EXPECT_TRUE(win->grab().save(QDir::temp().filePath("zeze-report-pictures/TKeubYeoFM-progress.png")));
     });
     win->MonthEdit->setText("2013-3");
     win->btnExcelClick();
@@ -439,19 +437,5 @@ TEST_F(TKeubYeoFMTest, PrintsThroughThePrintDialog)
     EXPECT_TRUE(prompter.messages().isEmpty());
 }
 
-TEST_F(TKeubYeoFMTest, Picture)
-{
-    const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
-    QDir().mkpath(dir);
-    EXPECT_TRUE(win->grab().save(dir + "/TKeubYeoFM.png"));
-    modal.script("TReportPreview", [&](QDialog &d) {
-        d.resize(700, 800);
-        static_cast<TReportPreview &>(d).setZoom(0.75);
-        EXPECT_TRUE(d.grab().save(dir + "/TReportPreview.png"));
-        return int(QDialog::Rejected);
-    });
-    win->MonthEdit->setText("2013-03");
-    win->PrintBtnClick();
-}
 
 }  // namespace

@@ -182,10 +182,4 @@ TEST_F(TfrmPrInsuTest, F9Closes)
     EXPECT_FALSE(win->isVisible());
 }
 
-TEST_F(TfrmPrInsuTest, Picture)
-{
-    type("2026");
-    EXPECT_TRUE(win->grab().save(pictureFolder("zeze-report-pictures") + "/TfrmPrInsu.png"));
-}
-
 }  // namespace

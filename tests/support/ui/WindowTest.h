@@ -43,13 +43,4 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-
-    // A folder under the system's temporary one where pictures of the windows land, for a
-    // look by eye.
-    static QString pictureFolder(const QString &name)
-    {
-        const QString dir = QDir::temp().filePath(name);
-        QDir().mkpath(dir);
-        return dir;
-    }
 };

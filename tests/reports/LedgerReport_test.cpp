@@ -238,14 +238,11 @@ TEST(LedgerReport, PageRendersLandscape)
     expectTextFits(r);
     const QImage page = ReportPainter::renderPage(r.pages.first(), 150);
     EXPECT_EQ(page.size(), QSize(1754, 1241));
-    const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
-    QDir().mkpath(dir);
-    EXPECT_TRUE(page.save(dir + QStringLiteral("/ledger.png")));
+    expectTextsInked(r.pages.first());
     Ledger day = ledger(true, 10, 6, 5);
     const Report dayReport = buildLedgerReport(day);
     expectTextFits(dayReport);
-    EXPECT_TRUE(ReportPainter::renderPage(dayReport.pages.first(), 150)
-                    .save(dir + QStringLiteral("/ledger-day.png")));
+    expectTextsInked(dayReport.pages.first());
 }
 
 // A ledger cell holds the whole amount of a big earner and the whole name of a long item:
@@ -273,10 +270,7 @@ TEST(LedgerReport, BigAmountsAndLongNamesStandWhole)
         EXPECT_TRUE(field(r, "sN").first().startsWith("1,2"));
         EXPECT_EQ(one(r, "qn1"), longName);
         EXPECT_EQ(field(r, "EmpName").at(1), daily ? big.EmpName : big.EmpName + "(0002)");
-        const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
-        QDir().mkpath(dir);
-        EXPECT_TRUE(ReportPainter::renderPage(r.pages.first(), 200)
-                        .save(dir + (daily ? "/ledger-day-long.png" : "/ledger-long.png")));
+        expectTextsInked(r.pages.first(), 200);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "reports/PdfText.h"
-#include "reports/SampleRunSuite.h"
+#include "cli/SampleRunSuite.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -95,11 +95,7 @@ TEST(LabourCostReport, DayColumnsFollowThePeriodOnBothLines)
         EXPECT_EQ(page.find(QStringLiteral("GongSa"))->text, QStringLiteral("금천 물류센터 신축공사"));
         EXPECT_EQ(page.find(QStringLiteral("InLB"))->text, QStringLiteral("(인)"));
 
-        // A picture to look at.
-        const QString dir = QDir::temp().filePath(QStringLiteral("labourcost"));
-        QDir().mkpath(dir);
-        EXPECT_TRUE(ReportPainter::renderPage(page, 150).save(
-            dir + QStringLiteral("/positions-%1.png").arg(positions)));
+        expectTextsInked(page);
     }
 }
 

@@ -131,14 +131,14 @@ TEST(InsuranceStatementReport, LargeWorkplaceAmountsAndLongNamesStandWhole)
     EXPECT_EQ(named(r.pages.last(), "sMonSum"), QStringList{total});
 }
 
-TEST(InsuranceStatementReport, Picture)
+// A statement of several pages as printed: every text fits its box and shows in it, on the
+// first page and on the last with its totals.
+TEST(InsuranceStatementReport, EveryTextStandsWholeOnPaper)
 {
-    const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
-    QDir().mkpath(dir);
     const Report r = buildInsuranceStatementReport(statement(20, 7, 180000));
     expectTextFits(r);
-    EXPECT_TRUE(ReportPainter::renderPage(r.pages.first(), 150).save(dir + "/insurance-statement.png"));
-    EXPECT_TRUE(ReportPainter::renderPage(r.pages.last(), 150).save(dir + "/insurance-statement-last.png"));
+    expectTextsInked(r.pages.first());
+    expectTextsInked(r.pages.last());
 }
 
 }  // namespace

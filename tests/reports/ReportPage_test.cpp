@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,12 +159,10 @@ TEST(ReportPainter, PayslipPageRendersAndWritesPdf)
     EXPECT_GT(ink, 500);
     for (int x = 0; x < page.width(); ++x)
         ASSERT_EQ(page.pixel(x, page.height() - 5), qRgb(255, 255, 255));
-    const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
-    QDir().mkpath(dir);
-    page.save(dir + QStringLiteral("/payslip.png"));
+    expectTextsInked(r.pages.first());
 
-    const QString pdf = dir + QStringLiteral("/payslip.pdf");
-    QFile::remove(pdf);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("payslip.pdf"));
     QString error;
     ASSERT_TRUE(ReportPainter::writePdf(r, pdf, &error)) << error.toStdString();
     QFile f(pdf);
@@ -191,9 +190,7 @@ TEST(PayslipReport, LongNamesAndBigAmountsStandWhole)
     EXPECT_EQ(textOf(page, "RealMoney"), formatMoney(r.RealMoney, "#,0"));
     EXPECT_EQ(textOf(page, "qn1"), longName);
     EXPECT_EQ(textOf(page, "qDeptName"), r.DeptName);
-    const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
-    QDir().mkpath(dir);
-    EXPECT_TRUE(ReportPainter::renderPage(page, 150).save(dir + "/payslip-long.png"));
+    expectTextsInked(page);
 }
 
 }  // namespace

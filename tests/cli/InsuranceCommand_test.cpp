@@ -1,6 +1,6 @@
 #include "data/TdmZeze.h"
 #include "reports/PdfText.h"
-#include "reports/SampleRunSuite.h"
+#include "cli/SampleRunSuite.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -162,11 +162,8 @@ TEST(LegalPayslip, ManyItemsAndLinesGoOnToAPageOfTheSameEmployee)
     }
     EXPECT_GE(pieces, 1);
 
-    const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
-    QDir().mkpath(dir);
     for (int p = 0; p < 2; ++p)
-        EXPECT_TRUE(ReportPainter::renderPage(report.pages.at(p), 150)
-                        .save(dir + QStringLiteral("/legal-payslip-%1.png").arg(p + 1)));
+        expectTextsInked(report.pages.at(p));
 }
 
 }  // namespace

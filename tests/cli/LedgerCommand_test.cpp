@@ -1,5 +1,5 @@
 #include "data/TdmZeze.h"
-#include "reports/SampleRunSuite.h"
+#include "cli/SampleRunSuite.h"
 #include "reports/PdfText.h"
 
 #include <QRegularExpression>

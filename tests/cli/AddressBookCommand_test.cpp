@@ -1,6 +1,6 @@
 #include "data/DateRoutines.h"
 #include "reports/PdfText.h"
-#include "reports/SampleRunSuite.h"
+#include "cli/SampleRunSuite.h"
 #include "support/Workplace.h"
 
 #include <QDate>

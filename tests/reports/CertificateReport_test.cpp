@@ -107,15 +107,10 @@ TEST(CertificateReport, LongTextsFitAndEveryCertificateHasItsOwnPage)
     for (const ReportPage &p : r.pages)
         EXPECT_EQ(text(p, "Title"), "재 직 증 명 서");
 
-    // A picture of each kind for a look by eye.
-    const QString dir = QDir::temp().filePath(QStringLiteral("zeze-report-pictures"));
-    QDir().mkpath(dir);
-    EXPECT_TRUE(ReportPainter::renderPage(r.pages.first(), 150).save(dir + "/certificate-long.png"));
-    EXPECT_TRUE(ReportPainter::renderPage(
-                    buildCertificateReport({filled(CertificateKind::Retirement, "2025-12-31")})
-                        .pages.first(),
-                    150)
-                    .save(dir + "/certificate-retirement.png"));
+    // On paper every text shows in its box, the longest ones and another kind's too.
+    expectTextsInked(r.pages.first());
+    expectTextsInked(
+        buildCertificateReport({filled(CertificateKind::Retirement, "2025-12-31")}).pages.first());
 }
 
 TEST(CertificateReport, NoCertificateAndACutTextAreNoPaper)
