@@ -125,18 +125,22 @@ TEST_F(PayrollRunTest, FailedRunLeavesTheMonthAsItWas)
     struct Failure {
         const char *name;
         std::function<QStringList(const QSqlDatabase &)> sql;
+        QString message;  // the whole message, or what it begins with and then holds
+        const char *cause = nullptr;
     };
     const Failure failures[] = {
         {"an attendance time that is not a time",
          [](const QSqlDatabase &) {
              return QStringList{"update GunTae set ExtTime = '330' "
                                 "where EmpNo = '0006' and GTDate = '2026-11-24'"};
-         }},
+         },
+         "GunTae 표 (EmpNo 0006, GTDate 2026-11-24), ExtTime 열: '330'은(는) 시간(시:분)이 아닙니다."},
         {"a row the database refuses",
          [](const QSqlDatabase &db) {
              return TestEngine::failingTrigger(db, "refuse", "insert", "Pay", "refused",
                                                "new.EmpNo = '0008'");
-         }},
+         },
+         kFailed + "\r", "refused"},
     };
     const QStringList before = firstRun();
     for (const Failure &f : failures) {
@@ -146,7 +150,13 @@ TEST_F(PayrollRunTest, FailedRunLeavesTheMonthAsItWas)
                 fresh.exec(sql);
         });
         EXPECT_EQ(r.outcome, RunOutcome::Failed);
-        EXPECT_EQ(r.message, kFailed);
+        if (f.cause) {
+            // The engine's reason goes with the run's own words.
+            EXPECT_TRUE(r.message.startsWith(f.message)) << r.message.toStdString();
+            EXPECT_TRUE(r.message.contains(QLatin1String(f.cause))) << r.message.toStdString();
+        } else {
+            EXPECT_EQ(r.message, f.message);
+        }
     }
     EXPECT_EQ(w.payRows(), before);
 }
@@ -309,7 +319,8 @@ TEST_F(PayrollRunTest, EmployeesPassedOverWithTheirNotices)
 
     const RunResult r = runMonth(w.entries());
     ASSERT_EQ(r.outcome, RunOutcome::Done);
-    EXPECT_EQ(told, QStringList({"입사일이 기록되어 있지 않습니다.\r입사일 기록후 다시 계산하여 주십시요."}));
+    // The one left out for want of a joining date is named, so the bookkeeper knows whose to enter.
+    EXPECT_EQ(told, QStringList({"사원 0001 김민준: 입사일이 기록되어 있지 않습니다.\r입사일 기록후 다시 계산하여 주십시요."}));
     QStringList expected = kSampleMonthEmployees;
     for (const char *gone : {"0001", "0003", "0004"})
         expected.removeAll(QString::fromLatin1(gone));
