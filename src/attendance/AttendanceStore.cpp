@@ -5,7 +5,6 @@
 #include "data/TdmZeze.h"
 #include "personnel/EmployeeLookup.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 

@@ -5,7 +5,6 @@
 #include "data/ItemFlags.h"
 #include "payroll/PayTypes.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 

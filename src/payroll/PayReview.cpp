@@ -1,6 +1,5 @@
 #include "payroll/PayReview.h"
 
-#include "data/CheckedValues.h"
 #include "data/DbError.h"
 #include "data/StoredRows.h"
 #include "data/TdmZeze.h"
@@ -9,7 +8,6 @@
 #include "payroll/PayRow.h"
 #include "payroll/TaxTable.h"
 
-#include <QSqlQuery>
 
 const QString kClosedMonthDeleteRefusal =
     QStringLiteral("완결처리된 달이므로 삭제하실수 없습니다.");
