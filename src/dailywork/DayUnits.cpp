@@ -59,7 +59,7 @@ DayUnits DayUnits::read(const StoredRows &rows, int c, const QString &table, int
     const QString text = rows.rate(c).toString();
     if (const auto u = parse(text))
         return *u;
-    throw DataValueError(QStringLiteral("%1 표 (%2), %3 열: '%4'은(는) 0 이상의 근무일수가 아닙니다.")
+    throw DataValueError(QStringLiteral("%1 표 (%2), %3 열: '%4'은(는) 0부터 99까지의 근무일수(소수 넷째 자리까지)가 아닙니다.")
                              .arg(table, rows.rowName(), QStringLiteral("p%1").arg(day), rows.text(c)));
 }
 

@@ -74,6 +74,10 @@ const Fault kFaults[] = {
     {"GunTae2", "p6", "x", "EmpNo 0013", nullptr,
      "update GunTae2 set p6 = 'x' where EmpNo = '0013' and PayMonth = '2026-11'",
      "EmpNo 0013", true},
+    // More than a day's 99 units: no number of days one cell can hold.
+    {"GunTae2", "p7", "150", "EmpNo 0013", nullptr,
+     "update GunTae2 set p7 = 150 where EmpNo = '0013' and PayMonth = '2026-11'",
+     "EmpNo 0013", false},
     {"GunTae2", "MonthEnd", "32", "EmpNo 0013", nullptr,
      "update GunTae2 set MonthEnd = 32 where EmpNo = '0013' and PayMonth = '2026-11'",
      "EmpNo 0013", false},
