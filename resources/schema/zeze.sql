@@ -419,7 +419,7 @@ CREATE TABLE GunTae2 (
   p29      REAL DEFAULT 0,
   p30      REAL DEFAULT 0,
   p31      REAL DEFAULT 0,
-  MonthEnd INTEGER DEFAULT 0
+  MonthEnd INTEGER DEFAULT 0              -- [count 0..31]
 );
 CREATE UNIQUE INDEX GunTae2_PayMonth_EmpNo ON GunTae2 (PayMonth, EmpNo);
 

@@ -3,7 +3,6 @@
 #include "data/DateRoutines.h"
 #include "data/TdmZeze.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
@@ -51,6 +50,5 @@ QList<GunTaeDay> allAttendance(TdmZeze &dm)
 
 QList<GunTaeDay> runInquiry(TdmZeze &dm, const InquiryQuery &query)
 {
-    QSqlQuery q = dm.qryOpen(query.sql, query.binds);
-    return AttendanceStore::readRows(q);
+    return AttendanceStore::readRows(dm, query.sql, query.binds);
 }

@@ -1,10 +1,10 @@
 #include "attendance/AttendanceStore.h"
 
 #include "data/DateRoutines.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 #include "personnel/EmployeeLookup.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
@@ -50,19 +50,21 @@ QString AttendanceStore::columns()
     return names.join(QStringLiteral(", "));
 }
 
-QList<GunTaeDay> AttendanceStore::readRows(QSqlQuery &q)
+QList<GunTaeDay> AttendanceStore::readRows(TdmZeze &dm, const QString &sql, const QVariantList &binds)
 {
     QList<GunTaeDay> rows;
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("GunTae")}, sql, binds,
+                 {QStringLiteral("EmpNo"), QStringLiteral("EmpName"), QStringLiteral("GTDate")});
     while (q.next()) {
         GunTaeDay r;
-        r.GTDate = q.value(0).toString();
-        r.EmpNo = q.value(1).toString();
-        r.EmpName = q.value(2).toString();
-        r.MinDay = q.value(3).toInt() != 0;
-        r.JiKak = q.value(4).toInt() != 0;
-        r.JoTe = q.value(5).toInt() != 0;
+        r.GTDate = q.text(0);
+        r.EmpNo = q.text(1);
+        r.EmpName = q.text(2);
+        r.MinDay = q.flag(3);
+        r.JiKak = q.flag(4);
+        r.JoTe = q.flag(5);
         for (int i = 0; i < 6; ++i)
-            r.times[i] = q.value(6 + i).toString();
+            r.times[i] = q.text(6 + i);
         rows << r;
     }
     return rows;
@@ -70,10 +72,9 @@ QList<GunTaeDay> AttendanceStore::readRows(QSqlQuery &q)
 
 std::optional<GunTaeDay> AttendanceStore::find(const QString &date, const QString &empNo) const
 {
-    QSqlQuery q = dm_.qryOpen(
-        QStringLiteral("select %1 from GunTae where GTDate = ? and EmpNo = ?").arg(columns()),
+    const QList<GunTaeDay> rows = readRows(
+        dm_, QStringLiteral("select %1 from GunTae where GTDate = ? and EmpNo = ?").arg(columns()),
         {date, empNo});
-    const QList<GunTaeDay> rows = readRows(q);
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
@@ -113,15 +114,12 @@ void AttendanceStore::remove(const QString &date, const QString &empNo)
 
 QList<GunTaeDay> AttendanceStore::rowsOn(const QString &date) const
 {
-    QSqlQuery q = dm_.qryOpen(
-        QStringLiteral("select %1 from GunTae where GTDate = ? order by EmpNo").arg(columns()),
+    return readRows(
+        dm_, QStringLiteral("select %1 from GunTae where GTDate = ? order by EmpNo").arg(columns()),
         {date});
-    return readRows(q);
 }
 
 QList<GunTaeDay> AttendanceStore::newestFirst() const
 {
-    QSqlQuery q = dm_.qryOpen(
-        QStringLiteral("select %1 from GunTae order by GTDate desc, EmpNo").arg(columns()));
-    return readRows(q);
+    return readRows(dm_, QStringLiteral("select %1 from GunTae order by GTDate desc, EmpNo").arg(columns()));
 }

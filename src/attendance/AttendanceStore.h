@@ -2,10 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <array>
 #include <optional>
 
-class QSqlQuery;
 class TdmZeze;
 
 // The six time columns of a GunTae row, in the order the entry window shows them: time to
@@ -57,8 +57,9 @@ public:
 
     // The columns read by readRows, for the inquiry's own statements.
     static QString columns();
-    // The rows of a query over columns().
-    static QList<GunTaeDay> readRows(QSqlQuery &q);
+    // The rows of a statement over columns(). The marks are read as flags (a text stops the
+    // read, named); the times stay as stored, so the window shows what the operator may fix.
+    static QList<GunTaeDay> readRows(TdmZeze &dm, const QString &sql, const QVariantList &binds = {});
 
 private:
     TdmZeze &dm_;

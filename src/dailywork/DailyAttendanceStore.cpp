@@ -1,12 +1,10 @@
 #include "dailywork/DailyAttendanceStore.h"
 
-#include "data/CheckedValues.h"
 #include "data/DateRoutines.h"
 #include "data/DataValueError.h"
 #include "data/DbError.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
-
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -25,10 +23,11 @@ DailyWorkersResult dailyWorkers(TdmZeze &dm, const QString &month)
 {
     DailyWorkersResult r;
     QStringList jobs;
-    QSqlQuery j = dm.qryOpen(QStringLiteral("select JikNo from JikJong where PayType = '06' "
-                                            "and trim(coalesce(JikName, '')) <> ''"));
+    StoredRows j(dm.ZezeConn(), {QStringLiteral("JikJong")},
+                 QStringLiteral("select JikNo from JikJong where PayType = '06' "
+                                "and trim(coalesce(JikName, '')) <> ''"));
     while (j.next())
-        jobs << j.value(0).toString();
+        jobs << j.text(0);
     if (jobs.isEmpty()) {
         r.message = QStringLiteral("급여지급형태가 \"일당제(노무비만)\"에 해당하는 직종이 없습니다.");
         return r;
@@ -37,16 +36,17 @@ DailyWorkersResult dailyWorkers(TdmZeze &dm, const QString &month)
     const QString first = firstDay.toString(Qt::ISODate);
     const QString last = QDate(firstDay.year(), firstDay.month(), firstDay.daysInMonth())
                              .toString(Qt::ISODate);
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select EmpNo, EmpName, InDate, OutDate, JikNo from SaWon "
-                                            "order by EmpNo"));
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("SaWon")},
+                 QStringLiteral("select EmpNo, EmpName, InDate, OutDate, JikNo from SaWon "
+                                "order by EmpNo"),
+                 {}, {QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
     while (q.next()) {
-        if (!jobs.contains(q.value(4).toString()))
+        if (!jobs.contains(q.text(4)))
             continue;
-        const QString empNo = q.value(0).toString();
-        const QString name = q.value(1).toString();
-        const QString row = employeeRow(empNo, name);
-        const QString in = checkedDate(q.value(2).toString(), row, QStringLiteral("입사일"));
-        const QString out = checkedDate(q.value(3).toString(), row, QStringLiteral("퇴사일"));
+        const QString empNo = q.text(0);
+        const QString name = q.text(1);
+        const QString in = q.date(2);
+        const QString out = q.date(3);
         // In service on some day of the month: hired by its last day, not gone before its first.
         if (!in.isEmpty() && in <= last && (out.isEmpty() || out >= first))
             r.workers << DailyWorker{empNo, name};
@@ -59,19 +59,20 @@ DailyWorkersResult dailyWorkers(TdmZeze &dm, const QString &month)
 QList<DailyAttendanceRow> loadDailyAttendance(TdmZeze &dm, const QString &month)
 {
     QList<DailyAttendanceRow> rows;
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select EmpNo, EmpName, MonthEnd, %1 from GunTae2 "
-                                            "where PayMonth = ? order by EmpNo")
-                                 .arg(dayColumnList()),
-                             {month});
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("GunTae2")},
+                 QStringLiteral("select EmpNo, EmpName, PayMonth, MonthEnd, %1 from GunTae2 "
+                                "where PayMonth = ? order by EmpNo")
+                     .arg(dayColumnList()),
+                 {month},
+                 {QStringLiteral("EmpNo"), QStringLiteral("EmpName"), QStringLiteral("PayMonth")});
     while (q.next()) {
         DailyAttendanceRow r;
-        r.EmpNo = q.value(0).toString();
-        r.EmpName = q.value(1).toString();
+        r.EmpNo = q.text(0);
+        r.EmpName = q.text(1);
         r.PayMonth = month;
-        const QString row = employeeRow(r.EmpNo, r.EmpName);
-        r.MonthEnd = checkedCount(q.value(2), row, QStringLiteral("일수"), 0, 31);
+        r.MonthEnd = int(q.count(3));
         for (int k = 0; k < 31; ++k)
-            r.p[k] = DayUnits::fromStored(q.value(3 + k), row, QStringLiteral("%1일").arg(k + 1));
+            r.p[k] = DayUnits::read(q, 4 + k, QStringLiteral("GunTae2"), k + 1);
         r.DayNum = r.total();
         rows << r;
     }

@@ -1,16 +1,15 @@
 #include "dailywork/DailyWageRun.h"
 
-#include "data/CheckedValues.h"
 #include "data/DataValueError.h"
 #include "data/DateRoutines.h"
 #include "data/MonthLock.h"
 #include "data/DbError.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 #include "payroll/DailyWageTax.h"
 #include "payroll/PayMonthClosing.h"
 
 #include <QHash>
-#include <QSqlQuery>
 
 const QString kDailyRunFailed = QStringLiteral("계산도중에 에러가 발생하여 계산을 취소합니다.");
 
@@ -38,19 +37,20 @@ QHash<QString, AttendanceMonth> attendanceOf(TdmZeze &dm, const QString &empNo,
                                              const QStringList &months)
 {
     QHash<QString, AttendanceMonth> rows;
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select PayMonth, EmpName, MonthEnd, %1 from GunTae2 "
-                                            "where EmpNo = ? and PayMonth in (?, ?)")
-                                 .arg(dayColumnList()),
-                             {empNo, months.value(0), months.value(months.size() - 1)});
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("GunTae2")},
+                 QStringLiteral("select EmpNo, EmpName, PayMonth, MonthEnd, %1 from GunTae2 "
+                                "where EmpNo = ? and PayMonth in (?, ?)")
+                     .arg(dayColumnList()),
+                 {empNo, months.value(0), months.value(months.size() - 1)},
+                 {QStringLiteral("EmpNo"), QStringLiteral("EmpName"), QStringLiteral("PayMonth")});
     while (q.next()) {
-        const QString month = q.value(0).toString();
-        const QString row = employeeRow(empNo, q.value(1).toString()) + QStringLiteral(" ") + month;
+        const QString month = q.text(2);
         AttendanceMonth a;
-        a.monthEnd = checkedCount(q.value(2), row, QStringLiteral("일수"), 0, 31);
+        a.monthEnd = int(q.count(3));
         if (a.monthEnd == 0)
             a.monthEnd = 31;
         for (int k = 0; k < 31; ++k)
-            a.p[k] = DayUnits::fromStored(q.value(3 + k), row, QStringLiteral("%1일").arg(k + 1));
+            a.p[k] = DayUnits::read(q, 4 + k, QStringLiteral("GunTae2"), k + 1);
         rows.insert(month, a);
     }
     return rows;
@@ -59,11 +59,19 @@ QHash<QString, AttendanceMonth> attendanceOf(TdmZeze &dm, const QString &empNo,
 Money advancesIn(TdmZeze &dm, const QString &empNo, const DailyPeriod &period)
 {
     Money sum;
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select GabulKeum from GaBul where EmpNo = ? "
-                                            "and GabulDate between ? and ?"),
-                             {empNo, period.sDate(), period.eDate()});
-    while (q.next())
-        sum += checkedMoney(q.value(0), QStringLiteral("가불 ") + empNo, QStringLiteral("가불금액"));
+    // Every advance of the worker is read, its date checked: an impossible date would fall
+    // outside the period compared as text and be left out unseen.
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("GaBul")},
+                 QStringLiteral("select EmpNo, EmpName, GabulDate, GabulKeum from GaBul where EmpNo = ?"),
+                 {empNo},
+                 {QStringLiteral("EmpNo"), QStringLiteral("EmpName"), QStringLiteral("GabulDate")});
+    const QString from = period.sDate(), to = period.eDate();
+    while (q.next()) {
+        const QString date = q.date(2);
+        const Money keum = q.won(3);
+        if (!date.isEmpty() && date >= from && date <= to)
+            sum += keum;
+    }
     return sum;
 }
 
@@ -87,9 +95,10 @@ void writeHeader(TdmZeze &dm, const QString &month, const DailyPeriod &period,
 bool writeWorker(TdmZeze &dm, const QString &month, const DailyPeriod &period,
                  const QString &empNo, const QStringList &months)
 {
-    QSqlQuery e = dm.qryOpen(QStringLiteral("select EmpName, DeptNo, PosiNo, JuminNo, Addr1, Addr2, "
-                                            "Gibon from SaWon where EmpNo = ?"),
-                             {empNo});
+    StoredRows e(dm.ZezeConn(), {QStringLiteral("SaWon")},
+                 QStringLiteral("select EmpName, DeptNo, PosiNo, JuminNo, Addr1, Addr2, "
+                                "Gibon, EmpNo from SaWon where EmpNo = ?"),
+                 {empNo}, {QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
     if (!e.next())
         return false;
     const QHash<QString, AttendanceMonth> attendance = attendanceOf(dm, empNo, months);
@@ -98,8 +107,8 @@ bool writeWorker(TdmZeze &dm, const QString &month, const DailyPeriod &period,
 
     DailyWage w;
     w.EmpNo = empNo;
-    w.EmpName = e.value(0).toString();
-    w.Danga = checkedMoney(e.value(6), employeeRow(empNo, w.EmpName), QStringLiteral("기본급"));
+    w.EmpName = e.text(0);
+    w.Danga = e.won(6);
     const QList<QDate> days = period.days();
     for (int k = 0; k < days.size(); ++k) {
         const auto it = attendance.constFind(days[k].toString(QStringLiteral("yyyy-MM")));
@@ -110,13 +119,13 @@ bool writeWorker(TdmZeze &dm, const QString &month, const DailyPeriod &period,
     w.Gabul = advancesIn(dm, empNo, period);
     computeDailyWage(w);
 
-    const QString jumin = e.value(3).toString();
+    const QString jumin = e.text(3);
     QVariantList v{month, empNo, w.EmpName,
-                   dm.codeToName(QStringLiteral("Dept"), QStringLiteral("DeptNo"), e.value(1).toString(),
+                   dm.codeToName(QStringLiteral("Dept"), QStringLiteral("DeptNo"), e.text(1),
                                  QStringLiteral("DeptName")),
-                   dm.codeToName(QStringLiteral("Posi"), QStringLiteral("PosiNo"), e.value(2).toString(),
+                   dm.codeToName(QStringLiteral("Posi"), QStringLiteral("PosiNo"), e.text(2),
                                  QStringLiteral("PosiName")),
-                   jumin.left(7), jumin.mid(7, 7), e.value(4).toString(), e.value(5).toString(),
+                   jumin.left(7), jumin.mid(7, 7), e.text(4), e.text(5),
                    w.Danga.toSql()};
     for (const DayUnits &u : w.p)
         v << u.toString();
@@ -134,13 +143,13 @@ bool writeWorker(TdmZeze &dm, const QString &month, const DailyPeriod &period,
 
 std::optional<SiteNames> storedSiteNames(TdmZeze &dm, const QString &month)
 {
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select chkGongSa, GongSa, chkSoJang, SoJang from Payilm "
-                                            "where PayMonth = ?"),
-                             {month});
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("Payilm")},
+                 QStringLiteral("select PayMonth, chkGongSa, GongSa, chkSoJang, SoJang from Payilm "
+                                "where PayMonth = ?"),
+                 {month}, {QStringLiteral("PayMonth")});
     if (!q.next())
         return std::nullopt;
-    return SiteNames{q.value(0).toInt() != 0, q.value(1).toString(), q.value(2).toInt() != 0,
-                     q.value(3).toString()};
+    return SiteNames{q.flag(1), q.text(2), q.flag(3), q.text(4)};
 }
 
 void computeDailyWage(DailyWage &w)
@@ -181,11 +190,12 @@ DailyRunResult runLocked(TdmZeze &dm, const QString &month, const PeriodSettings
                                    ? QStringList{month, NextMonth(month)}
                                    : QStringList{month};
     QStringList workers;
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select distinct EmpNo from GunTae2 "
-                                            "where PayMonth in (?, ?) order by EmpNo"),
-                             {months.first(), months.last()});
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("GunTae2")},
+                 QStringLiteral("select distinct EmpNo from GunTae2 "
+                                "where PayMonth in (?, ?) order by EmpNo"),
+                 {months.first(), months.last()});
     while (q.next())
-        workers << q.value(0).toString();
+        workers << q.text(0);
     if (workers.isEmpty()) {
         r.message = QStringLiteral("계산할 사원의 근태정보를 먼저 입력해 주세요.");
         return r;
@@ -235,6 +245,10 @@ DailyRunResult runDailyWages(TdmZeze &dm, const QString &month, const PeriodSett
     } catch (const DataValueError &e) {
         r = DailyRunResult{};
         r.message = kDailyRunFailed + QLatin1Char('\r') + e.message();
+    } catch (const std::exception &e) {
+        // A fault of the program: said as it is, so it can be reported; rolled back.
+        r = DailyRunResult{};
+        r.message = kDailyRunFailed + QLatin1Char('\r') + QString::fromStdString(e.what());
     }
     return r;
 }

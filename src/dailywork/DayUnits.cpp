@@ -2,6 +2,7 @@
 
 #include "data/DataValueError.h"
 #include "data/DisplayFormat.h"
+#include "data/StoredRows.h"
 
 #include <QMetaType>
 
@@ -51,6 +52,15 @@ DayUnits DayUnits::fromStored(const QVariant &value, const QString &row, const Q
         return *u;
     throw DataValueError(QStringLiteral("%1: %2 '%3'은(는) 0 이상의 근무일수가 아닙니다.")
                              .arg(row, caption, value.toString()));
+}
+
+DayUnits DayUnits::read(const StoredRows &rows, int c, const QString &table, int day)
+{
+    const QString text = rows.rate(c).toString();
+    if (const auto u = parse(text))
+        return *u;
+    throw DataValueError(QStringLiteral("%1 표 (%2), %3 열: '%4'은(는) 0부터 99까지의 근무일수(소수 넷째 자리까지)가 아닙니다.")
+                             .arg(table, rows.rowName(), QStringLiteral("p%1").arg(day), rows.text(c)));
 }
 
 QString DayUnits::toString() const

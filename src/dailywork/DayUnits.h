@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <optional>
 
+class StoredRows;
+
 // Worked day units of one day (1 a full day, 0.5 a half), held exactly as ten-thousandths of a
 // day so that sums and wages never pass through a binary fraction (0.7 x 150,000 is 105,000).
 class DayUnits {
@@ -22,6 +24,10 @@ public:
     // A stored value (REAL column): NULL and blank are 0. Throws DataValueError naming the row
     // and column for anything parse refuses.
     static DayUnits fromStored(const QVariant &value, const QString &row, const QString &caption);
+    // The day cell p<day> of a daily table (GunTae2, Payil), selected as column c, as the
+    // checked reader gives it: throws DataValueError naming table, row, column and value for a
+    // cell that is no number, below 0, past a day's 99 units or finer than four decimals.
+    static DayUnits read(const StoredRows &rows, int c, const QString &table, int day);
 
     constexpr std::int64_t tenThousandths() const { return v_; }
     constexpr bool isZero() const { return v_ == 0; }

@@ -2,10 +2,10 @@
 
 #include "data/CheckedValues.h"
 #include "data/DataValueError.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 #include "insurance/PremiumTexts.h"
 
-#include <QSqlQuery>
 
 namespace {
 
@@ -106,31 +106,30 @@ InsuranceStatementResult readInsuranceStatement(TdmZeze &dm, InsuKind kind, int 
     // Every "yyyy-mm" of the year sorts at or after "yyyy" and before the next year's text.
     // Pay rows of an employee whose SaWon row is gone are left out by the join. The column is
     // one of three fixed slot names, never typed text.
-    QSqlQuery q = dm.qryOpen(
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("Pay"), QStringLiteral("SaWon")},
         QStringLiteral("select p.EmpNo, s.EmpName, s.JuminNo, s.InDate, s.OutDate, p.PayMonth, p.")
             + column
             + QStringLiteral(" from Pay p join SaWon s on s.EmpNo = p.EmpNo"
                              " where p.PayMonth >= ? and p.PayMonth < ?"
                              " order by p.EmpNo, p.PayMonth"),
-        {y, QString::number(year + 1)});
-    const QString caption = insuTitle(kind);
+        {y, QString::number(year + 1)},
+        {QStringLiteral("EmpNo"), QStringLiteral("EmpName"), QStringLiteral("PayMonth")});
     while (q.next()) {
-        const QString empNo = q.value(0).toString();
+        const QString empNo = q.text(0);
         if (s.rows.isEmpty() || s.rows.last().EmpNo != empNo) {
             InsuranceStatementRow r;
             r.EmpNo = empNo;
-            r.EmpName = q.value(1).toString();
-            r.JuminNo = q.value(2).toString();
-            r.InDate = storedDate(q.value(3).toString());
-            r.OutDate = storedDate(q.value(4).toString());
+            r.EmpName = q.text(1);
+            r.JuminNo = q.text(2);
+            r.InDate = storedDate(q.text(3));
+            r.OutDate = storedDate(q.text(4));
             s.rows << r;
         }
         InsuranceStatementRow &r = s.rows.last();
-        const QString row = employeeRow(r.EmpNo, r.EmpName);
-        const int m = monthOf(q.value(5).toString(), year, row);
+        const int m = monthOf(q.text(5), year, employeeRow(r.EmpNo, r.EmpName));
         // The monthly run writes one row per employee and month; should a month hold more
         // (another Gubun), each premium deducted is counted.
-        r.Mon[m - 1] += checkedMoney(q.value(6), row, caption);
+        r.Mon[m - 1] += q.won(6);
     }
     if (s.rows.isEmpty()) {
         result.message = kStatementNoEmployees;

@@ -2,11 +2,10 @@
 
 #include "data/DbError.h"
 #include "data/InsuranceSettings.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 namespace {
@@ -46,23 +45,28 @@ PremiumSettings PremiumSource::settings() const
 
 QString PremiumSource::getSuGongName(const QString &code)
 {
-    QSqlQuery q = dm_.qryOpen(QStringLiteral("select SuGongName from SuDang where SuGongNo = ?"),
-                              {code});
-    return q.next() ? q.value(0).toString() : QString();
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("SuDang")},
+                 QStringLiteral("select SuGongName from SuDang where SuGongNo = ?"), {code});
+    return q.next() ? q.text(0) : QString();
 }
 
 QList<InsuItem> PremiumSource::items(const QString &empNo, InsuKind kind)
 {
     QList<InsuItem> list;
-    QSqlQuery q = dm_.qryOpen(QStringLiteral("select * from SaWon where EmpNo = ?"), {empNo});
+    QStringList codes;
+    for (int n = 1; n <= 20; ++n)
+        codes << slotCode(QLatin1Char('N'), n);
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("SaWon")},
+                 QStringLiteral("select EmpNo, EmpName, %1 from SaWon where EmpNo = ?")
+                     .arg(codes.join(QStringLiteral(", "))),
+                 {empNo}, {QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
     if (!q.next())
         return list;
     list.append({QStringLiteral("Gibon"), QStringLiteral("기본급"), Money()});
     QStringList chosen;
-    for (int n = 1; n <= 20; ++n) {
-        const QString code = slotCode(QLatin1Char('N'), n);
-        if (q.value(code).toString() == QLatin1String("1"))
-            chosen << code;
+    for (int n = 0; n < codes.size(); ++n) {
+        if (q.flag(2 + n))
+            chosen << codes.at(n);
     }
     for (const QString &code : chosen)
         list.append({code, getSuGongName(code), Money()});
@@ -75,24 +79,24 @@ QList<InsuItem> PremiumSource::items(const QString &empNo, InsuKind kind)
 
 Money PremiumSource::annualBonus(const QString &empNo)
 {
-    QSqlQuery q =
-        dm_.qryOpen(QStringLiteral("select Gibon, Bonus from SaWon where EmpNo = ?"), {empNo});
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("SaWon")},
+                 QStringLiteral("select EmpNo, EmpName, Gibon, Bonus from SaWon where EmpNo = ?"),
+                 {empNo}, {QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
     if (!q.next())
         return Money();
-    const Money bonus = Money::fromSql(q.value(1));
+    const Money bonus = q.won(3);
     // Bonus is a percent of the monthly base pay, exact to four decimals.
-    return Money::fromSql(q.value(0)).percent(Decimal{bonus.units(), 4});
+    return q.won(2).percent(Decimal{bonus.units(), 4});
 }
 
 ItemTaxes PremiumSource::itemTaxes()
 {
     ItemTaxes taxes;
-    QSqlQuery q = dm_.qryOpen(
-        QStringLiteral("select SuGongNo, GuTax, TaxHando, ynGoYong from SuDang"));
-    while (q.next()) {
-        taxes.insert(q.value(0).toString(),
-                     {q.value(1).toString(), Money::fromSql(q.value(2)), q.value(3).toInt() != 0});
-    }
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("SuDang")},
+                 QStringLiteral("select SuGongNo, GuTax, TaxHando, ynGoYong from SuDang"), {},
+                 {QStringLiteral("SuGongNo")});
+    while (q.next())
+        taxes.insert(q.text(0), {q.text(1), q.won(2), q.flag(3)});
     return taxes;
 }
 
@@ -111,8 +115,10 @@ PremiumSource::Averages PremiumSource::averages(const QString &empNo, const QStr
     }
 
     Averages result;
-    QSqlQuery count = dm_.qryOpen(QStringLiteral("select count(*) from Pay where ") + where, binds);
-    result.payCount = count.next() ? count.value(0).toInt() : 0;
+    StoredRows count(dm_.ZezeConn(), {QStringLiteral("Pay")},
+                     QStringLiteral("select count(*) from Pay where ") + where, binds);
+    count.one();
+    result.payCount = int(count.count(0));
     if (result.payCount == 0)
         return result;
 
@@ -127,14 +133,15 @@ PremiumSource::Averages PremiumSource::averages(const QString &empNo, const QStr
     // Summed exactly here rather than by the engine's avg, which works in binary fractions.
     QList<Money> sums(columns.size());
     QList<int> counted(columns.size(), 0);
-    QSqlQuery rows = dm_.qryOpen(
-        QStringLiteral("select %1 from Pay where ").arg(columns.join(QStringLiteral(", "))) + where,
-        binds);
+    StoredRows rows(dm_.ZezeConn(), {QStringLiteral("Pay")},
+                    QStringLiteral("select EmpNo, PayMonth, %1 from Pay where ")
+                            .arg(columns.join(QStringLiteral(", "))) + where,
+                    binds, {QStringLiteral("EmpNo"), QStringLiteral("PayMonth")});
     while (rows.next()) {
         for (int i = 0; i < columns.size(); ++i) {
-            if (rows.isNull(i))
+            if (rows.isNull(2 + i))
                 continue;
-            sums[i] += Money::fromSql(rows.value(i));
+            sums[i] += rows.won(2 + i);
             ++counted[i];
         }
     }

@@ -1,9 +1,9 @@
 #include "payroll/AdvanceStore.h"
 
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 #include "personnel/EmployeeLookup.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace {
@@ -11,13 +11,14 @@ namespace {
 const QString kSelect =
     QStringLiteral("select rowid, GabulDate, EmpNo, EmpName, GabulKeum, Bigo from GaBul ");
 
-QList<AdvanceRow> readRows(QSqlQuery &q)
+// The date stays as stored: the advance window shows it for the operator to correct.
+QList<AdvanceRow> readRows(TdmZeze &dm, const QString &sql, const QVariantList &binds = {})
 {
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("GaBul")}, sql, binds,
+                 {QStringLiteral("EmpNo"), QStringLiteral("EmpName"), QStringLiteral("GabulDate")});
     QList<AdvanceRow> rows;
     while (q.next())
-        rows << AdvanceRow{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
-                           q.value(3).toString(),   Money::fromSql(q.value(4)),
-                           q.value(5).toString()};
+        rows << AdvanceRow{q.count(0), q.text(1), q.text(2), q.text(3), q.won(4), q.text(5)};
     return rows;
 }
 
@@ -30,16 +31,14 @@ QString orEmpty(const QString &s)
 
 QList<AdvanceRow> AdvanceStore::rows() const
 {
-    QSqlQuery q = dm_.qryOpen(kSelect + QStringLiteral("order by GabulDate, EmpNo, rowid"));
-    return readRows(q);
+    return readRows(dm_, kSelect + QStringLiteral("order by GabulDate, EmpNo, rowid"));
 }
 
 std::optional<AdvanceRow> AdvanceStore::find(const QString &date, const QString &empNo) const
 {
-    QSqlQuery q = dm_.qryOpen(
-        kSelect + QStringLiteral("where GabulDate = ? and EmpNo = ? order by rowid limit 1"),
+    const QList<AdvanceRow> found = readRows(
+        dm_, kSelect + QStringLiteral("where GabulDate = ? and EmpNo = ? order by rowid limit 1"),
         {date, empNo});
-    const QList<AdvanceRow> found = readRows(q);
     if (found.isEmpty())
         return std::nullopt;
     return found.first();

@@ -1,10 +1,10 @@
 #include "payroll/AmountTableBatch.h"
 
 #include "data/Money.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
@@ -91,13 +91,23 @@ void AmountTableBatch::load()
     QStringList names;
     for (const AmountColumn &c : columns_)
         names << c.name;
-    QSqlQuery q = dm_.qryOpen(QStringLiteral("select %1 from %2 order by %3")
-                                  .arg(names.join(QStringLiteral(", ")), table_, names.first()));
+    // Each amount is read checked: a text in an amount cell stops the load, named, rather
+    // than showing (and later writing back) 0.
+    StoredRows q(dm_.ZezeConn(), {table_},
+                 QStringLiteral("select %1 from %2 order by %3")
+                     .arg(names.join(QStringLiteral(", ")), table_, names.first()),
+                 {}, {names.first()});
     QList<QVariantList> rows;
     while (q.next()) {
         QVariantList row;
-        for (int c = 0; c < names.size(); ++c)
-            row << q.value(c);
+        for (int c = 0; c < names.size(); ++c) {
+            if (q.isNull(c))
+                row << QVariant();
+            else if (columns_.at(c).kind == AmountColumn::Amount)
+                row << q.won(c).toSql();
+            else
+                row << q.text(c);
+        }
         rows << row;
     }
     stored_ = rows;

@@ -35,9 +35,8 @@ std::optional<int> minutesOf(const QString &text)
     return *hours * 60 + *minutes;
 }
 
-#include "payroll/PayCalculator.h"
-
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -50,20 +49,10 @@ const GunTaeSettings *rulesOf(const PaySettings &settings, const QString &JikNo)
     return nullptr;
 }
 
-int timeOf(const QString &text)
-{
-    const QStringView t = QStringView(text).trimmed();
-    if (t.isEmpty() || t == QLatin1String(":"))
-        return AttendanceDay::kEmpty;
-    const auto m = minutesOf(text);
-    return m ? *m : AttendanceDay::kNotATime;
-}
-
-// The minutes of a time as they count: an empty time is 0; one that is no time fails.
+// The minutes of a time as they count: an empty time is 0. A time that is none was refused
+// when the row was read.
 int counted(int minutes)
 {
-    if (minutes == AttendanceDay::kNotATime)
-        throw PayCalcError("attendance time is not a time");
     return minutes == AttendanceDay::kEmpty ? 0 : minutes;
 }
 
@@ -82,22 +71,13 @@ std::array<int, 5> percents(const GunTaeSettings *w)
 
 } // namespace
 
-int requireMinutes(const QString &text)
-{
-    const auto m = minutesOf(text);
-    if (!m)
-        throw PayCalcError("attendance time is not a time: " + text.toStdString());
-    return *m;
-}
-
 AttendanceDay AttendanceDay::of(const GunTaeRow &row)
 {
     AttendanceDay d;
     d.MinDay = row.MinDay;
     d.JiKak = row.JiKak;
     d.JoTe = row.JoTe;
-    d.minutes = {timeOf(row.MinTime), timeOf(row.ExtTime), timeOf(row.NigTime),
-                 timeOf(row.HolTime), timeOf(row.HETime),  timeOf(row.HNTime)};
+    d.minutes = {row.MinTime, row.ExtTime, row.NigTime, row.HolTime, row.HETime, row.HNTime};
     return d;
 }
 
@@ -158,9 +138,9 @@ ExtraMinutes linkedMinutes(const QList<AttendanceDay> &days, const WorkLinks &li
             minutes += counted(day.minutes[k + 1]);
         if (settings.oneHourSu)
             minutes -= minutes % 60;
-        // Beyond any real month: a typing error, not hours to pay.
+        // Each day's time is at most 24:00 as read: a sum past int is a fault of the program.
         if (minutes > std::numeric_limits<int>::max())
-            throw PayCalcError("extra work time out of range");
+            throw std::logic_error("extra work time out of range");
         out[k] = int(minutes);
     }
     return out;

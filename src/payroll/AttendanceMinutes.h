@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CellValues.h"
 #include "payroll/ItemCalc.h"
 #include "payroll/PayInputs.h"
 
@@ -24,11 +25,9 @@ struct WorkLinks {
 };
 
 // An attendance row read once: the three marks and the six times in minutes, in the order
-// MinTime, ExtTime, NigTime, HolTime, HETime, HNTime. An empty time (blank or ":") is kEmpty;
-// a text that is no time is kNotATime and fails the calculation where it is used.
+// MinTime, ExtTime, NigTime, HolTime, HETime, HNTime. An empty time (blank or ":") is kEmpty.
 struct AttendanceDay {
-    static constexpr int kEmpty = -1;
-    static constexpr int kNotATime = -2;
+    static constexpr int kEmpty = kEmptyTime;
     bool MinDay = false, JiKak = false, JoTe = false;
     std::array<int, 6> minutes{};
 
@@ -63,6 +62,3 @@ std::int64_t weightedLinkedMinutes(const QList<AttendanceDay> &days, const WorkL
 // Attendance rows with linked work: a row counts once when a linked kind, looked at in order,
 // holds more than zero time; an empty linked kind ends the look at that row uncounted.
 int countLinkedDays(const QList<AttendanceDay> &days, const WorkLinks &links);
-
-// minutesOf, or the calculation's general failure.
-int requireMinutes(const QString &text);

@@ -1,33 +1,33 @@
 #include "payroll/ForcedAmountStore.h"
 
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 #include "personnel/EmployeeLookup.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 QList<ForcedRow> ForcedAmountStore::rows() const
 {
-    QSqlQuery q = dm_.qryOpen(QStringLiteral(
-        "select f.EmpNo, f.Code, f.Keum, f.Bigo, "
-        "(select s.EmpName from SaWon s where s.EmpNo = f.EmpNo limit 1), "
-        "(select d.SuGongName from SuDang d where d.SuGongNo = f.Code limit 1) "
-        "from Force f order by f.EmpNo, f.Code"));
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("Force"), QStringLiteral("SaWon"), QStringLiteral("SuDang")},
+                 QStringLiteral(
+                     "select f.EmpNo, f.Code, f.Keum, f.Bigo, "
+                     "(select s.EmpName from SaWon s where s.EmpNo = f.EmpNo limit 1) as EmpName, "
+                     "(select d.SuGongName from SuDang d where d.SuGongNo = f.Code limit 1) as SuGongName "
+                     "from Force f order by f.EmpNo, f.Code"),
+                 {}, {QStringLiteral("EmpNo"), QStringLiteral("EmpName"), QStringLiteral("Code")});
     QList<ForcedRow> result;
     while (q.next())
-        result << ForcedRow{q.value(0).toString(), q.value(1).toString(),
-                            Money::fromSql(q.value(2)), q.value(3).toString(),
-                            q.value(4).toString(), q.value(5).toString()};
+        result << ForcedRow{q.text(0), q.text(1), q.won(2), q.text(3), q.text(4), q.text(5)};
     return result;
 }
 
 QStringList ForcedAmountStore::itemNames() const
 {
-    QSqlQuery q = dm_.qryOpen(
-        QStringLiteral("select SugongName from Sudang where trim(SuGongName) <> '' "));
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("SuDang")},
+                 QStringLiteral("select SugongName from Sudang where trim(SuGongName) <> '' "));
     QStringList names;
     while (q.next())
-        names << q.value(0).toString();
+        names << q.text(0);
     return names;
 }
 

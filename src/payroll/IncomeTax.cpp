@@ -1,5 +1,6 @@
 #include "payroll/IncomeTax.h"
 
+#include "data/DataValueError.h"
 #include "payroll/PayCalculator.h"
 #include "payroll/TaxTable.h"
 
@@ -31,7 +32,7 @@ int requireMonth(const QString &month)
 {
     const int i = monthIndex(month);
     if (i < 0)
-        throw PayCalcError("pay month is not a month: " + month.toStdString());
+        throw DataValueError(QStringLiteral("'%1'은(는) 급여년월(yyyy-mm)이 아닙니다.").arg(month));
     return i;
 }
 

@@ -1,46 +1,52 @@
 #include "payroll/ItemSlotStore.h"
 
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 namespace {
 
-bool flag(const QSqlRecord &r, const char *column)
+const QString kSlotColumns = QStringLiteral(
+    "SuGongNo, SuGongName, Gubun, GuType, vMoney, Rate1, GuTax, TaxHando, WorkDay, ynGoYong, "
+    "ynHour, MinTime, ExtTime, NigTime, HolTime, HETime, HNTime");
+
+QList<ItemSlot> readSlots(TdmZeze &dm, const QString &where, const QVariantList &binds = {})
 {
-    return r.value(QLatin1String(column)).toInt() != 0;
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("SuDang")},
+                 QStringLiteral("select ") + kSlotColumns + QStringLiteral(" from SuDang ") + where,
+                 binds, {QStringLiteral("SuGongNo"), QStringLiteral("SuGongName")});
+    QList<ItemSlot> found;
+    while (q.next()) {
+        ItemSlot s;
+        s.SuGongNo = q.text(0);
+        s.SuGongName = q.text(1);
+        s.Gubun = q.text(2);
+        s.GuType = q.text(3);
+        s.vMoney = q.won(4);
+        s.Rate1 = q.rate(5);
+        s.GuTax = q.text(6);
+        s.TaxHando = q.won(7);
+        s.WorkDay = q.flag(8);
+        s.ynGoYong = q.flag(9);
+        s.ynHour = q.flag(10);
+        s.MinTime = q.flag(11);
+        s.ExtTime = q.flag(12);
+        s.NigTime = q.flag(13);
+        s.HolTime = q.flag(14);
+        s.HETime = q.flag(15);
+        s.HNTime = q.flag(16);
+        found << s;
+    }
+    return found;
 }
 
-ItemSlot slotOf(const QSqlRecord &r)
-{
-    ItemSlot s;
-    s.SuGongNo = r.value(QStringLiteral("SuGongNo")).toString();
-    s.SuGongName = r.value(QStringLiteral("SuGongName")).toString();
-    s.Gubun = r.value(QStringLiteral("Gubun")).toString();
-    s.GuType = r.value(QStringLiteral("GuType")).toString();
-    s.vMoney = Money::fromSql(r.value(QStringLiteral("vMoney")));
-    s.Rate1 = r.value(QStringLiteral("Rate1")).toDouble();
-    s.GuTax = r.value(QStringLiteral("GuTax")).toString();
-    s.TaxHando = Money::fromSql(r.value(QStringLiteral("TaxHando")));
-    s.WorkDay = flag(r, "WorkDay");
-    s.ynGoYong = flag(r, "ynGoYong");
-    s.ynHour = flag(r, "ynHour");
-    s.MinTime = flag(r, "MinTime");
-    s.ExtTime = flag(r, "ExtTime");
-    s.NigTime = flag(r, "NigTime");
-    s.HolTime = flag(r, "HolTime");
-    s.HETime = flag(r, "HETime");
-    s.HNTime = flag(r, "HNTime");
-    return s;
-}
-
-// A rate box left empty stands for the whole amount.
-double rateOrHundred(const QString &text)
+// A rate box left empty stands for the whole amount. Bound as its exact decimal text, so
+// what is stored is the number typed, never a binary fraction's neighbour.
+QString rateOrHundred(const QString &text)
 {
     const auto rate = rateOf(text);
-    return rate ? rate->toDouble() : 100.0;
+    return rate ? rate->toString() : QStringLiteral("100");
 }
 
 int bit(bool b)
@@ -60,25 +66,19 @@ ItemSlotStore::ItemSlotStore(TdmZeze &dm) : dm_(dm) {}
 
 QList<ItemSlot> ItemSlotStore::definedItems(ItemGroup group) const
 {
-    const QString sql =
-        group == ItemGroup::Allowance
-            ? QStringLiteral("select * from SuDang where gubun='1' and trim(sugongname)<>'' "
-                             "order by SuGongNo")
-            : QStringLiteral("select  * from SuDang where Gubun='2' and trim(SuGongName) <> '' "
-                             "        order by SuGongNo");
-    QList<ItemSlot> items;
-    QSqlQuery q = dm_.qryOpen(sql);
-    while (q.next())
-        items << slotOf(q.record());
-    return items;
+    return readSlots(dm_, group == ItemGroup::Allowance
+                              ? QStringLiteral("where Gubun = '1' and trim(SuGongName) <> '' "
+                                               "order by SuGongNo")
+                              : QStringLiteral("where Gubun = '2' and trim(SuGongName) <> '' "
+                                               "order by SuGongNo"));
 }
 
 std::optional<ItemSlot> ItemSlotStore::slot(const QString &code) const
 {
-    QSqlQuery q = dm_.qryOpen(QStringLiteral("select * from SuDang where SuGongNo = ?"), {code});
-    if (!q.next())
+    const QList<ItemSlot> found = readSlots(dm_, QStringLiteral("where SuGongNo = ?"), {code});
+    if (found.isEmpty())
         return std::nullopt;
-    return slotOf(q.record());
+    return found.first();
 }
 
 std::optional<EntryRefusal> ItemSlotStore::saveAllowance(const AllowanceEntryForm &form)
@@ -107,7 +107,7 @@ std::optional<EntryRefusal> ItemSlotStore::saveDeduction(const DeductionEntryFor
                                "Rate1 = ?, WorkDay = ?, MinTime = ?, Gubun = ? "
                                "where SuGongNo = ?"),
                 {form.name, kindCode(form.kind), (fixed ? form.amount : Money()).toSql(),
-                 fixed ? 100.0 : rateOrHundred(form.rateText), bit(form.workDay),
+                 fixed ? QStringLiteral("100") : rateOrHundred(form.rateText), bit(form.workDay),
                  bit(form.gunTae), QStringLiteral("2"), form.code});
     return std::nullopt;
 }

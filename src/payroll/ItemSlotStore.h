@@ -16,7 +16,7 @@ struct ItemSlot {
     QString Gubun;
     QString GuType;
     Money vMoney;
-    double Rate1 = 100;
+    Decimal Rate1 = Decimal::fromInt(100);  // the exact percent the run uses
     QString GuTax;
     Money TaxHando;
     bool WorkDay = false, ynGoYong = false, ynHour = false, MinTime = false;

@@ -1,10 +1,10 @@
 #include "payroll/JobTypeStore.h"
 
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 #include "data/ItemFlags.h"
 #include "payroll/PayTypes.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
@@ -31,12 +31,12 @@ JobTypeStore::JobTypeStore(TdmZeze &dm) : dm_(dm) {}
 QList<JobTypeRow> JobTypeStore::rows() const
 {
     QList<JobTypeRow> result;
-    QSqlQuery q = dm_.qryOpen(QStringLiteral(
-        "select JikNo, JikName, PayType, Bonus, HoStart, HoEnd from JikJong order by JikNo"));
-    while (q.next()) {
-        result.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                       Money::fromSql(q.value(3)), q.value(4).toString(), q.value(5).toString()});
-    }
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("JikJong")},
+                 QStringLiteral("select JikNo, JikName, PayType, Bonus, HoStart, HoEnd from JikJong "
+                                "order by JikNo"),
+                 {}, {QStringLiteral("JikNo"), QStringLiteral("JikName")});
+    while (q.next())
+        result.append({q.text(0), q.text(1), q.text(2), q.won(3), q.text(4), q.text(5)});
     return result;
 }
 

@@ -1,7 +1,8 @@
 #include "payroll/PayCalcStore.h"
 
-#include "data/CheckedValues.h"
+#include "data/DataValueError.h"
 #include "data/DbError.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ const QStringList kItemColumns = {
 const QStringList kMonthColumns = {"PayMonth", "EmpNo",  "PayDate", "ExtTime",
                                    "NigTime",  "HolTime", "HETime", "HNTime"};
 const QStringList kKindColumns = {"ExtTime", "NigTime", "HolTime", "HETime", "HNTime"};
-constexpr int kMaxMinutes = std::numeric_limits<int>::max();
 
 QString insertSql(const QString &table, const QStringList &columns)
 {
@@ -41,55 +41,74 @@ QVariantList itemValues(const QString &payMonth, const QString &empNo, const Ite
 }
 
 // The month's lines of each employee, with their minutes of extra work.
-QList<StoredCalcs> readMonthRows(TdmZeze &dm, const QString &payMonth, const QString &range,
+QList<StoredCalcs> readMonthRows(TdmZeze &dm, const QString &range,
                                  const QVariantList &binds)
 {
     QList<StoredCalcs> out;
-    QSqlQuery m = dm.qryOpen(QStringLiteral("select ") + kMonthColumns.join(QStringLiteral(", "))
-                                 + QStringLiteral(" from PayCalcMonth where PayMonth = ?") + range
-                                 + QStringLiteral(" order by EmpNo"),
-                             binds);
+    StoredRows m(dm.ZezeConn(), {QStringLiteral("PayCalcMonth")},
+                 QStringLiteral("select ") + kMonthColumns.join(QStringLiteral(", "))
+                     + QStringLiteral(" from PayCalcMonth where PayMonth = ?") + range
+                     + QStringLiteral(" order by EmpNo"),
+                 binds, {QStringLiteral("PayMonth"), QStringLiteral("EmpNo")});
     while (m.next()) {
         StoredCalcs s;
-        s.empNo = m.value(1).toString();
-        const QString who = QStringLiteral("%1 사원 %2").arg(payMonth, s.empNo);
-        s.payDate = m.value(2).toString();
+        s.empNo = m.text(1);
+        // As stored: the explanation shows the pay date the run was given.
+        s.payDate = m.text(2);
         for (int k = 0; k < kExtraKinds; ++k)
-            s.minutes[k] = checkedCount(m.value(3 + k), who, kKindColumns[k], 0, kMaxMinutes);
+            s.minutes[k] = int(m.count(3 + k));
         out << s;
     }
     return out;
 }
 
-ItemCalc itemOf(const QSqlQuery &q, const QString &who)
+// A line's cell the reader cannot refuse by its column's kind (a method's name, a rate kept as
+// its exact text): refused here in the reader's words.
+[[noreturn]] void refuseCell(const StoredRows &q, int c, const QString &reason)
+{
+    throw DataValueError(QStringLiteral("PayCalc 표 (%1), %2 열: '%3'은(는) %4")
+                             .arg(q.rowName(), kItemColumns[c], q.text(c), reason));
+}
+
+Decimal storedRate(const StoredRows &q, int c)
+{
+    const QString text = q.text(c);
+    if (text.trimmed().isEmpty())
+        return {};
+    const auto d = Decimal::parse(text);
+    if (!d)
+        refuseCell(q, c, QStringLiteral("숫자가 아닙니다."));
+    return *d;
+}
+
+ItemCalc itemOf(const StoredRows &q)
 {
     ItemCalc c;
-    c.code = q.value(2).toString();
-    c.name = q.value(3).toString();
-    const auto method = methodOf(q.value(4).toString());
-    const auto unit = unitOf(q.value(5).toString());
-    if (!method || !unit)
-        throw DataValueError(who + QStringLiteral(": 계산 방법 '%1/%2'을(를) 알 수 없습니다.")
-                                       .arg(q.value(4).toString(), q.value(5).toString()));
+    c.code = q.text(2);
+    c.name = q.text(3);
+    const auto method = methodOf(q.text(4));
+    if (!method)
+        refuseCell(q, 4, QStringLiteral("알 수 없는 계산 방법입니다."));
+    const auto unit = unitOf(q.text(5));
+    if (!unit)
+        refuseCell(q, 5, QStringLiteral("알 수 없는 계산 방법입니다."));
     c.method = *method;
     c.unit = *unit;
-    c.unitAmount = checkedMoney(q.value(6), who, kItemColumns[6]);
-    c.rate = checkedDecimal(q.value(7), who, kItemColumns[7]);
-    c.rate2 = checkedDecimal(q.value(8), who, kItemColumns[8]);
-    c.days = checkedCount(q.value(9), who, kItemColumns[9], -1, 100000);
-    c.ofDays = checkedCount(q.value(10), who, kItemColumns[10], 0, 100000);
-    c.missedMinutes = checkedCount(q.value(11), who, kItemColumns[11], 0, kMaxMinutes);
+    c.unitAmount = q.won(6);
+    c.rate = storedRate(q, 7);
+    c.rate2 = storedRate(q, 8);
+    c.days = int(q.count(9));
+    c.ofDays = int(q.count(10));
+    c.missedMinutes = int(q.count(11));
     for (int k = 0; k < kExtraKinds; ++k) {
-        const QVariant v = q.value(12 + k);
-        c.minutes[k] = v.isNull() ? ItemCalc::kNotLinked
-                                  : checkedCount(v, who, kKindColumns[k], 0, kMaxMinutes);
-        c.percents[k] = checkedCount(q.value(17 + k), who, kItemColumns[17 + k], 0, 100000);
+        c.minutes[k] = q.isNull(12 + k) ? ItemCalc::kNotLinked : int(q.count(12 + k));
+        c.percents[k] = int(q.count(17 + k));
     }
-    c.income = checkedMoney(q.value(22), who, kItemColumns[22]);
-    c.preTax = checkedMoney(q.value(23), who, kItemColumns[23]);
-    c.months = checkedCount(q.value(24), who, kItemColumns[24], 0, 100);
-    c.famNo = checkedCount(q.value(25), who, kItemColumns[25], 0, 99);
-    c.amount = checkedMoney(q.value(26), who, kItemColumns[26]);
+    c.income = q.won(22);
+    c.preTax = q.won(23);
+    c.months = int(q.count(24));
+    c.famNo = int(q.count(25));
+    c.amount = q.won(26);
     return c;
 }
 
@@ -139,9 +158,9 @@ void deletePayCalcsOf(TdmZeze &dm, const QString &payMonth, const QString &empNo
 
 bool hasPayCalcs(TdmZeze &dm, const QString &payMonth, const QString &empNo)
 {
-    QSqlQuery q = dm.qryOpen(
-        QStringLiteral("select 1 from PayCalcMonth where PayMonth = ? and EmpNo = ?"),
-        {payMonth, empNo});
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("PayCalcMonth")},
+                 QStringLiteral("select 1 from PayCalcMonth where PayMonth = ? and EmpNo = ?"),
+                 {payMonth, empNo});
     return q.next();
 }
 
@@ -175,23 +194,23 @@ QList<StoredCalcs> readPayCalcs(TdmZeze &dm, const QString &payMonth, const QStr
         range += QStringLiteral(" and EmpNo <= ?");
         binds << toEmpNo;
     }
-    QList<StoredCalcs> out = readMonthRows(dm, payMonth, range, binds);
+    QList<StoredCalcs> out = readMonthRows(dm, range, binds);
 
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select ") + kItemColumns.join(QStringLiteral(", "))
-                                 + QStringLiteral(" from PayCalc where PayMonth = ?") + range
-                                 + QStringLiteral(" order by EmpNo, Code"),
-                             binds);
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("PayCalc")},
+                 QStringLiteral("select ") + kItemColumns.join(QStringLiteral(", "))
+                     + QStringLiteral(" from PayCalc where PayMonth = ?") + range
+                     + QStringLiteral(" order by EmpNo, Code"),
+                 binds, {QStringLiteral("PayMonth"), QStringLiteral("EmpNo"), QStringLiteral("Code")});
     int at = 0;
     while (q.next()) {
-        const QString empNo = q.value(1).toString();
+        const QString empNo = q.text(1);
         while (at < out.size() && out[at].empNo < empNo)
             ++at;
         // Lines without their month row belong to no kept explanation (the month row is
         // written first and removed with them); such an employee counts as having none.
         if (at >= out.size() || out[at].empNo != empNo)
             continue;
-        const QString who = QStringLiteral("%1 사원 %2 %3").arg(payMonth, empNo, q.value(2).toString());
-        out[at].items << itemOf(q, who);
+        out[at].items << itemOf(q);
     }
     for (StoredCalcs &s : out)
         std::stable_sort(s.items.begin(), s.items.end(), [](const ItemCalc &a, const ItemCalc &b) {

@@ -7,17 +7,11 @@
 
 class TaxTable;
 
-// The calculation of a row failed in a way the run treats as its general failure (an
-// attendance time that is not a time). The run rolls back and shows its own message.
-class PayCalcError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // One employee's Pay row for the month: absences, base pay and bonus, advances, hourly wage,
 // allowances, taxable income, deductions with the premiums, income tax and totals, in the
 // run's order. The run decides beforehand whether the employee gets a row at all (pay form
 // "06", joining and leaving dates, WorkDays 0). `notices` carries the averaging notices from
-// employee to employee; the texts to show are in the row's notices. Throws PayCalcError.
+// employee to employee; the texts to show are in the row's notices. The values come checked
+// from the reader; a pay month that is no month throws DataValueError.
 PayRow calculatePay(const PaySettings &settings, const EmployeePayInput &employee,
                     const TaxTable &taxTable, BonusNoticeState &notices);

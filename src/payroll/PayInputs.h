@@ -53,10 +53,11 @@ struct PaySettings {
     PayItemDefs items;
 };
 
-// One GunTae row of the employee within the pay period, as stored.
+// One GunTae row of the employee within the pay period, its times in minutes as the checked
+// reader gives them (kEmptyTime for a blank time).
 struct GunTaeRow {
     bool MinDay = false, JiKak = false, JoTe = false;
-    QString MinTime, ExtTime, NigTime, HolTime, HETime, HNTime;  // "h:mm" texts
+    int MinTime = 0, ExtTime = 0, NigTime = 0, HolTime = 0, HETime = 0, HNTime = 0;
 };
 
 // An earlier Pay row of the employee, for the bonus-month averaging. TaxSo empty counts 0.

@@ -2,9 +2,9 @@
 
 #include "data/DbError.h"
 #include "data/MonthLock.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
-#include <QSqlQuery>
 
 const QString kClosingFailed =
     QStringLiteral("완결처리중 오류가 발생했습니다.\r다시 시도해 주세요.");
@@ -12,10 +12,11 @@ const QString kClosingFailed =
 QStringList closedMonths(TdmZeze &dm, ClosingTables tables)
 {
     QStringList months;
-    QSqlQuery closed = dm.qryOpen(QStringLiteral(" select rMonth from %1 order by rMonth ")
-                                      .arg(QLatin1String(tables.closed)));
+    StoredRows closed(dm.ZezeConn(), {QLatin1String(tables.closed)},
+                      QStringLiteral(" select rMonth from %1 order by rMonth ")
+                          .arg(QLatin1String(tables.closed)));
     while (closed.next())
-        months << closed.value(0).toString();
+        months << closed.text(0);
     months.sort();
     return months;
 }
@@ -24,11 +25,11 @@ ClosingLists loadClosingLists(TdmZeze &dm, ClosingTables tables)
 {
     ClosingLists lists;
     lists.closed = closedMonths(dm, tables);
-    QSqlQuery paid = dm.qryOpen(
-        QStringLiteral(" select distinct(paymonth) as pay from %1 order by paymonth ")
-            .arg(QLatin1String(tables.paid)));
+    StoredRows paid(dm.ZezeConn(), {QLatin1String(tables.paid)},
+                    QStringLiteral(" select distinct(paymonth) as pay from %1 order by paymonth ")
+                        .arg(QLatin1String(tables.paid)));
     while (paid.next()) {
-        const QString month = paid.value(0).toString();
+        const QString month = paid.text(0);
         if (!lists.closed.contains(month))
             lists.open << month;
     }

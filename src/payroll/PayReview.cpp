@@ -1,14 +1,13 @@
 #include "payroll/PayReview.h"
 
-#include "data/CheckedValues.h"
 #include "data/DbError.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 #include "payroll/IncomeTax.h"
 #include "payroll/PayCalcStore.h"
 #include "payroll/PayRow.h"
 #include "payroll/TaxTable.h"
 
-#include <QSqlQuery>
 
 const QString kClosedMonthDeleteRefusal =
     QStringLiteral("완결처리된 달이므로 삭제하실수 없습니다.");
@@ -192,18 +191,18 @@ ReviewEmployee ReviewLookups::employee(const QString &empNo)
     const auto found = employees_.constFind(empNo);
     if (found != employees_.cend())
         return *found;
-    QStringList columns{QStringLiteral("FamNo")};
+    QStringList columns{QStringLiteral("EmpNo"), QStringLiteral("EmpName"), QStringLiteral("FamNo")};
     for (int i = 0; i < kAllowanceSlots; ++i)
         columns << allowanceCode(i);
-    QSqlQuery q = dm_.qryOpen(QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
-                                  QStringLiteral(" from SaWon where EmpNo = ?"),
-                              {empNo});
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("SaWon")},
+                 QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
+                     QStringLiteral(" from SaWon where EmpNo = ?"),
+                 {empNo}, {QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
     ReviewEmployee e;
     if (q.next()) {
-        e.FamNo = checkedCount(q.value(0), QStringLiteral("사원 ") + empNo,
-                               QStringLiteral("부양가족수"), 0, 99);
+        e.FamNo = int(q.count(2));
         for (int i = 0; i < kAllowanceSlots; ++i)
-            e.selectedN[i] = q.value(i + 1).toString().trimmed() == QLatin1String("1");
+            e.selectedN[i] = q.flag(i + 3);
     }
     employees_.insert(empNo, e);
     return e;

@@ -1,14 +1,12 @@
 #include "payroll/PayReviewSession.h"
 
-#include "data/CheckedValues.h"
 #include "data/DataValueError.h"
 #include "data/DbError.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 #include "payroll/PayReviewCalcs.h"
 #include "payroll/PayrollLoader.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <optional>
 
 const QString kReviewNothingFound = QStringLiteral("해당하는 내용이 없습니다.");
@@ -22,22 +20,31 @@ namespace {
 const QString kChangesPending =
     QStringLiteral("수정한 내용을 먼저 저장하거나 취소해야 다시 조회할 수 있습니다.");
 
-// Every amount and count of a row read is checked here, so a stored text that is not a number
-// fails the search with its row and column instead of turning into 0 when the row is left.
-void checkRow(const ReviewRow &row, const PayItemDefs &items)
+// A cell of a Pay row read through its column's kind: every amount and count is checked as it
+// is read, so a stored text that is not a number fails the search with its row and column
+// instead of turning into 0 when the row is left. An empty cell stays empty (an empty amount
+// is shown blank and counts 0).
+QVariant checkedCell(const StoredRows &q, int c, const QString &column)
 {
-    const QString who = QStringLiteral("%1 %2: ").arg(row.value(QStringLiteral("PayMonth")).toString(),
-                                                     employeeRow(row.value(QStringLiteral("EmpNo")).toString(),
-                                                                 row.value(QStringLiteral("EmpName")).toString()));
-    for (auto it = row.cbegin(); it != row.cend(); ++it) {
-        const QString caption = reviewLabel(it.key(), items);
-        if (it.key() == QLatin1String("WorkDay"))
-            checkedCount(it.value(), who, caption, -31, 31);
-        else if (it.key() == QLatin1String("MonthNum"))
-            checkedCount(it.value(), who, caption, 0, 12);
-        else if (!isTextColumn(it.key()))
-            checkedMoney(it.value(), who, caption);
+    if (q.isNull(c))
+        return {};
+    const ColumnRule *rule = ColumnRules::zeze().find(QStringLiteral("Pay"), column);
+    switch (rule ? rule->kind : CellKind::Text) {
+    case CellKind::Won: return q.won(c).toSql();
+    case CellKind::Count: return QVariant(qlonglong(q.count(c)));
+    case CellKind::Rate: return q.rate(c).toString();
+    default: return q.text(c);
     }
+}
+
+// The stored columns after the review's own, as texts: what a save compares to tell a row
+// changed elsewhere since it was read.
+QVariantList storedTail(const StoredRows &q, int from, int all)
+{
+    QVariantList values;
+    for (int i = from; i < all; ++i)
+        values << (q.isNull(i) ? QVariant() : QVariant(q.text(i)));
+    return values;
 }
 
 QString keyOf(const ReviewRow &row)
@@ -50,17 +57,14 @@ QString keyOf(const ReviewRow &row)
 // Every stored column of the row as it is now; nothing when it is gone. Throws DbError.
 std::optional<QVariantList> storedRow(TdmZeze &dm, const ReviewRow &row)
 {
-    QSqlQuery q = dm.qryOpen(
-        QStringLiteral("select * from Pay where PayMonth = ? and Gubun = ? and EmpNo = ?"),
-        {row.value(QStringLiteral("PayMonth")).toString(),
-         row.value(QStringLiteral("Gubun")).toString(),
-         row.value(QStringLiteral("EmpNo")).toString()});
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("Pay")},
+                 QStringLiteral("select * from Pay where PayMonth = ? and Gubun = ? and EmpNo = ?"),
+                 {row.value(QStringLiteral("PayMonth")).toString(),
+                  row.value(QStringLiteral("Gubun")).toString(),
+                  row.value(QStringLiteral("EmpNo")).toString()});
     if (!q.next())
         return std::nullopt;
-    QVariantList values;
-    for (int i = 0; i < q.record().count(); ++i)
-        values << q.value(i);
-    return values;
+    return storedTail(q, 0, ColumnRules::zeze().columns(QStringLiteral("Pay")).size());
 }
 
 bool sameStored(const QVariantList &a, const QVariantList &b)
@@ -144,17 +148,14 @@ ReviewSearchResult PayReviewSession::search(const QString &empNo, const QString 
         columns_ = reviewColumns(*items_);
         columns_ << QStringLiteral("Gubun");
         const ReviewSearch search = reviewSearch(*items_, empNo, month);
-        QSqlQuery q = dm_.qryOpen(search.sql, search.binds);
-        const int all = q.record().count();
+        StoredRows q(dm_.ZezeConn(), {QStringLiteral("Pay")}, search.sql, search.binds,
+                     {QStringLiteral("PayMonth"), QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
+        const int all = int(columns_.size()) + ColumnRules::zeze().columns(QStringLiteral("Pay")).size();
         while (q.next()) {
             ReviewRow r;
             for (int i = 0; i < columns_.size(); ++i)
-                r.insert(columns_[i], q.value(i));
-            checkRow(r, *items_);
-            QVariantList stored;
-            for (int i = int(columns_.size()); i < all; ++i)
-                stored << q.value(i);
-            read.insert(keyOf(r), stored);
+                r.insert(columns_[i], checkedCell(q, i, columns_[i]));
+            read.insert(keyOf(r), storedTail(q, int(columns_.size()), all));
             rows << r;
         }
     } catch (const DbError &e) {

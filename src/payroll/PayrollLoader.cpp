@@ -2,17 +2,14 @@
 
 #include "attendance/GunTaeSettings.h"
 #include "codes/PayrollSettings.h"
-#include "data/CheckedValues.h"
-#include "data/DbError.h"
+#include "data/DataValueError.h"
 #include "data/InsuranceSettings.h"
 #include "data/IniFile.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
-#include "payroll/PayCalculator.h"
 #include "payroll/PayRow.h"
 
 #include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -22,46 +19,30 @@ const char *const kTimeColumns[] = {"MinTime", "ExtTime", "NigTime", "HolTime", 
 using PayrollLoader::CodeRow;
 
 QHash<QString, CodeRow> loadCodeRows(TdmZeze &dm, const QString &table, const QString &key,
-                                     const QString &nameColumn, const QString &caption)
+                                     const QString &nameColumn)
 {
     QString sql = QStringLiteral("select %1, %2").arg(key, nameColumn);
     for (int i = 0; i < kAllowanceSlots; ++i)
         sql += QStringLiteral(", ") + allowanceCode(i);
     sql += QStringLiteral(" from ") + table;
     QHash<QString, CodeRow> rows;
-    QSqlQuery q = dm.qryOpen(sql);
+    StoredRows q(dm.ZezeConn(), {table}, sql, {}, {key, nameColumn});
     while (q.next()) {
-        CodeRow &r = rows[q.value(0).toString()];
-        r.name = q.value(1).toString();
-        const QString row = QStringLiteral("%1 %2 %3").arg(caption, q.value(0).toString(), r.name);
+        CodeRow &r = rows[q.text(0)];
+        r.name = q.text(1);
         for (int i = 0; i < kAllowanceSlots; ++i)
-            r.amounts[i] = checkedMoney(q.value(2 + i), row, allowanceCode(i) + QStringLiteral(" 금액"));
+            r.amounts[i] = q.won(2 + i);
     }
     return rows;
 }
 
-QHash<QString, QString> loadNames(TdmZeze &dm, const QString &sql)
+QHash<QString, QString> loadNames(TdmZeze &dm, const QString &table, const QString &sql)
 {
     QHash<QString, QString> names;
-    QSqlQuery q = dm.qryOpen(sql);
+    StoredRows q(dm.ZezeConn(), {table}, sql);
     while (q.next())
-        names.insert(q.value(0).toString(), q.value(1).toString());
+        names.insert(q.text(0), q.text(1));
     return names;
-}
-
-// A read of many rows, each looked at once: forward only, so the driver keeps no copy of the
-// rows already read.
-QSqlQuery readOnce(TdmZeze &dm, const QString &sql, const QVariantList &binds = {})
-{
-    QSqlQuery q(dm.ZezeConn());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw DbError(q.lastError().text(), sql);
-    for (int i = 0; i < binds.size(); ++i)
-        q.bindValue(i, binds.at(i));
-    if (!q.exec())
-        throw DbError(q.lastError().text(), sql);
-    return q;
 }
 
 // The amounts and rate of one SuDang row.
@@ -81,9 +62,8 @@ public:
             index_.insert(employees.at(i).input.EmpNo, i);
     }
 
-    EmployeePayInput *find(const QVariant &empNo)
+    EmployeePayInput *find(const QString &key)
     {
-        const QString key = empNo.toString();
         if (last_ && last_->EmpNo == key)
             return last_;
         const auto it = index_.constFind(key);
@@ -97,11 +77,10 @@ private:
     EmployeePayInput *last_ = nullptr;
 };
 
-// An attendance time as read for the run: NULL stands for "00:00" (see loadPeriod), a
-// literal that costs no allocation.
-QString timeText(const QVariant &v)
+// An attendance time as read for the run: NULL stands for "00:00" (see loadPeriod).
+int timeOf(const StoredRows &rows, int c)
 {
-    return v.isNull() ? QStringLiteral("00:00") : v.toString();
+    return rows.isNull(c) ? 0 : rows.minutes(c);
 }
 
 // The month count before "yyyy-mm" as "yyyy-mm".
@@ -153,38 +132,37 @@ namespace PayrollLoader {
 EmployeeCodes loadEmployeeCodes(TdmZeze &dm)
 {
     EmployeeCodes codes;
-    codes.payTypes = loadNames(dm, QStringLiteral("select JikNo, PayType from JikJong"));
-    codes.depts = loadNames(dm, QStringLiteral("select DeptNo, DeptName from Dept"));
+    codes.payTypes = loadNames(dm, QStringLiteral("JikJong"),
+                               QStringLiteral("select JikNo, PayType from JikJong"));
+    codes.depts = loadNames(dm, QStringLiteral("Dept"),
+                            QStringLiteral("select DeptNo, DeptName from Dept"));
     codes.posis = loadCodeRows(dm, QStringLiteral("Posi"), QStringLiteral("PosiNo"),
-                               QStringLiteral("PosiName"), QStringLiteral("직급"));
+                               QStringLiteral("PosiName"));
     codes.hobongs = loadCodeRows(dm, QStringLiteral("HoBong"), QStringLiteral("HoBongNo"),
-                                 QStringLiteral("HoBongName"), QStringLiteral("호봉"));
+                                 QStringLiteral("HoBongName"));
     return codes;
 }
 
 int countEmployees(TdmZeze &dm)
 {
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select count(*) from SaWon"));
-    return q.next() ? q.value(0).toInt() : 0;
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("SaWon")}, QStringLiteral("select count(*) from SaWon"));
+    q.one();
+    return int(q.count(0));
 }
 
 QList<PayEmployee> loadEmployees(TdmZeze &dm, const EmployeeCodes &codes,
                                  const std::optional<QString> &after, int limit)
 {
-
-    // The thirty item choices come as one bit mask: bit i for N01.. N20, then G01.. G10. The
-    // plain '1' and '0' are answered before trim, which costs a call per column and row.
-    QStringList bits;
-    for (int i = 0; i < kAllowanceSlots + kDeductionSlots; ++i) {
-        const QString code = i < kAllowanceSlots ? allowanceCode(i) : deductionCode(i - kAllowanceSlots);
-        // A NULL choice is no choice of that one item, as on every engine's case.
-        bits << QStringLiteral("((case %1 when '1' then 1 when '0' then 0 "
-                               "else case when trim(%1) = '1' then 1 else 0 end end) << %2)")
-                    .arg(code).arg(i);
-    }
+    // The thirty item choices N01.. N20, G01.. G10 each as the flag it is: a text other than 0
+    // or 1 stops the run, where a mask made in SQL would have read it as not chosen.
+    QString choices;
+    for (int i = 0; i < kAllowanceSlots; ++i)
+        choices += QStringLiteral(", ") + allowanceCode(i);
+    for (int i = 0; i < kDeductionSlots; ++i)
+        choices += QStringLiteral(", ") + deductionCode(i);
     const QString sql = QStringLiteral(
         "select EmpNo, EmpName, JikNo, DeptNo, PosiNo, HobongNo, InDate, OutDate, Gibon, "
-        "mYearGub, FamNo, LawKuk, LawGo, LawGun, ") + bits.join(QStringLiteral(" | "))
+        "mYearGub, FamNo, LawKuk, LawGo, LawGun") + choices
         + QStringLiteral(" from SaWon") + (after ? QStringLiteral(" where EmpNo > ?") : QString())
         + QStringLiteral(" order by EmpNo limit ?");
     QVariantList binds;
@@ -194,31 +172,31 @@ QList<PayEmployee> loadEmployees(TdmZeze &dm, const EmployeeCodes &codes,
 
     QList<PayEmployee> employees;
     employees.reserve(limit);
-    QSqlQuery q = readOnce(dm, sql, binds);
+    // Every value is checked before the run writes anything: a bad one stops it, named.
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("SaWon")}, sql, binds,
+                 {QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
+    constexpr int kFirstChoice = 14;
     while (q.next()) {
         PayEmployee e;
         EmployeePayInput &in = e.input;
-        in.EmpNo = q.value(0).toString();
-        in.EmpName = q.value(1).toString();
-        in.JikNo = q.value(2).toString();
-        const QString deptNo = q.value(3).toString();
-        in.PosiNo = q.value(4).toString();
-        in.HobongNo = q.value(5).toString();
-        // Every value is checked before the run writes anything: a bad one stops it, named.
-        const QString row = employeeRow(in.EmpNo, in.EmpName);
-        e.InDate = checkedDate(q.value(6).toString(), row, QStringLiteral("입사일"));
-        e.OutDate = checkedDate(q.value(7).toString(), row, QStringLiteral("퇴사일"));
-        in.Gibon = checkedMoney(q.value(8), row, QStringLiteral("기본급"));
-        in.mYearGub = checkedMoney(q.value(9), row, QStringLiteral("월 연봉"));
-        in.FamNo = checkedCount(q.value(10), row, QStringLiteral("가족수"));
-        in.LawKuk = checkedMoney(q.value(11), row, QStringLiteral("국민연금"));
-        in.LawGo = checkedMoney(q.value(12), row, QStringLiteral("고용보험"));
-        in.LawGun = checkedMoney(q.value(13), row, QStringLiteral("건강보험"));
-        const qint64 chosen = q.value(14).toLongLong();
+        in.EmpNo = q.text(0);
+        in.EmpName = q.text(1);
+        in.JikNo = q.text(2);
+        const QString deptNo = q.text(3);
+        in.PosiNo = q.text(4);
+        in.HobongNo = q.text(5);
+        e.InDate = q.date(6);
+        e.OutDate = q.date(7);
+        in.Gibon = q.won(8);
+        in.mYearGub = q.won(9);
+        in.FamNo = int(q.count(10));
+        in.LawKuk = q.won(11);
+        in.LawGo = q.won(12);
+        in.LawGun = q.won(13);
         for (int i = 0; i < kAllowanceSlots; ++i)
-            in.selectedN[i] = (chosen >> i) & 1;
+            in.selectedN[i] = q.flag(kFirstChoice + i);
         for (int i = 0; i < kDeductionSlots; ++i)
-            in.selectedG[i] = (chosen >> (kAllowanceSlots + i)) & 1;
+            in.selectedG[i] = q.flag(kFirstChoice + kAllowanceSlots + i);
 
         in.PayType = codes.payTypes.value(in.JikNo);
         in.DeptName = codes.depts.value(deptNo);
@@ -240,23 +218,17 @@ PayItemDefs loadItems(TdmZeze &dm)
     PayItemDefs items;
     items.allowances = dm.caches().AllowanceCache.entries();
     items.deductions = dm.caches().DeductionCache.entries();
-    QSqlQuery q = dm.qryOpen(QStringLiteral(
-        "select SuGongNo from SuDang where Gubun = '1' and ynHour <> 0"));
-    while (q.next())
-        items.ynHourCodes.insert(q.value(0).toString());
-
     // The caches take an unreadable amount as 0; the run reads the amounts again, checked.
     QHash<QString, ItemValues> values;
-    QSqlQuery v = dm.qryOpen(QStringLiteral(
-        "select SuGongNo, SuGongName, Gubun, vMoney, TaxHando, Rate1 from SuDang"));
+    StoredRows v(dm.ZezeConn(), {QStringLiteral("SuDang")},
+                 QStringLiteral("select SuGongNo, SuGongName, Gubun, vMoney, TaxHando, Rate1, ynHour "
+                                "from SuDang"),
+                 {}, {QStringLiteral("SuGongNo"), QStringLiteral("SuGongName")});
     while (v.next()) {
-        const QString row = QStringLiteral("%1 %2 %3").arg(
-            v.value(2).toString() == QLatin1String("2") ? QStringLiteral("공제") : QStringLiteral("수당"),
-            v.value(0).toString(), v.value(1).toString().trimmed());
-        values.insert(v.value(0).toString(),
-                      {checkedMoney(v.value(3), row, QStringLiteral("금액")),
-                       checkedMoney(v.value(4), row, QStringLiteral("비과세 한도")),
-                       checkedDecimal(v.value(5), row, QStringLiteral("비율"))});
+        const QString code = v.text(0);
+        values.insert(code, {v.won(3), v.won(4), v.rate(5)});
+        if (v.flag(6) && v.text(2) == QLatin1String("1"))
+            items.ynHourCodes.insert(code);
     }
     for (AllowanceEntry &e : items.allowances) {
         const ItemValues &checked = values[e.SuGongNo];
@@ -280,7 +252,6 @@ void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &perio
     const QString first = employees.constFirst().input.EmpNo;
     const QString last = employees.constLast().input.EmpNo;
     BatchIndex index(employees);
-    const auto rowOf = [](const EmployeePayInput &in) { return employeeRow(in.EmpNo, in.EmpName); };
 
     // A row that records nothing but a plain day's work adds to no sum and counts for no rule,
     // so only the others are read. Of their times, "00:00" (most of them) comes as NULL and is
@@ -290,53 +261,61 @@ void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &perio
     for (const char *time : kTimeColumns) {
         const QLatin1String t(time);
         plain += QStringLiteral(" and (%1 = '00:00' or %1 = '')").arg(t);
-        times += QStringLiteral(", case when %1 = '00:00' then null else coalesce(%1, '') end").arg(t);
+        times += QStringLiteral(", case when %1 = '00:00' then null else coalesce(%1, '') end as %1").arg(t);
     }
-    QSqlQuery att = readOnce(dm,
-        QStringLiteral("select EmpNo, MinDay, JiKak, JoTe%1 from GunTae "
+    StoredRows att(dm.ZezeConn(), {QStringLiteral("GunTae")},
+        QStringLiteral("select EmpNo, GTDate, MinDay, JiKak, JoTe%1 from GunTae "
                        "where EmpNo >= ? and EmpNo <= ? and GTDate >= ? and GTDate <= ? "
                        "and not (MinDay = 0 and JiKak = 0 and JoTe = 0%2) "
                        "order by EmpNo, GTDate")
             .arg(times, plain),
-        {first, last, periodStart, periodEnd});
+        {first, last, periodStart, periodEnd},
+        {QStringLiteral("EmpNo"), QStringLiteral("GTDate")});
     while (att.next()) {
-        EmployeePayInput *in = index.find(att.value(0));
+        EmployeePayInput *in = index.find(att.text(0));
         if (!in)
             continue;
         GunTaeRow r;
-        r.MinDay = att.value(1).toInt() != 0;
-        r.JiKak = att.value(2).toInt() != 0;
-        r.JoTe = att.value(3).toInt() != 0;
-        r.MinTime = timeText(att.value(4));
-        r.ExtTime = timeText(att.value(5));
-        r.NigTime = timeText(att.value(6));
-        r.HolTime = timeText(att.value(7));
-        r.HETime = timeText(att.value(8));
-        r.HNTime = timeText(att.value(9));
+        r.MinDay = att.flag(2);
+        r.JiKak = att.flag(3);
+        r.JoTe = att.flag(4);
+        r.MinTime = timeOf(att, 5);
+        r.ExtTime = timeOf(att, 6);
+        r.NigTime = timeOf(att, 7);
+        r.HolTime = timeOf(att, 8);
+        r.HETime = timeOf(att, 9);
+        r.HNTime = timeOf(att, 10);
         in->attendance.append(std::move(r));
     }
 
+    // Every advance of the employees is read, its date checked: an impossible date (the 31st
+    // of November) would fall outside any period compared as text and be left out unseen.
     // Summed here rather than in SQL so that amounts with decimals stay exact.
-    QSqlQuery adv = readOnce(dm,
-        QStringLiteral("select EmpNo, GabulKeum from GaBul where EmpNo >= ? and EmpNo <= ? "
-                       "and GabulDate >= ? and GabulDate <= ?"),
-        {first, last, periodStart, periodEnd});
+    StoredRows adv(dm.ZezeConn(), {QStringLiteral("GaBul")},
+        QStringLiteral("select EmpNo, EmpName, GabulDate, GabulKeum from GaBul "
+                       "where EmpNo >= ? and EmpNo <= ?"),
+        {first, last},
+        {QStringLiteral("EmpNo"), QStringLiteral("EmpName"), QStringLiteral("GabulDate")});
     while (adv.next()) {
-        if (EmployeePayInput *in = index.find(adv.value(0)))
-            in->advances += checkedMoney(adv.value(1), rowOf(*in), QStringLiteral("가불금"));
-    }
-
-    QSqlQuery force = readOnce(dm,
-        QStringLiteral("select EmpNo, Code, Keum from Force where EmpNo >= ? and EmpNo <= ?"),
-        {first, last});
-    while (force.next()) {
-        EmployeePayInput *in = index.find(force.value(0));
+        EmployeePayInput *in = index.find(adv.text(0));
         if (!in)
             continue;
-        const QString code = force.value(1).toString().trimmed();
+        const QString date = adv.date(2);
+        const Money keum = adv.won(3);
+        if (!date.isEmpty() && date >= periodStart && date <= periodEnd)
+            in->advances += keum;
+    }
+
+    StoredRows force(dm.ZezeConn(), {QStringLiteral("Force")},
+        QStringLiteral("select EmpNo, Code, Keum from Force where EmpNo >= ? and EmpNo <= ?"),
+        {first, last}, {QStringLiteral("EmpNo"), QStringLiteral("Code")});
+    while (force.next()) {
+        EmployeePayInput *in = index.find(force.text(0));
+        if (!in)
+            continue;
+        const QString code = force.text(1).trimmed();
         const int n = code.mid(1).toInt();
-        const Money keum = checkedMoney(force.value(2), rowOf(*in),
-                                        QStringLiteral("%1 지정금액").arg(code));
+        const Money keum = force.won(2);
         if (code.size() == 3 && code.startsWith(QLatin1Char('N')) && n >= 1 && n <= kAllowanceSlots)
             in->forcedN[n - 1] = keum;
         else if (code.size() == 3 && code.startsWith(QLatin1Char('G')) && n >= 1
@@ -346,26 +325,23 @@ void loadPeriod(TdmZeze &dm, QList<PayEmployee> &employees, const QString &perio
 
     if (priorMonthsBefore.isEmpty())
         return;
-    QSqlQuery prior = readOnce(dm,
+    StoredRows prior(dm.ZezeConn(), {QStringLiteral("Pay")},
         QStringLiteral("select EmpNo, PayMonth, DestTaxSo, TaxSo from Pay "
                        "where EmpNo >= ? and EmpNo <= ? and PayMonth >= ? and PayMonth < ?"),
-        {first, last, monthsBefore(priorMonthsBefore, 25), priorMonthsBefore});
+        {first, last, monthsBefore(priorMonthsBefore, 25), priorMonthsBefore},
+        {QStringLiteral("EmpNo"), QStringLiteral("PayMonth")});
     while (prior.next()) {
-        if (EmployeePayInput *in = index.find(prior.value(0))) {
-            const QString row = rowOf(*in) + QLatin1Char(' ') + prior.value(1).toString();
-            in->priorPays.append({prior.value(1).toString(),
-                                  checkedMoney(prior.value(2), row, QStringLiteral("현 소득")),
-                                  checkedMoney(prior.value(3), row, QStringLiteral("소득세"))});
-        }
+        if (EmployeePayInput *in = index.find(prior.text(0)))
+            in->priorPays.append({prior.text(1), prior.won(2), prior.won(3)});
     }
 }
 
 QStringList loadClosedMonths(TdmZeze &dm)
 {
     QStringList months;
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select rMonth from PayMonth"));
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("PayMonth")}, QStringLiteral("select rMonth from PayMonth"));
     while (q.next())
-        months << q.value(0).toString();
+        months << q.text(0);
     return months;
 }
 

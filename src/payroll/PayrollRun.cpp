@@ -4,6 +4,7 @@
 #include "data/DateRoutines.h"
 #include "data/DbError.h"
 #include "data/MonthLock.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 #include "payroll/EmployeeStream.h"
 #include "payroll/PayCalcStore.h"
@@ -14,15 +15,18 @@
 #include "payroll/PeriodDefaults.h"
 #include "payroll/TaxTable.h"
 
-#include <QSqlQuery>
 #include <optional>
 
 namespace {
 
 const QString kNoEmployeeTable = QStringLiteral("사원테이블 여는중에 에러발생");
 const QString kNoEmployees = QStringLiteral("급여계산할 사원이 없습니다.");
-const QString kNoInDate =
-    QStringLiteral("입사일이 기록되어 있지 않습니다.\r입사일 기록후 다시 계산하여 주십시요.");
+// Names the employee left out, so the bookkeeper knows whose date to enter.
+QString noInDateNotice(const EmployeePayInput &in)
+{
+    return employeeRow(in.EmpNo, in.EmpName)
+           + QStringLiteral(": 입사일이 기록되어 있지 않습니다.\r입사일 기록후 다시 계산하여 주십시요.");
+}
 const QString kStopped =
     QStringLiteral("사용자에 의해 계산이 중지되었습니다.\r급여 계산을 중지합니다.");
 const QString kFailed =
@@ -106,14 +110,16 @@ RunEntries RunEntries::defaultsFor(int year, int month, const PeriodDefaults &d)
 
 bool monthHasPayRows(TdmZeze &dm, const QString &month)
 {
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select 1 from Pay where PayMonth = ? limit 1"), {month});
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("Pay")},
+                 QStringLiteral("select 1 from Pay where PayMonth = ? limit 1"), {month});
     return q.next();
 }
 
 QString lastPayMonth(TdmZeze &dm)
 {
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select max(PayMonth) from Pay"));
-    return q.next() ? q.value(0).toString() : QString();
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("Pay")},
+                 QStringLiteral("select max(PayMonth) as PayMonth from Pay"));
+    return q.next() ? q.text(0) : QString();
 }
 
 QDate offeredPayMonth(TdmZeze &dm, const QDate &today)
@@ -278,7 +284,7 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
             const QString inDate = normalisedDate(e.InDate);
             const QString outDate = normalisedDate(e.OutDate);
             if (inDate.isEmpty()) {
-                notify(kNoInDate);
+                notify(noInDateNotice(in));
                 continue;
             }
             if (inDate > periodEnd)
@@ -323,14 +329,18 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
         insert.flush();
         calcs.finish();
         transaction->commit();
-    } catch (const EmployeeTableError &) {
-        return ended(RunOutcome::Failed, kNoEmployeeTable);
+    } catch (const EmployeeTableError &e) {
+        return ended(RunOutcome::Failed, failureMessage(kNoEmployeeTable, e));
     } catch (const DataValueError &e) {
         // A stored value or a result that cannot be used: named, and rolled back on return.
         return ended(RunOutcome::Failed, e.message());
-    } catch (const std::exception &) {
-        // DbError, PayCalcError or anything else: the transaction is rolled back on return.
-        return ended(RunOutcome::Failed, kFailed);
+    } catch (const DbError &e) {
+        // A read or write the engine refused (a trigger, a full disk, a lock held too long):
+        // its cause goes with the message; rolled back on return.
+        return ended(RunOutcome::Failed, failureMessage(kFailed, e));
+    } catch (const std::exception &e) {
+        // A fault of the program: said as it is, so it can be reported; rolled back on return.
+        return ended(RunOutcome::Failed, kFailed + QLatin1Char('\r') + QString::fromStdString(e.what()));
     }
     return ended(RunOutcome::Done, kDone, RunField::None, totals);
 }

@@ -1,10 +1,8 @@
 #include "payroll/TaxTable.h"
 
-#include "data/DbError.h"
+#include "data/StoredRows.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
 #include <array>
 
@@ -79,22 +77,18 @@ TaxTable TaxTable::load(const QSqlDatabase &db, const QString &payMonth)
     const QString sql = QStringLiteral(
         "select ydate, above, under%1 from lawSo where ydate = "
         "(select max(ydate) from lawSo where ydate <= ?) order by above").arg(columns);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw DbError(q.lastError().text(), sql);
-    q.addBindValue(payMonth);
-    if (!q.exec())
-        throw DbError(q.lastError().text(), sql);
+    // A bracket's cell that is no amount stops the run: read as 0 it would tax nobody.
+    StoredRows q(db, {QStringLiteral("lawSo")}, sql, {payMonth},
+                 {QStringLiteral("ydate"), QStringLiteral("above")});
     QString ydate;
     QList<Bracket> brackets;
     while (q.next()) {
-        ydate = q.value(0).toString();
+        ydate = q.text(0);
         Bracket b;
-        b.above = q.value(1).toLongLong();
-        b.under = q.value(2).toLongLong();
+        b.above = q.won(1).wholeWon();
+        b.under = q.won(2).wholeWon();
         for (int i = 0; i < kColumns; ++i)
-            b.tax << q.value(3 + i).toLongLong();
+            b.tax << q.won(3 + i).wholeWon();
         brackets << b;
     }
     return TaxTable(ydate, brackets);

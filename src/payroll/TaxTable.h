@@ -23,7 +23,8 @@ public:
     TaxTable(QString ydate, QList<Bracket> brackets);  // brackets in any order
 
     // The rows whose ydate is the greatest ydate not greater than the month (text comparison).
-    // An empty table when there is none. Throws DbError when the table cannot be read.
+    // An empty table when there is none. Throws DbError when the table cannot be read and
+    // DataValueError naming row, column and value for a cell that is no amount.
     static TaxTable load(const QSqlDatabase &db, const QString &payMonth);
 
     const QString &version() const { return ydate_; }

@@ -21,8 +21,8 @@ struct KindFixture {
         employee.hobongAmounts[0] = won(12'345);
         employee.mYearGub = won(2'500'003);
         GunTaeRow a = gunTae(), b = gunTae(), c = gunTae();
-        a.ExtTime = QStringLiteral("2:30");
-        b.ExtTime = QStringLiteral("8:00");
+        a.ExtTime = hm("2:30");
+        b.ExtTime = hm("8:00");
         employee.attendance = {a, b, c};
     }
     AllowanceBasis basis() const
@@ -96,8 +96,8 @@ TEST(AllowanceAmount, LinkedByDaysPaysPerRowWithWorkWhateverTheHours)
 {
     KindFixture f;
     GunTaeRow longDay = gunTae(), shortDay = gunTae();
-    longDay.HolTime = QStringLiteral("10:00");
-    shortDay.HolTime = QStringLiteral("0:05");
+    longDay.HolTime = hm("10:00");
+    shortDay.HolTime = hm("0:05");
     f.employee.attendance = {longDay, shortDay, gunTae()};
     AllowanceEntry item = allowanceItem(QStringLiteral("N01"), QStringLiteral("1"), won(20'000));
     item.HolTime = true;
@@ -122,8 +122,8 @@ TEST(AllowanceAmount, WholeHourRuleAppliesToTheKindsTotal)
     f.settings.oneHourSu = true;
     f.settings.gunTae01.ExtTime = 100;
     GunTaeRow a = gunTae(), b = gunTae();
-    a.ExtTime = QStringLiteral("1:45");
-    b.ExtTime = QStringLiteral("0:30");
+    a.ExtTime = hm("1:45");
+    b.ExtTime = hm("0:30");
     AllowanceEntry item = allowanceItem(QStringLiteral("N01"), QStringLiteral("1"), won(10'000));
     item.ExtTime = true;
     f.employee.attendance = {a};

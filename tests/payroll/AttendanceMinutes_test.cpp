@@ -35,7 +35,7 @@ TEST(CalcAbsence, LateArrivalsMakeAbsenceDaysByTheJobTypesCount)
         r.JiKak = true;
         rows << r;
     }
-    GunTaeRow absent = gunTae("9:99");  // an absent day counts nothing else
+    GunTaeRow absent = gunTae("9:30");  // an absent day counts nothing else
     absent.MinDay = true;
     absent.JiKak = true;
     rows << absent;
@@ -73,11 +73,6 @@ TEST(CalcAbsence, MissedTimeCountsInBothModesLateAndEarlyOnlyByDays)
     EXPECT_EQ(calcAbsence(readAttendance(rows), s, QStringLiteral("01")).missedMinutes, 120);
 }
 
-TEST(CalcAbsence, AMissedTimeThatIsNoTimeFailsTheCalculation)
-{
-    EXPECT_THROW(calcAbsence(readAttendance({gunTae("130")}), paySettings(), QStringLiteral("01")), PayCalcError);
-}
-
 TEST(LinkedHours, WeighsEachKindByTheJobTypesPercent)
 {
     // Weekday overtime weighted 150: 2 h 30 min and 8 h make 10.5 h x 1.5 = 15.75 h.
@@ -85,9 +80,9 @@ TEST(LinkedHours, WeighsEachKindByTheJobTypesPercent)
     s.gunTae01.ExtTime = 150;
     s.gunTae01.HolTime = 200;
     GunTaeRow a = gunTae(), b = gunTae();
-    a.ExtTime = QStringLiteral("2:30");
-    b.ExtTime = QStringLiteral("8:00");
-    b.HolTime = QStringLiteral("1:00");
+    a.ExtTime = hm("2:30");
+    b.ExtTime = hm("8:00");
+    b.HolTime = hm("1:00");
     const WorkLinks ext{true, false, false, false, false};
     EXPECT_EQ(weightedLinkedMinutes(readAttendance({a, b}), ext, s, QStringLiteral("01")), 630 * 150);
     const WorkLinks extAndHol{true, false, true, false, false};
@@ -102,8 +97,8 @@ TEST(LinkedHours, WholeHourRuleDropsOnlyWhatIsBelowAnHourOfEachKindsTotal)
     PaySettings s = paySettings();
     s.oneHourSu = true;
     GunTaeRow a = gunTae(), b = gunTae();
-    a.ExtTime = QStringLiteral("0:30");
-    b.ExtTime = QStringLiteral("1:45");
+    a.ExtTime = hm("0:30");
+    b.ExtTime = hm("1:45");
     const WorkLinks ext{true, false, false, false, false};
     EXPECT_EQ(weightedLinkedMinutes(readAttendance({a, b}), ext, s, QStringLiteral("01")), 120 * 100);
     EXPECT_EQ(weightedLinkedMinutes(readAttendance({b}), ext, s, QStringLiteral("01")), 60 * 100);
@@ -114,14 +109,14 @@ TEST(LinkedDays, CountsRowsWithLinkedWorkOnce)
     const WorkLinks extOrHol{true, false, true, false, false};
     GunTaeRow none = gunTae();
     GunTaeRow both = gunTae();
-    both.ExtTime = QStringLiteral("1:00");
-    both.HolTime = QStringLiteral("8:00");
+    both.ExtTime = hm("1:00");
+    both.HolTime = hm("8:00");
     GunTaeRow holOnly = gunTae();
-    holOnly.HolTime = QStringLiteral("0:10");
+    holOnly.HolTime = hm("0:10");
     GunTaeRow emptyFirst = gunTae();  // an empty linked kind ends the look at the row
-    emptyFirst.ExtTime = QString();
-    emptyFirst.HolTime = QStringLiteral("8:00");
+    emptyFirst.ExtTime = kEmptyTime;
+    emptyFirst.HolTime = hm("8:00");
     GunTaeRow nightOnly = gunTae();   // not linked
-    nightOnly.NigTime = QStringLiteral("3:00");
+    nightOnly.NigTime = hm("3:00");
     EXPECT_EQ(countLinkedDays(readAttendance({none, both, holOnly, emptyFirst, nightOnly}), extOrHol), 2);
 }

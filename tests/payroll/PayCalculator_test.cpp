@@ -187,18 +187,6 @@ TEST(CalculatePay, WithheldAllowancesAreNeitherTaxedNorInsured)
     EXPECT_EQ(row.DestTaxSo, won(2'100'000));
 }
 
-TEST(CalculatePay, AnAttendanceTimeThatIsNoTimeFailsTheRow)
-{
-    PayFixture f;
-    AllowanceEntry overtime = allowanceItem(QStringLiteral("N01"), QStringLiteral("3"));
-    overtime.ExtTime = true;
-    give(f.settings, f.employee, overtime);
-    GunTaeRow bad = gunTae();
-    bad.ExtTime = QStringLiteral("130");
-    f.employee.attendance = {bad};
-    EXPECT_THROW(f.calc(), PayCalcError);
-}
-
 TEST(PayRowColumns, AreThePayTableAndEmptyAmountsGoInAsNull)
 {
     PayFixture f;

@@ -55,9 +55,9 @@ struct ExplainFixture {
     void day(const char *ext, const char *nig = "", const char *hol = "", const char *minTime = "")
     {
         GunTaeRow r = gunTae(minTime);
-        r.ExtTime = QString::fromLatin1(ext);
-        r.NigTime = QString::fromLatin1(nig);
-        r.HolTime = QString::fromLatin1(hol);
+        r.ExtTime = hm(ext);
+        r.NigTime = hm(nig);
+        r.HolTime = hm(hol);
         employee.attendance << r;
     }
     void absentDays(int n)
@@ -301,10 +301,6 @@ TEST(PayExplanationLines, TheFiveSumsOfExtraWorkKeepOnlyWholeHoursWithTheRule)
     f.settings.oneHourSu = true;
     EXPECT_EQ(calculatePay(f.settings, f.employee, deliveredTable(), f.state).extraMinutes,
               (ExtraMinutes{180, 0, 120, 0, 0}));
-    // A time that is no time fails the row even in a kind no item is linked to: the payslip
-    // would state hours that were never counted.
-    f.day("abc");
-    EXPECT_THROW(calculatePay(f.settings, f.employee, deliveredTable(), f.state), PayCalcError);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workplace/DeliveredRows.h"
+#include "data/CellValues.h"
 #include "data/Schema.h"
 #include "payroll/PayCalculator.h"
 #include "payroll/TaxTable.h"
@@ -81,11 +82,16 @@ inline void give(PaySettings &s, EmployeePayInput &e, const DeductionEntry &item
     e.selectedG[slotIndex(item.SuGongNo)] = true;
 }
 
+// A stored attendance time in minutes, as the checked reader gives it ("" is the empty time).
+inline int hm(const char *text)
+{
+    return cellMinutes(QVariant(QString::fromLatin1(text)));
+}
+
 inline GunTaeRow gunTae(const char *minTime = "00:00")
 {
     GunTaeRow r;
-    r.MinTime = QString::fromLatin1(minTime);
-    r.ExtTime = r.NigTime = r.HolTime = r.HETime = r.HNTime = QStringLiteral("00:00");
+    r.MinTime = hm(minTime);
     return r;
 }
 

@@ -99,7 +99,10 @@ TEST(PayRowsInBatches, ARowRefusedInALaterStatementUndoesTheMonth)
 
         const RunResult r = b.run(rows);
         EXPECT_EQ(r.outcome, RunOutcome::Failed);
-        EXPECT_EQ(r.message, QStringLiteral("급여 계산중 오류가 발생하였습니다.\r계산을 취소합니다."));
+        // The run's words, then the engine's reason on a line of its own.
+        EXPECT_TRUE(r.message.startsWith(QStringLiteral("급여 계산중 오류가 발생하였습니다.\r계산을 취소합니다.\r")))
+            << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QStringLiteral("refused"))) << r.message.toStdString();
         EXPECT_EQ(b.month(), before);
         EXPECT_FALSE(b.w.dm->inTransaction());
 

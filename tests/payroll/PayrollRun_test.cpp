@@ -124,18 +124,22 @@ TEST_F(PayrollRunTest, FailedRunLeavesTheMonthAsItWas)
     struct Failure {
         const char *name;
         std::function<QStringList(const QSqlDatabase &)> sql;
+        QString message;  // the whole message, or what it begins with and then holds
+        const char *cause = nullptr;
     };
     const Failure failures[] = {
         {"an attendance time that is not a time",
          [](const QSqlDatabase &) {
              return QStringList{"update GunTae set ExtTime = '330' "
                                 "where EmpNo = '0006' and GTDate = '2026-11-24'"};
-         }},
+         },
+         "GunTae 표 (EmpNo 0006, GTDate 2026-11-24), ExtTime 열: '330'은(는) 시간(시:분)이 아닙니다."},
         {"a row the database refuses",
          [](const QSqlDatabase &db) {
              return TestEngine::failingTrigger(db, "refuse", "insert", "Pay", "refused",
                                                "new.EmpNo = '0008'");
-         }},
+         },
+         kFailed + "\r", "refused"},
     };
     const QStringList before = firstRun();
     for (const Failure &f : failures) {
@@ -145,7 +149,13 @@ TEST_F(PayrollRunTest, FailedRunLeavesTheMonthAsItWas)
                 fresh.exec(sql);
         });
         EXPECT_EQ(r.outcome, RunOutcome::Failed);
-        EXPECT_EQ(r.message, kFailed);
+        if (f.cause) {
+            // The engine's reason goes with the run's own words.
+            EXPECT_TRUE(r.message.startsWith(f.message)) << r.message.toStdString();
+            EXPECT_TRUE(r.message.contains(QLatin1String(f.cause))) << r.message.toStdString();
+        } else {
+            EXPECT_EQ(r.message, f.message);
+        }
     }
     EXPECT_EQ(w.payRows(), before);
 }
@@ -163,28 +173,28 @@ TEST_F(PayrollRunTest, UnusableStoredValueStopsTheRunAndNamesIt)
     };
     const Bad bads[] = {
         {"update SaWon set Gibon = 'abc' where EmpNo = '0003'",
-         "사원 0003 최수빈: 기본급 'abc'은(는) 숫자가 아닙니다.", true},
+         "SaWon 표 (EmpNo 0003, EmpName 최수빈), Gibon 열: 'abc'은(는) 숫자가 아닙니다.", true},
         {"update SaWon set Gibon = 1000000000000000 where EmpNo = '0003'",
-         "사원 0003 최수빈: 기본급 '1000000000000000'은(는) 금액으로 다룰 수 있는 범위를 넘습니다."},
+         "SaWon 표 (EmpNo 0003, EmpName 최수빈), Gibon 열: '1000000000000000'은(는) 금액으로 다룰 수 있는 범위를 넘습니다."},
         {"update SaWon set FamNo = 'many' where EmpNo = '0003'",
-         "사원 0003 최수빈: 가족수 'many'은(는) 숫자가 아닙니다.", true},
+         "SaWon 표 (EmpNo 0003, EmpName 최수빈), FamNo 열: 'many'은(는) 숫자가 아닙니다.", true},
         {"update SaWon set FamNo = 21 where EmpNo = '0003'",
-         "사원 0003 최수빈: 가족수 '21'은(는) 0에서 20 사이여야 합니다."},
+         "SaWon 표 (EmpNo 0003, EmpName 최수빈), FamNo 열: '21'은(는) 0에서 20 사이여야 합니다."},
         {"update SaWon set InDate = 'yesterday' where EmpNo = '0003'",
-         "사원 0003 최수빈: 입사일 'yesterday'은(는) 올바른 날짜가 아닙니다."},
+         "SaWon 표 (EmpNo 0003, EmpName 최수빈), InDate 열: 'yesterday'은(는) 올바른 날짜가 아닙니다."},
         {"update SaWon set InDate = '2026-11-31' where EmpNo = '0003'",
-         "사원 0003 최수빈: 입사일 '2026-11-31'은(는) 올바른 날짜가 아닙니다."},
+         "SaWon 표 (EmpNo 0003, EmpName 최수빈), InDate 열: '2026-11-31'은(는) 올바른 날짜가 아닙니다."},
         {"update SaWon set OutDate = '2026-11-3x' where EmpNo = '0003'",
-         "사원 0003 최수빈: 퇴사일 '2026-11-3x'은(는) 올바른 날짜가 아닙니다."},
+         "SaWon 표 (EmpNo 0003, EmpName 최수빈), OutDate 열: '2026-11-3x'은(는) 올바른 날짜가 아닙니다."},
         {"update SaWon set OutDate = '2026-1 -  ' where EmpNo = '0003'",
-         "사원 0003 최수빈: 퇴사일 '2026-1 -  '은(는) 올바른 날짜가 아닙니다."},
+         "SaWon 표 (EmpNo 0003, EmpName 최수빈), OutDate 열: '2026-1 -  '은(는) 올바른 날짜가 아닙니다."},
         {"insert into GaBul (EmpNo, GabulDate, GabulKeum) values "
          "('0003', '2026-11-10', 'three hundred')",
-         "사원 0003 최수빈: 가불금 'three hundred'은(는) 숫자가 아닙니다.", true},
+         "GaBul 표 (EmpNo 0003, EmpName , GabulDate 2026-11-10), GabulKeum 열: 'three hundred'은(는) 숫자가 아닙니다.", true},
         {"insert into Force (EmpNo, Code, Keum) values ('0003', 'N01', 'x')",
-         "사원 0003 최수빈: N01 지정금액 'x'은(는) 숫자가 아닙니다.", true},
+         "Force 표 (EmpNo 0003, Code N01), Keum 열: 'x'은(는) 숫자가 아닙니다.", true},
         {"update Posi set N02 = 'x' where PosiNo = '01'",
-         "직급 01 %1: N02 금액 'x'은(는) 숫자가 아닙니다.", true},
+         "Posi 표 (PosiNo 01, PosiName %1), N02 열: 'x'은(는) 숫자가 아닙니다.", true},
         // A rate that multiplies an amount past what the type holds.
         {"update SuDang set SuGongName = '시험수당', GuType = '6', Tong = '0', Rate1 = 900000000, "
          "WorkDay = 0, ExtTime = 0, NigTime = 0, HolTime = 0, HETime = 0, HNTime = 0 "
@@ -308,7 +318,8 @@ TEST_F(PayrollRunTest, EmployeesPassedOverWithTheirNotices)
 
     const RunResult r = runMonth(w.entries());
     ASSERT_EQ(r.outcome, RunOutcome::Done);
-    EXPECT_EQ(told, QStringList({"입사일이 기록되어 있지 않습니다.\r입사일 기록후 다시 계산하여 주십시요."}));
+    // The one left out for want of a joining date is named, so the bookkeeper knows whose to enter.
+    EXPECT_EQ(told, QStringList({"사원 0001 김민준: 입사일이 기록되어 있지 않습니다.\r입사일 기록후 다시 계산하여 주십시요."}));
     QStringList expected = kSampleMonthEmployees;
     for (const char *gone : {"0001", "0003", "0004"})
         expected.removeAll(QString::fromLatin1(gone));

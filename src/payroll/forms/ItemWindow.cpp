@@ -56,9 +56,16 @@ QString gridAmount(Money amount)
     return formatMoney(amount, QStringLiteral("#,###,##0"));
 }
 
-QString rateText(double rate)
+QString rateText(const Decimal &rate)
 {
-    return formatNumber(rate, QStringLiteral("0.####"));
+    // Up to four decimals, rounded half away from zero, as the box takes them.
+    Decimal d = rate;
+    while (d.scale > 4) {
+        const std::int64_t rest = d.digits % 10;
+        d.digits = d.digits / 10 + (rest >= 5 ? 1 : rest <= -5 ? -1 : 0);
+        --d.scale;
+    }
+    return d.toString();
 }
 
 ItemWindow::ItemWindow(WindowContext &ctx, Setup setup, QWidget *parent)

@@ -29,7 +29,7 @@ QList<ItemGridColumn> itemGridStart(const QString &codeTitle, const QString &nam
                                     const QString &kindTitle);
 // Amounts shown "#,###,##0", rates with up to four decimals.
 QString gridAmount(Money amount);
-QString rateText(double rate);
+QString rateText(const Decimal &rate);
 
 // What the allowance and the deduction item windows share: the code, name, kind, amount and
 // rate boxes, the grid of the defined items of their group, the three buttons with F3, F5 and
