@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <optional>
 
 namespace {
 
@@ -11,11 +12,6 @@ namespace {
 
 const QString kNotANumber = QStringLiteral("숫자가 아닙니다.");
 const QString kNegative = QStringLiteral("0보다 작을 수 없습니다.");
-
-bool isBlank(const QVariant &value)
-{
-    return value.isNull() || !value.isValid() || value.toString().trimmed().isEmpty();
-}
 
 bool isNumberType(const QVariant &value)
 {
@@ -29,6 +25,25 @@ bool isNumberType(const QVariant &value)
     default:
         return false;
     }
+}
+
+// Blank text is all white space; a number never is. Read without making a trimmed copy: this
+// runs for most cells of a month's run.
+bool isBlankText(QStringView text)
+{
+    for (const QChar c : text)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
+bool isBlank(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return true;
+    if (isNumberType(value))
+        return false;
+    return isBlankText(value.toString());
 }
 
 bool looksNumeric(const QVariant &value)
@@ -57,7 +72,9 @@ Money cellWon(const ColumnRule &rule, const QVariant &value)
 qint64 cellCount(const ColumnRule &rule, const QVariant &value)
 {
     qint64 n = 0;
-    if (!isBlank(value)) {
+    if (value.typeId() == QMetaType::LongLong) {
+        n = value.toLongLong();
+    } else if (!isBlank(value)) {
         bool ok = false;
         if (value.typeId() == QMetaType::Double) {
             const double d = value.toDouble();
@@ -96,27 +113,64 @@ Decimal cellRate(const ColumnRule &rule, const QVariant &value)
     return *d;
 }
 
+namespace {
+
+// Blanks, then at most `most` digits (at least one when `need`), then blanks: a part of a time
+// as the masked field stores it. Nothing when the part is anything else.
+std::optional<int> timePart(QStringView part, int most, bool *tooLong)
+{
+    qsizetype i = 0;
+    while (i < part.size() && part[i] == QLatin1Char(' '))
+        ++i;
+    int value = 0, digits = 0;
+    while (i < part.size() && part[i].isDigit() && part[i].unicode() < 128) {
+        value = digits < 6 ? value * 10 + (part[i].unicode() - '0') : value;
+        ++digits;
+        ++i;
+    }
+    while (i < part.size() && part[i] == QLatin1Char(' '))
+        ++i;
+    if (i != part.size())
+        return std::nullopt;
+    if (digits > most) {
+        *tooLong = true;
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
 int cellMinutes(const QVariant &value)
 {
-    const QString text = value.isNull() ? QString() : value.toString();
-    // Hours and minutes as the masked field stores them: blanks stand before digits only
-    // (" 8:30", "8: 5"); "8:5" is 8 h 5 min.
-    static const QRegularExpression time(QStringLiteral(R"(^ *([0-9]*) *: *([0-9]{0,2})$)"));
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t == QLatin1String(":"))
+    if (value.isNull())
         return kEmptyTime;
-    const auto m = time.match(t);
-    if (!m.hasMatch() || m.captured(1).size() > 2)
-        refuse(m.hasMatch() && m.captured(1).size() > 2
-                   ? QStringLiteral("24:00을 넘는 시간입니다.")
-                   : QStringLiteral("시간(시:분)이 아닙니다."));
-    const int hours = m.captured(1).toInt();
-    const int minutes = m.captured(2).toInt();
-    if (minutes > 59)
+    const QString text = value.toString();
+    // Hours and minutes as the masked field stores them: blanks stand around digits
+    // (" 8:30", "8: 5"); "8:5" is 8 h 5 min.
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0) {
+        if (isBlankText(text))
+            return kEmptyTime;
+        refuse(QStringLiteral("시간(시:분)이 아닙니다."));
+    }
+    const QStringView hoursPart = QStringView(text).left(colon);
+    const QStringView minutesPart = QStringView(text).mid(colon + 1);
+    if (isBlankText(hoursPart) && isBlankText(minutesPart))
+        return kEmptyTime;
+    bool tooLong = false;
+    const auto hours = timePart(hoursPart, 2, &tooLong);
+    const auto minutes = timePart(minutesPart, 2, &tooLong);
+    if (!hours || !minutes) {
+        if (tooLong && hours.has_value() != minutes.has_value() && !hours)
+            refuse(QStringLiteral("24:00을 넘는 시간입니다."));
+        refuse(QStringLiteral("시간(시:분)이 아닙니다."));
+    }
+    if (*minutes > 59)
         refuse(QStringLiteral("분이 59를 넘습니다."));
-    if (hours * 60 + minutes > 24 * 60)
+    if (*hours * 60 + *minutes > 24 * 60)
         refuse(QStringLiteral("24:00을 넘는 시간입니다."));
-    return hours * 60 + minutes;
+    return *hours * 60 + *minutes;
 }
 
 QString cellDate(const QVariant &value)
@@ -139,6 +193,12 @@ QString cellDate(const QVariant &value)
 
 bool cellFlag(const QVariant &value)
 {
+    if (value.typeId() == QMetaType::LongLong) {
+        const qlonglong n = value.toLongLong();
+        if (n == 0 || n == 1)
+            return n == 1;
+        refuse(QStringLiteral("0 또는 1이어야 합니다."));
+    }
     if (isBlank(value))
         return false;
     if (isNumberType(value)) {

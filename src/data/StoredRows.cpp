@@ -80,9 +80,12 @@ const StoredRows::Column &StoredRows::checked(int c, CellKind kind) const
 QString StoredRows::rowName() const
 {
     QStringList parts;
-    for (std::size_t i = 0; i < keys_.size(); ++i)
-        parts << QStringLiteral("%1 %2").arg(columns_[keys_[i]].name,
-                                               q_.value(keys_[i]).toString().trimmed());
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        // A key left blank (an advance without the name beside it) names nothing.
+        const QString value = q_.value(keys_[i]).toString().trimmed();
+        if (!value.isEmpty())
+            parts << QStringLiteral("%1 %2").arg(columns_[keys_[i]].name, value);
+    }
     return parts.join(QStringLiteral(", "));
 }
 

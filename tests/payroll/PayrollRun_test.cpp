@@ -190,7 +190,7 @@ TEST_F(PayrollRunTest, UnusableStoredValueStopsTheRunAndNamesIt)
          "SaWon 표 (EmpNo 0003, EmpName 최수빈), OutDate 열: '2026-1 -  '은(는) 올바른 날짜가 아닙니다."},
         {"insert into GaBul (EmpNo, GabulDate, GabulKeum) values "
          "('0003', '2026-11-10', 'three hundred')",
-         "GaBul 표 (EmpNo 0003, EmpName , GabulDate 2026-11-10), GabulKeum 열: 'three hundred'은(는) 숫자가 아닙니다.", true},
+         "GaBul 표 (EmpNo 0003, GabulDate 2026-11-10), GabulKeum 열: 'three hundred'은(는) 숫자가 아닙니다.", true},
         {"insert into Force (EmpNo, Code, Keum) values ('0003', 'N01', 'x')",
          "Force 표 (EmpNo 0003, Code N01), Keum 열: 'x'은(는) 숫자가 아닙니다.", true},
         {"update Posi set N02 = 'x' where PosiNo = '01'",
