@@ -1,7 +1,7 @@
 #include "codes/CodeListStore.h"
 
-#include "data/TdmZeze.h"
 #include "data/StoredRows.h"
+#include "data/TdmZeze.h"
 
 #include <QVariant>
 

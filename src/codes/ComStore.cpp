@@ -1,8 +1,8 @@
 #include "codes/ComStore.h"
 
 #include "data/SqlEngine.h"
-#include "data/TdmZeze.h"
 #include "data/StoredRows.h"
+#include "data/TdmZeze.h"
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
 #include "codes/InsaCodeStore.h"
 
-#include "data/TdmZeze.h"
 #include "data/StoredRows.h"
+#include "data/TdmZeze.h"
 
 #include <QVariant>
 

@@ -1,8 +1,8 @@
 #include "personnel/DetailRecordGuarantee.h"
 
-#include "data/TdmZeze.h"
 #include "data/StoredRows.h"
 #include "data/StoredText.h"
+#include "data/TdmZeze.h"
 
 #include <QSqlQuery>
 #include <QVariant>

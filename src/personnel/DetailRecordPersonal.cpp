@@ -1,7 +1,7 @@
 #include "personnel/DetailRecordPersonal.h"
 
-#include "data/TdmZeze.h"
 #include "data/StoredRows.h"
+#include "data/TdmZeze.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,10 +1,10 @@
 #include "personnel/DetailRecordStore.h"
 
-#include "data/SqlEngine.h"
 #include "data/CalcFields.h"
-#include "data/TdmZeze.h"
+#include "data/SqlEngine.h"
 #include "data/StoredRows.h"
 #include "data/StoredText.h"
+#include "data/TdmZeze.h"
 
 #include <QSqlQuery>
 #include <QVariant>

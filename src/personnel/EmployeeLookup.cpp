@@ -2,8 +2,8 @@
 
 #include "data/DataValueError.h"
 #include "data/DateRoutines.h"
-#include "data/TdmZeze.h"
 #include "data/StoredRows.h"
+#include "data/TdmZeze.h"
 
 #include <QSqlQuery>
 #include <QVariant>

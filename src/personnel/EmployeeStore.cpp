@@ -3,12 +3,12 @@
 #include "data/CheckedValues.h"
 #include "data/DataValueError.h"
 #include "data/DbError.h"
-#include "data/TdmZeze.h"
 #include "data/ItemFlags.h"
+#include "data/TdmZeze.h"
 #include "personnel/EmployeePhoto.h"
+#include "data/DateRoutines.h"
 #include "data/StoredRows.h"
 #include "data/StoredText.h"
-#include "data/DateRoutines.h"
 
 #include <QSqlQuery>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "reports/AddressBookData.h"
 
 #include "data/DateRoutines.h"
-#include "data/TdmZeze.h"
 #include "data/StoredRows.h"
+#include "data/TdmZeze.h"
 
 #include <QSqlQuery>
 

@@ -1,9 +1,9 @@
 #include "reports/LedgerData.h"
 
 #include "data/CodeCaches.h"
-#include "data/TdmZeze.h"
 #include "data/ColumnRules.h"
 #include "data/StoredRows.h"
+#include "data/TdmZeze.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -2,8 +2,8 @@
 
 #include "data/CheckedValues.h"
 #include "data/CodeCaches.h"
-#include "data/TdmZeze.h"
 #include "data/StoredRows.h"
+#include "data/TdmZeze.h"
 
 #include <QSqlRecord>
 

@@ -1,9 +1,9 @@
 #include "reports/PersonnelRecords.h"
 
 #include "data/DateRoutines.h"
-#include "data/TdmZeze.h"
 #include "data/StoredRows.h"
 #include "data/StoredText.h"
+#include "data/TdmZeze.h"
 #include "personnel/EmployeePhoto.h"
 #include "reports/ReportPicture.h"
 
