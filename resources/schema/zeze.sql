@@ -454,7 +454,7 @@ CREATE TABLE Pay (  -- [signed]
   DeptName  TEXT DEFAULT '',
   PosiName  TEXT DEFAULT '',
   Hobong    TEXT DEFAULT '',
-  WorkDay   INTEGER DEFAULT 0,
+  WorkDay   INTEGER DEFAULT 0,          -- [count 0..31]
   MinDay    INTEGER DEFAULT 0,
   MinTime   REAL DEFAULT 0,
   TimeGub   NUMERIC DEFAULT 0,
@@ -514,37 +514,37 @@ CREATE TABLE Payilm (
   GongSa    TEXT DEFAULT '',
   chkSoJang INTEGER NOT NULL DEFAULT 0,  -- [flag]
   SoJang    TEXT DEFAULT '',
-  p1        INTEGER DEFAULT 0,
-  p2        INTEGER DEFAULT 0,
-  p3        INTEGER DEFAULT 0,
-  p4        INTEGER DEFAULT 0,
-  p5        INTEGER DEFAULT 0,
-  p6        INTEGER DEFAULT 0,
-  p7        INTEGER DEFAULT 0,
-  p8        INTEGER DEFAULT 0,
-  p9        INTEGER DEFAULT 0,
-  p10       INTEGER DEFAULT 0,
-  p11       INTEGER DEFAULT 0,
-  p12       INTEGER DEFAULT 0,
-  p13       INTEGER DEFAULT 0,
-  p14       INTEGER DEFAULT 0,
-  p15       INTEGER DEFAULT 0,
-  p16       INTEGER DEFAULT 0,
-  p17       INTEGER DEFAULT 0,
-  p18       INTEGER DEFAULT 0,
-  p19       INTEGER DEFAULT 0,
-  p20       INTEGER DEFAULT 0,
-  p21       INTEGER DEFAULT 0,
-  p22       INTEGER DEFAULT 0,
-  p23       INTEGER DEFAULT 0,
-  p24       INTEGER DEFAULT 0,
-  p25       INTEGER DEFAULT 0,
-  p26       INTEGER DEFAULT 0,
-  p27       INTEGER DEFAULT 0,
-  p28       INTEGER DEFAULT 0,
-  p29       INTEGER DEFAULT 0,
-  p30       INTEGER DEFAULT 0,
-  p31       INTEGER DEFAULT 0
+  p1        INTEGER DEFAULT 0,         -- [count 0..31]
+  p2        INTEGER DEFAULT 0,         -- [count 0..31]
+  p3        INTEGER DEFAULT 0,         -- [count 0..31]
+  p4        INTEGER DEFAULT 0,         -- [count 0..31]
+  p5        INTEGER DEFAULT 0,         -- [count 0..31]
+  p6        INTEGER DEFAULT 0,         -- [count 0..31]
+  p7        INTEGER DEFAULT 0,         -- [count 0..31]
+  p8        INTEGER DEFAULT 0,         -- [count 0..31]
+  p9        INTEGER DEFAULT 0,         -- [count 0..31]
+  p10       INTEGER DEFAULT 0,         -- [count 0..31]
+  p11       INTEGER DEFAULT 0,         -- [count 0..31]
+  p12       INTEGER DEFAULT 0,         -- [count 0..31]
+  p13       INTEGER DEFAULT 0,         -- [count 0..31]
+  p14       INTEGER DEFAULT 0,         -- [count 0..31]
+  p15       INTEGER DEFAULT 0,         -- [count 0..31]
+  p16       INTEGER DEFAULT 0,         -- [count 0..31]
+  p17       INTEGER DEFAULT 0,         -- [count 0..31]
+  p18       INTEGER DEFAULT 0,         -- [count 0..31]
+  p19       INTEGER DEFAULT 0,         -- [count 0..31]
+  p20       INTEGER DEFAULT 0,         -- [count 0..31]
+  p21       INTEGER DEFAULT 0,         -- [count 0..31]
+  p22       INTEGER DEFAULT 0,         -- [count 0..31]
+  p23       INTEGER DEFAULT 0,         -- [count 0..31]
+  p24       INTEGER DEFAULT 0,         -- [count 0..31]
+  p25       INTEGER DEFAULT 0,         -- [count 0..31]
+  p26       INTEGER DEFAULT 0,         -- [count 0..31]
+  p27       INTEGER DEFAULT 0,         -- [count 0..31]
+  p28       INTEGER DEFAULT 0,         -- [count 0..31]
+  p29       INTEGER DEFAULT 0,         -- [count 0..31]
+  p30       INTEGER DEFAULT 0,         -- [count 0..31]
+  p31       INTEGER DEFAULT 0          -- [count 0..31]
 );
 CREATE UNIQUE INDEX Payilm_PayMonth ON Payilm (PayMonth);
 

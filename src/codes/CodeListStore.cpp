@@ -1,5 +1,6 @@
 #include "codes/CodeListStore.h"
 
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QVariant>
@@ -38,21 +39,24 @@ CodeListStore::CodeListStore(TdmZeze &dm, CodeListTable table) : dm_(dm), table_
 QList<CodeRow> CodeListStore::rows() const
 {
     QList<CodeRow> result;
-    QSqlQuery q = dm_.qryOpen(QStringLiteral("select %1, %2 from %3 order by %1")
-                                  .arg(table_.codeColumn, table_.nameColumn, table_.table));
+    StoredRows q(dm_.ZezeConn(), {table_.table},
+                 QStringLiteral("select %1, %2 from %3 order by %1")
+                     .arg(table_.codeColumn, table_.nameColumn, table_.table),
+                 {}, {table_.codeColumn});
     while (q.next())
-        result.append({q.value(0).toString(), q.value(1).toString()});
+        result.append({q.text(0), q.text(1)});
     return result;
 }
 
 std::optional<QString> CodeListStore::nameOf(const QString &code) const
 {
-    QSqlQuery q = dm_.qryOpen(QStringLiteral("select %1 from %2 where %3 = ?")
-                                  .arg(table_.nameColumn, table_.table, table_.codeColumn),
-                              {code});
+    StoredRows q(dm_.ZezeConn(), {table_.table},
+                 QStringLiteral("select %1 from %2 where %3 = ?")
+                     .arg(table_.nameColumn, table_.table, table_.codeColumn),
+                 {code});
     if (!q.next())
         return std::nullopt;
-    return q.value(0).toString();
+    return q.text(0);
 }
 
 void CodeListStore::save(const QString &code, const QString &name)

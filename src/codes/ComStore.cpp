@@ -1,6 +1,7 @@
 #include "codes/ComStore.h"
 
 #include "data/SqlEngine.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QVariant>
@@ -52,13 +53,13 @@ QVariantList binds(const ComRecord &record)
 
 std::optional<ComRecord> ComStore::read() const
 {
-    QSqlQuery q = dm_.qryOpen(
-        QStringLiteral("select %1 from Com order by rowid limit 1").arg(columnList()));
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("Com")},
+                 QStringLiteral("select %1 from Com order by rowid limit 1").arg(columnList()));
     if (!q.next())
         return std::nullopt;
     QStringList values;
     for (int i = 0; i < ComRecord::columns().size(); ++i)
-        values << q.value(i).toString();
+        values << q.text(i);
     return ComRecord::fromValues(values);
 }
 
@@ -66,6 +67,7 @@ void ComStore::save(const ComRecord &record)
 {
     TransactionGuard tx(dm_);
     QSqlQuery first = dm_.qryOpen(QStringLiteral("select min(rowid) from Com"));
+    // raw read: the row number of the one row, kept as the engine gives it to bind it again
     const QVariant rowid = first.next() ? first.value(0) : QVariant();
     if (rowid.isNull()) {
         QStringList marks;

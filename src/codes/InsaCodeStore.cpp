@@ -1,5 +1,6 @@
 #include "codes/InsaCodeStore.h"
 
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QVariant>
@@ -14,21 +15,21 @@ QString InsaCodeStore::groupOfTab(int index)
 QList<CodeRow> InsaCodeStore::rows(const QString &gubn) const
 {
     QList<CodeRow> result;
-    QSqlQuery q = dm_.qryOpen(
-        QStringLiteral("select code, name from INSACODE where gubn = ? order by gubn, code"),
-        {gubn});
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("INSACODE")},
+                 QStringLiteral("select code, name from INSACODE where gubn = ? order by gubn, code"),
+                 {gubn}, {QStringLiteral("code")});
     while (q.next())
-        result.append({q.value(0).toString(), q.value(1).toString()});
+        result.append({q.text(0), q.text(1)});
     return result;
 }
 
 std::optional<QString> InsaCodeStore::nameOf(const QString &gubn, const QString &code) const
 {
-    QSqlQuery q = dm_.qryOpen(
-        QStringLiteral("select name from INSACODE where gubn = ? and code = ?"), {gubn, code});
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("INSACODE")},
+                 QStringLiteral("select name from INSACODE where gubn = ? and code = ?"), {gubn, code});
     if (!q.next())
         return std::nullopt;
-    return q.value(0).toString();
+    return q.text(0);
 }
 
 bool InsaCodeStore::canSave(const QString &code, const QString &name)

@@ -2,47 +2,40 @@
 
 #include "data/Cp949.h"
 
-#include <QSqlRecord>
-#include <QVariant>
+#include "data/StoredRows.h"
 
 namespace {
 
-QString text(const QSqlRecord &r, const char *column, int bytes)
+QString text(const StoredRows &r, const char *column, int bytes)
 {
-    return cutToCp949Width(r.value(QLatin1String(column)).toString(), bytes);
+    return cutToCp949Width(r.text(QLatin1String(column)), bytes);
 }
 
-QString textAt(const QSqlRecord &r, int column, int bytes)
+QString textAt(const StoredRows &r, int column, int bytes)
 {
-    return cutToCp949Width(r.value(column).toString(), bytes);
+    return cutToCp949Width(r.text(column), bytes);
 }
 
-bool flag(const QSqlRecord &r, const char *column)
+bool flag(const StoredRows &r, const char *column)
 {
-    return r.value(QLatin1String(column)).toBool();
+    return r.flag(QLatin1String(column));
 }
 
-// The caches serve the lists and windows; an amount or rate that cannot be read is kept as 0
-// here because the payroll reads these columns again, checked, and refuses to run on such a
-// row (PayrollLoader::loadItems), and the item windows show the stored text.
-Money money(const QSqlRecord &r, const char *column)
+// An amount, rate or flag that is not one refuses the whole read, naming the item: a list that
+// showed it as 0 would let a window or a run go on with it.
+Money money(const StoredRows &r, const char *column)
 {
-    return Money::fromSqlChecked(r.value(QLatin1String(column))).value_or(Money());
+    return r.won(QLatin1String(column));
 }
 
-// Rate1 is a double column; its value is taken through its shortest decimal text, so 150 or
-// 33.5 reach the payroll as the exact decimals the operator typed. Unreadable: 0, as above.
-Decimal rate(const QSqlRecord &r, const char *column)
+Decimal rate(const StoredRows &r, const char *column)
 {
-    const QVariant v = r.value(QLatin1String(column));
-    QString t = v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 6) : v.toString();
-    const auto d = Decimal::parse(t);
-    return d ? *d : Decimal{};
+    return r.rate(QLatin1String(column));
 }
 
 } // namespace
 
-AllowanceEntry AllowanceEntry::fromRecord(const QSqlRecord &r)
+AllowanceEntry AllowanceEntry::fromRow(const StoredRows &r)
 {
     AllowanceEntry e;
     e.SuGongNo = text(r, "SuGongNo", 3);
@@ -66,7 +59,7 @@ AllowanceEntry AllowanceEntry::fromRecord(const QSqlRecord &r)
     return e;
 }
 
-DeductionEntry DeductionEntry::fromRecord(const QSqlRecord &r)
+DeductionEntry DeductionEntry::fromRow(const StoredRows &r)
 {
     DeductionEntry e;
     e.SuGongNo = text(r, "SuGongNo", 3);
@@ -82,22 +75,22 @@ DeductionEntry DeductionEntry::fromRecord(const QSqlRecord &r)
     return e;
 }
 
-JobEntry JobEntry::fromRecord(const QSqlRecord &r)
+JobEntry JobEntry::fromRow(const StoredRows &r)
 {
     return {textAt(r, 0, 2), textAt(r, 1, 12)};
 }
 
-DeptEntry DeptEntry::fromRecord(const QSqlRecord &r)
+DeptEntry DeptEntry::fromRow(const StoredRows &r)
 {
     return {textAt(r, 0, 2), textAt(r, 1, 12)};
 }
 
-PosiEntry PosiEntry::fromRecord(const QSqlRecord &r)
+PosiEntry PosiEntry::fromRow(const StoredRows &r)
 {
     return {textAt(r, 0, 2), textAt(r, 1, 12)};
 }
 
-HobongEntry HobongEntry::fromRecord(const QSqlRecord &r)
+HobongEntry HobongEntry::fromRow(const StoredRows &r)
 {
     return {textAt(r, 0, 2), textAt(r, 1, 8)};
 }

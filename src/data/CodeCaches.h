@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class QSqlRecord;
+class StoredRows;
 
 // In-memory copies of the item definitions and code lists. Every list the windows fill from
 // them takes the entries in cache order, so item i of such a list is cache entry i and the
@@ -27,7 +27,7 @@ struct AllowanceEntry {
 
     const QString &code() const { return SuGongNo; }
     const QString &name() const { return SuGongName; }
-    static AllowanceEntry fromRecord(const QSqlRecord &r);
+    static AllowanceEntry fromRow(const StoredRows &r);
 };
 
 struct DeductionEntry {
@@ -40,7 +40,7 @@ struct DeductionEntry {
 
     const QString &code() const { return SuGongNo; }
     const QString &name() const { return SuGongName; }
-    static DeductionEntry fromRecord(const QSqlRecord &r);
+    static DeductionEntry fromRow(const StoredRows &r);
 };
 
 // Job types, departments, positions and pay steps: a code and a name each. The record read
@@ -49,25 +49,25 @@ struct JobEntry {
     QString JikNo, JikName;  // 2, 12
     const QString &code() const { return JikNo; }
     const QString &name() const { return JikName; }
-    static JobEntry fromRecord(const QSqlRecord &r);
+    static JobEntry fromRow(const StoredRows &r);
 };
 struct DeptEntry {
     QString DeptNo, DeptName;  // 2, 12
     const QString &code() const { return DeptNo; }
     const QString &name() const { return DeptName; }
-    static DeptEntry fromRecord(const QSqlRecord &r);
+    static DeptEntry fromRow(const StoredRows &r);
 };
 struct PosiEntry {
     QString PosiNo, PosiName;  // 2, 12
     const QString &code() const { return PosiNo; }
     const QString &name() const { return PosiName; }
-    static PosiEntry fromRecord(const QSqlRecord &r);
+    static PosiEntry fromRow(const StoredRows &r);
 };
 struct HobongEntry {
     QString HoBongNo, HoBongName;  // 2, 8
     const QString &code() const { return HoBongNo; }
     const QString &name() const { return HoBongName; }
-    static HobongEntry fromRecord(const QSqlRecord &r);
+    static HobongEntry fromRow(const StoredRows &r);
 };
 
 // A list of at most Capacity entries; the capacities follow the fixed slots of the tables

@@ -233,9 +233,10 @@ QList<ColumnInfo> columnInfo(const QSqlDatabase &db, const QString &table)
     if (!q.exec())
         throw DbError(q.lastError(), sql);
     QList<ColumnInfo> columns;
-    while (q.next()) {
+    while (q.next()) {  // raw read: the catalog's column list, no stored row
         const int nameAt = server ? 0 : 1;
-        const QString type = q.value(nameAt + 1).toString();
+        const QString type = q.value(nameAt + 1).toString();  // raw read: the catalog's column type
+        // raw read: the catalog's column name
         columns.append({q.value(nameAt).toString(), type.compare(QLatin1String("text"), Qt::CaseInsensitive) == 0});
     }
     return columns;

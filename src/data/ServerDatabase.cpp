@@ -65,6 +65,7 @@ QSqlDatabase openOrCreateServerDatabase(const ServerSettings &settings, const QS
             *error = serverUnreachableMessage(settings, driverText(q.lastError()));
             return false;
         }
+        // raw read: the server's catalog of databases
         if (q.next()) {  // it exists: the first refusal was about something else
             *error = serverUnreachableMessage(settings, firstFailure);
             return false;

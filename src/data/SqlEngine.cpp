@@ -48,9 +48,9 @@ QString integrityProblem(const QSqlDatabase &db, bool full)
     QSqlQuery q(db);
     if (!q.exec(sql))
         throw DbError(q.lastError(), sql);
-    if (!q.next())
+    if (!q.next())  // raw read: PRAGMA's verdict on the file
         return sql + QStringLiteral(": no result");
-    const QString verdict = q.value(0).toString();
+    const QString verdict = q.value(0).toString();  // raw read: PRAGMA's verdict on the file
     return verdict == QLatin1String("ok") ? QString() : verdict;
 }
 

@@ -1,5 +1,6 @@
 #include "data/TdmZeze.h"
 
+#include "data/DataValueError.h"
 #include "data/DatabaseCheck.h"
 #include "data/DbError.h"
 #include "data/IniFile.h"
@@ -70,6 +71,11 @@ OpenResult TdmZeze::open()
     } catch (const DbError &e) {
         close();
         return databaseFailure(folder_, e);
+    } catch (const DataValueError &e) {
+        // An item or code that cannot be read would reach every list as something else.
+        close();
+        return OpenResult::failure(OpenError::DatabaseFailed,
+                                   e.message() + QStringLiteral("\r프로그램을 종료합니다."));
     }
     return result;
 }
@@ -144,6 +150,7 @@ void TdmZeze::proveWritable()
         if (engineOf(ZezeConn()) == SqlEngine::File)
             qryExec(QStringLiteral("PRAGMA user_version = 0"));
         QSqlQuery q = prepared(QStringLiteral("select max(Version) from ZezeVersion"), {});
+        // raw read: the tables' version, a check of the file, not a stored row of the program
         const qint64 version = q.next() ? q.value(0).toLongLong() : 0;
         if (version > Schema::kSchemaVersion)
             throw DbError(QStringLiteral("the tables are of version %1; this program knows version %2")
@@ -289,9 +296,9 @@ qint64 TdmZeze::insertReturningId(const QString &sql, const QVariantList &binds)
 {
     const QString full = sql + QStringLiteral(" returning rowid");
     QSqlQuery q = prepared(full, binds);
-    if (!q.next())
+    if (!q.next())  // raw read: the row id an insert returns, not a stored cell
         throw DbError(QStringLiteral("the insert gave no row id"), full);
-    return q.value(0).toLongLong();
+    return q.value(0).toLongLong();  // raw read: the row id an insert returns
 }
 
 QSqlQuery TdmZeze::qryOpen(const QString &sql, const QVariantList &binds)

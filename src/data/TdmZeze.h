@@ -72,7 +72,6 @@ public:
     // Code caches. A reload that fails throws (DbError, or DataValueError for a value that
     // cannot be used) and leaves that cache with the entries it had.
     const CodeCaches &caches() const { return caches_; }
-    QSqlQuery ReadSuGongName();
     void ReGetSuGong();
     // The message to show when no job type is named, else empty.
     QString ReGetJik();

@@ -1,8 +1,8 @@
 #include "data/DbError.h"
 #include "data/SqlEngine.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
-#include <QSqlError>
 #include <stdexcept>
 
 namespace {
@@ -13,18 +13,21 @@ QString ident(const QString &name)
     return sqlName(name);
 }
 
-QString firstText(QSqlQuery q)
+QString firstText(const QSqlDatabase &db, const QString &table, const QString &sql,
+                  const QVariantList &binds = {})
 {
-    return q.next() ? q.value(0).toString() : QString();
+    StoredRows rows(db, {table}, sql, binds);
+    return rows.next() ? rows.text(0) : QString();
 }
 
 // The value of the only row; "" when there is none or more than one.
-QString onlyText(QSqlQuery q)
+QString onlyText(const QSqlDatabase &db, const QString &sql, const QVariantList &binds)
 {
-    if (!q.next())
+    StoredRows rows(db, {QStringLiteral("INSACODE")}, sql, binds);
+    if (!rows.next())
         return {};
-    const QString value = q.value(0).toString();
-    return q.next() ? QString() : value;
+    const QString value = rows.text(0);
+    return rows.next() ? QString() : value;
 }
 
 } // namespace
@@ -68,9 +71,10 @@ void TdmZeze::InitField0(const QString &table, const QString &field)
 
 Money TdmZeze::forceSu(const QString &EmpNo, const QString &Code)
 {
-    QSqlQuery q = qryOpen(QStringLiteral("select Keum from Force where EmpNo = ? and Code = ?"),
-                          {EmpNo, Code});
-    return q.next() ? Money::fromSql(q.value(0)) : Money();
+    StoredRows rows(ZezeConn(), {QStringLiteral("Force")},
+                    QStringLiteral("select EmpNo, Code, Keum from Force where EmpNo = ? and Code = ?"),
+                    {EmpNo, Code}, {QStringLiteral("EmpNo"), QStringLiteral("Code")});
+    return rows.next() ? rows.won(2) : Money();
 }
 
 QString TdmZeze::ReturnNames(const QString &table, const QString &field, QStringList &list,
@@ -82,12 +86,11 @@ QString TdmZeze::ReturnNames(const QString &table, const QString &field, QString
         QString sql = QStringLiteral("select %1 from %2").arg(ident(field), ident(table));
         if (!orderBy.trimmed().isEmpty())
             sql += QStringLiteral(" order by ") + orderBy;
-        QSqlQuery q = qryOpen(sql);
-        while (q.next())
-            list << q.value(0).toString();
-        if (q.lastError().isValid())
-            return failed;
+        StoredRows rows(ZezeConn(), {table}, sql);
+        while (rows.next())
+            list << rows.text(0);
     } catch (const DbError &) {
+        // The caller shows this sentence; the engine's cause is not the operator's to read.
         return failed;
     }
     return {};
@@ -95,29 +98,31 @@ QString TdmZeze::ReturnNames(const QString &table, const QString &field, QString
 
 QString TdmZeze::getComName(const QString &expr)
 {
-    return firstText(qryOpen(QStringLiteral("select %1 as Result from Com").arg(ident(expr))));
+    return firstText(ZezeConn(), QStringLiteral("Com"),
+                     QStringLiteral("select %1 as Result from Com").arg(ident(expr)));
 }
 
 QString TdmZeze::codeToName(const QString &table, const QString &keyField,
                             const QString &keyValue, const QString &resultField)
 {
-    return firstText(qryOpen(QStringLiteral("select %1 from %2 where %3 = ?")
-                                 .arg(ident(resultField), ident(table), ident(keyField)),
-                             {keyValue}));
+    return firstText(ZezeConn(), table,
+                     QStringLiteral("select %1 from %2 where %3 = ?")
+                         .arg(ident(resultField), ident(table), ident(keyField)),
+                     {keyValue});
 }
 
 QString TdmZeze::getZezeCode(const QString &gubn, const QString &name)
 {
-    return onlyText(
-        qryOpen(QStringLiteral("select code from INSACODE where gubn = ? and name = ?"),
-                {gubn, name}));
+    return onlyText(ZezeConn(),
+                    QStringLiteral("select code from INSACODE where gubn = ? and name = ?"),
+                    {gubn, name});
 }
 
 QString TdmZeze::getZezeName(const QString &gubn, const QString &code)
 {
-    return onlyText(
-        qryOpen(QStringLiteral("select name from INSACODE where gubn = ? and code = ?"),
-                {gubn, code}));
+    return onlyText(ZezeConn(),
+                    QStringLiteral("select name from INSACODE where gubn = ? and code = ?"),
+                    {gubn, code});
 }
 
 QString TdmZeze::JikNoToPayType(const QString &JikNo)

@@ -132,8 +132,9 @@ QString problemOf(const QString &path)
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
             return q.lastError().text();
-        if (!q.next())
+        if (!q.next())  // raw read: PRAGMA's verdict on the file
             return QStringLiteral("integrity_check: no result");
+        // raw read: PRAGMA's verdict on the file
         if (const QString verdict = q.value(0).toString(); verdict != QLatin1String("ok"))
             return QStringLiteral("integrity_check: ") + verdict;
         q.finish();

@@ -75,9 +75,9 @@ int otherConnections(const QSqlDatabase &db)
         // Within a transaction the server keeps the list it read first; this reads it anew.
         if (!q.exec(fresh))
             throw DbError(q.lastError(), fresh);
-        if (!q.exec(sql) || !q.next())
+        if (!q.exec(sql) || !q.next())  // raw read: the server's count of sessions, no stored row
             throw DbError(q.lastError(), sql);
-        count = q.value(0).toInt();
+        count = q.value(0).toInt();  // raw read: the server's count of sessions, used as a count
         if (count == 0)
             break;
         QThread::msleep(kPauseMs);

@@ -77,7 +77,8 @@ int toServer(const QSqlDatabase &file, const QSqlDatabase &server, const QString
     if (!types.exec())
         throw DbError(types.lastError(), typeSql);
     QHash<QString, QString> typeOf;
-    while (types.next())
+    while (types.next())  // raw read: the server's catalog of column types
+        // raw read: the server's catalog of column types
         typeOf.insert(types.value(0).toString().toLower(), types.value(1).toString());
     for (int i = 0; i < serverNames.size(); ++i)
         serverTypes[i] = typeOf.value(QString(serverNames[i]).remove(QLatin1Char('"')).toLower());
@@ -95,8 +96,10 @@ int toServer(const QSqlDatabase &file, const QSqlDatabase &server, const QString
     if (!put.prepare(insert))
         throw DbError(put.lastError(), insert);
     int count = 0;
-    while (rows.next()) {
-        const qint64 rowid = rows.value(0).toLongLong();
+    // The table is copied as it is stored, a bad cell included: reading it typed would refuse
+    // or change what the copy must move.
+    while (rows.next()) {  // raw read: a whole-table copy to the server, cells as stored
+        const qint64 rowid = rows.value(0).toLongLong();  // raw read: the row number being copied
         put.addBindValue(rowid);
         for (int i = 0; i < serverNames.size(); ++i)
             put.addBindValue(forColumn(rows.value(i + 1), serverTypes[i], table, rowid, fileNames[i]));
@@ -162,7 +165,8 @@ int toFile(const QSqlDatabase &server, const QSqlDatabase &file, const QString &
         throw DbError(put.lastError(), insert);
     int count = 0;
     // Amounts come as exact decimal text and the file's column types take them as numbers.
-    while (rows.next()) {
+    // The table is copied as it is stored, a bad cell included (see toServer).
+    while (rows.next()) {  // raw read: a whole-table copy from the server, cells as stored
         for (int i = 0; i <= fileNames.size(); ++i)
             put.addBindValue(rows.value(i));
         if (!put.exec())

@@ -1,5 +1,7 @@
 #include "personnel/DetailRecordGuarantee.h"
 
+#include "data/StoredRows.h"
+#include "data/StoredText.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlQuery>
@@ -60,31 +62,37 @@ QString checkMessage(GuaranteeCheck c)
 
 bool exists(TdmZeze &dm, const QString &empNo)
 {
-    return dm.qryOpen(QStringLiteral("select 1 from BoJeung where EmpNo = ?"), {empNo}).next();
+    StoredRows rows(dm.ZezeConn(), {QStringLiteral("BoJeung")},
+                    QStringLiteral("select 1 from BoJeung where EmpNo = ?"), {empNo});
+    return rows.next();
 }
 
 std::optional<Guarantees> load(TdmZeze &dm, const QString &empNo)
 {
-    QSqlQuery q = dm.qryOpen(
-        QStringLiteral("select Num, Gubn, BoName, BoReal, JuminNo, PostNo, Addr, TelNo, StrDate, "
-                       "EndDate, BoKeum, Bigo from BoJeung where EmpNo = ? order by Num"),
-        {empNo});
+    const QString table = QStringLiteral("BoJeung");
+    StoredRows q(dm.ZezeConn(), {table},
+                 QStringLiteral("select EmpNo, Num, Gubn, BoName, BoReal, JuminNo, PostNo, Addr, TelNo, "
+                                "StrDate, EndDate, BoKeum, Bigo from BoJeung where EmpNo = ? order by Num"),
+                 {empNo}, {QStringLiteral("EmpNo"), QStringLiteral("Num")});
+    static const char *const kTexts[] = {"BoName", "BoReal", "JuminNo", "PostNo",
+                                         "Addr",   "TelNo",  "StrDate", "EndDate"};
     std::optional<Guarantees> g;
     while (q.next()) {
         if (!g) {
             g.emplace();
-            g->Gubn = q.value(1).toString();
+            g->Gubn = q.text(2);
         }
-        const int num = q.value(0).toInt();
+        const qint64 num = q.count(1);
         if (num < 1 || num > 3)
             continue;
         GuaranteePart &p = g->parts[num - 1];
         QString *texts[] = {&p.BoName, &p.BoReal,  &p.JuminNo, &p.PostNo,
                             &p.Addr,   &p.TelNo,   &p.StrDate, &p.EndDate};
+        // The dates go back to their masked fields as stored, once checked.
         for (int i = 0; i < 8; ++i)
-            *texts[i] = q.value(2 + i).toString();
-        p.BoKeum = Money::fromSql(q.value(10));
-        p.Bigo = q.value(11).toString();
+            *texts[i] = storedText(q, table, QLatin1String(kTexts[i]));
+        p.BoKeum = q.won(11);
+        p.Bigo = q.text(12);
     }
     return g;
 }

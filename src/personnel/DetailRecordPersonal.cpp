@@ -1,6 +1,6 @@
 #include "personnel/DetailRecordPersonal.h"
 
-#include "data/CheckedValues.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlQuery>
@@ -20,12 +20,6 @@ QVariantList values(const PersonalRecord &r)
             text(r.Com),  text(r.Strong), text(r.Weak),   text(r.Bigo), text(r.Place)};
 }
 
-// A measurement as stored; text that is no number is refused rather than read as 0.
-double measure(const QVariant &value, const QString &row, const QString &caption)
-{
-    checkedDecimal(value, row, caption);
-    return value.toDouble();
-}
 
 }  // namespace
 
@@ -33,27 +27,30 @@ namespace PersonalRecordStore {
 
 std::optional<PersonalRecord> load(TdmZeze &dm, const QString &empNo)
 {
-    QSqlQuery q = dm.qryOpen(
-        QStringLiteral("select %1 from Sawon2 where EmpNo = ?").arg(kColumns), {empNo});
+    // A measurement that is no number is refused rather than read as 0.
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("Sawon2")},
+                 QStringLiteral("select %1, EmpNo from Sawon2 where EmpNo = ?").arg(kColumns), {empNo},
+                 {QStringLiteral("EmpNo")});
     if (!q.next())
         return std::nullopt;
     PersonalRecord r;
-    const QString row = employeeRow(empNo, {});
-    r.sHeight = measure(q.value(0), row, QStringLiteral("신장"));
-    r.sWeight = measure(q.value(1), row, QStringLiteral("체중"));
-    r.sEyeL = measure(q.value(2), row, QStringLiteral("시력(좌)"));
-    r.sEyeR = measure(q.value(3), row, QStringLiteral("시력(우)"));
-    r.NonColor = q.value(4).toInt() != 0;
+    r.sHeight = q.rate(0).toDouble();
+    r.sWeight = q.rate(1).toDouble();
+    r.sEyeL = q.rate(2).toDouble();
+    r.sEyeR = q.rate(3).toDouble();
+    r.NonColor = q.flag(4);
     QString *texts[] = {&r.sIll, &r.sBlood, &r.Habbit, &r.Good, &r.Army,
                         &r.Com,  &r.Strong, &r.Weak,   &r.Bigo, &r.Place};
     for (int i = 0; i < 10; ++i)
-        *texts[i] = q.value(5 + i).toString();
+        *texts[i] = q.text(5 + i);
     return r;
 }
 
 bool exists(TdmZeze &dm, const QString &empNo)
 {
-    return dm.qryOpen(QStringLiteral("select 1 from Sawon2 where EmpNo = ?"), {empNo}).next();
+    StoredRows rows(dm.ZezeConn(), {QStringLiteral("Sawon2")},
+                    QStringLiteral("select 1 from Sawon2 where EmpNo = ?"), {empNo});
+    return rows.next();
 }
 
 void save(TdmZeze &dm, const QString &empNo, const PersonalRecord &r)

@@ -1,7 +1,9 @@
 #include "personnel/DetailRecordStore.h"
 
-#include "data/SqlEngine.h"
 #include "data/CalcFields.h"
+#include "data/SqlEngine.h"
+#include "data/StoredRows.h"
+#include "data/StoredText.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlQuery>
@@ -101,14 +103,18 @@ QList<DetailRow> DetailRecordStore::rows(const QString &empNo)
 {
     const QString order = kind_.orderBy.isEmpty() ? QStringLiteral("rowid")
                                                   : kind_.orderBy + QStringLiteral(", rowid");
-    QSqlQuery q = dm_.qryOpen(QStringLiteral("select rowid, %1 from %2 where EmpNo = ? order by %3")
-                                  .arg(quoted(kind_.columns), kind_.table, order),
-                              {empNo});
+    StoredRows q(dm_.ZezeConn(), {kind_.table},
+                 // The file names rowid after a table's own id column: an alias keeps one name.
+                 QStringLiteral("select rowid as RowNo, EmpNo, %1 from %2 where EmpNo = ? order by %3")
+                     .arg(quoted(kind_.columns), kind_.table, order),
+                 {empNo}, {QStringLiteral("EmpNo"), QStringLiteral("RowNo")});
+    const int rowIdAt = q.column(QStringLiteral("RowNo"));
     QList<DetailRow> out;
     while (q.next()) {
-        DetailRow r{q.value(0).toLongLong(), {}};
-        for (int i = 0; i < kind_.columns.size(); ++i)
-            r.values << q.value(i + 1).toString();
+        // The grid shows and saves back the cells as stored, each checked as its column holds.
+        DetailRow r{q.count(rowIdAt), {}};
+        for (const QString &column : kind_.columns)
+            r.values << storedText(q, kind_.table, column);
         out << r;
     }
     return out;

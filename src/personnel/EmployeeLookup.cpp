@@ -2,6 +2,7 @@
 
 #include "data/DataValueError.h"
 #include "data/DateRoutines.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlQuery>
@@ -13,12 +14,13 @@ const QString kSelect = QStringLiteral(
     "select s.EmpNo, s.EmpName, d.DeptName, p.PosiName from SaWon s "
     "left join Dept d on d.DeptNo = s.DeptNo left join Posi p on p.PosiNo = s.PosiNo");
 
-QList<EmployeeEntry> read(QSqlQuery q)
+QList<EmployeeEntry> read(TdmZeze &dm, const QString &sql, const QVariantList &binds)
 {
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("SaWon"), QStringLiteral("Dept"), QStringLiteral("Posi")},
+                 sql, binds, {QStringLiteral("EmpNo")});
     QList<EmployeeEntry> rows;
     while (q.next())
-        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                     q.value(3).toString()});
+        rows.append({q.text(0), q.text(1), q.text(2), q.text(3)});
     return rows;
 }
 
@@ -28,17 +30,17 @@ namespace EmployeeLookup {
 
 QString recordedName(TdmZeze &dm, const QString &empNo)
 {
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select EmpName from SaWon where EmpNo = ?"), {empNo});
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("SaWon")},
+                 QStringLiteral("select EmpName from SaWon where EmpNo = ?"), {empNo});
     if (!q.next())
         throw DataValueError(QStringLiteral("사원번호 %1인 사원이 인사기록에 없습니다.")
                                  .arg(empNo.trimmed()));
-    return q.value(0).toString();
+    return q.text(0);
 }
 
 QList<EmployeeEntry> named(TdmZeze &dm, const QString &name)
 {
-    return read(dm.qryOpen(kSelect + QStringLiteral(" where s.EmpName = ? order by s.EmpNo"),
-                           {name}));
+    return read(dm, kSelect + QStringLiteral(" where s.EmpName = ? order by s.EmpNo"), {name});
 }
 
 QList<EmployeeEntry> list(TdmZeze &dm, bool currentOnly, EmployeeOrder order,
@@ -61,7 +63,7 @@ QList<EmployeeEntry> list(TdmZeze &dm, bool currentOnly, EmployeeOrder order,
         sql += QStringLiteral(" order by s.rowid");
         break;
     }
-    return read(dm.qryOpen(sql, binds));
+    return read(dm, sql, binds);
 }
 
 int find(const QList<EmployeeEntry> &rows, const QString &text)

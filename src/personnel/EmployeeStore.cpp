@@ -3,9 +3,12 @@
 #include "data/CheckedValues.h"
 #include "data/DataValueError.h"
 #include "data/DbError.h"
-#include "data/TdmZeze.h"
 #include "data/ItemFlags.h"
+#include "data/TdmZeze.h"
 #include "personnel/EmployeePhoto.h"
+#include "data/DateRoutines.h"
+#include "data/StoredRows.h"
+#include "data/StoredText.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -44,14 +47,14 @@ void addFields(const EmployeeRecord &r, QStringList &columns, QVariantList &valu
     values << r.GongFamNo << r.ChildFamNo << famNo(r.GongFamNo, r.ChildFamNo);
 }
 
-Money money(const QSqlQuery &q, const char *column, const QString &row, const QString &caption)
+Money money(const StoredRows &q, const char *column)
 {
-    return checkedMoney(q.value(QLatin1String(column)), row, caption);
+    return q.won(QLatin1String(column));
 }
 
-QString str(const QSqlQuery &q, const char *column)
+QString str(const StoredRows &q, const char *column)
 {
-    return q.value(QLatin1String(column)).toString();
+    return q.text(QLatin1String(column));
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ EntryCheck checkEntry(const EmployeeSaveEntry &entry, const QString &gibonText, 
         return EntryCheck::NoName;
     if (r.EmpNo.trimmed().isEmpty())
         return EntryCheck::NoEmpNo;
-    if (r.InDate.trimmed().isEmpty() || r.InDate.trimmed() == QLatin1String("-  -"))
+    if (isEmptyDate(r.InDate))
         return EntryCheck::NoInDate;
     if (r.JikNo.isEmpty())
         return EntryCheck::NoJob;
@@ -116,8 +119,7 @@ int hobongLine(const QString &code)
 
 QString storedDate(const QString &text)
 {
-    const QString t = text.trimmed();
-    return t.isEmpty() || t == QLatin1String("-  -") ? kEmptyDate : text;
+    return isEmptyDate(text) ? emptyMaskedDate() : text;
 }
 
 QString overwriteQuestion(const QString &empNo, const QString &storedName)
@@ -133,19 +135,18 @@ EmployeeStore::EmployeeStore(TdmZeze &dm, QString programFolder)
 
 std::optional<EmployeeRecord> EmployeeStore::find(const QString &empNo)
 {
-    QSqlQuery q = dm_.qryOpen(QStringLiteral("select * from SaWon where EmpNo = ?"), {empNo});
+    const QString table = QStringLiteral("SaWon");
+    StoredRows q(dm_.ZezeConn(), {table}, QStringLiteral("select * from SaWon where EmpNo = ?"), {empNo},
+                 {QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
     if (!q.next())
         return std::nullopt;
     EmployeeRecord r;
     r.EmpNo = str(q, "EmpNo");
     r.EmpName = str(q, "EmpName");
     r.JuminNo = str(q, "JuminNo");
-    r.InDate = str(q, "InDate");
-    r.OutDate = str(q, "OutDate");
     // The window shows the dates as stored, but only real dates: a bad one is named.
-    const QString row = employeeRow(r.EmpNo, r.EmpName);
-    checkedDate(r.InDate, row, QStringLiteral("입사일"));
-    checkedDate(r.OutDate, row, QStringLiteral("퇴사일"));
+    r.InDate = storedText(q, table, QStringLiteral("InDate"));
+    r.OutDate = storedText(q, table, QStringLiteral("OutDate"));
     r.JikNo = str(q, "JikNo");
     r.DeptNo = str(q, "DeptNo");
     r.PosiNo = str(q, "PosiNo");
@@ -158,22 +159,24 @@ std::optional<EmployeeRecord> EmployeeStore::find(const QString &empNo)
     r.LastEdu = str(q, "LastEdu");
     r.BankName = str(q, "BankName");
     r.BankNo = str(q, "BankNo");
-    r.mYearGub = money(q, "mYearGub", row, QStringLiteral("월 연봉"));
-    r.Gibon = money(q, "Gibon", row, QStringLiteral("기본급"));
-    r.Bonus = money(q, "Bonus", row, QStringLiteral("상여금"));
-    r.GongFamNo = checkedCount(q.value(QStringLiteral("GongFamNo")), row, QStringLiteral("공제대상 가족수"));
-    r.ChildFamNo = checkedCount(q.value(QStringLiteral("ChildFamNo")), row, QStringLiteral("20세이하 자녀수"));
-    r.FamNo = checkedCount(q.value(QStringLiteral("FamNo")), row, QStringLiteral("가족수"));
-    r.LawKuk = money(q, "LawKuk", row, QStringLiteral("국민연금"));
-    r.LawGo = money(q, "LawGo", row, QStringLiteral("고용보험"));
-    r.LawGun = money(q, "LawGun", row, QStringLiteral("건강보험"));
+    r.mYearGub = money(q, "mYearGub");
+    r.Gibon = money(q, "Gibon");
+    r.Bonus = money(q, "Bonus");
+    r.GongFamNo = int(q.count(QStringLiteral("GongFamNo")));
+    r.ChildFamNo = int(q.count(QStringLiteral("ChildFamNo")));
+    r.FamNo = int(q.count(QStringLiteral("FamNo")));
+    r.LawKuk = money(q, "LawKuk");
+    r.LawGo = money(q, "LawGo");
+    r.LawGun = money(q, "LawGun");
     r.Picture = str(q, "Picture");
     return r;
 }
 
 bool EmployeeStore::exists(const QString &empNo)
 {
-    return dm_.qryOpen(QStringLiteral("select 1 from SaWon where EmpNo = ?"), {empNo}).next();
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("SaWon")},
+                 QStringLiteral("select 1 from SaWon where EmpNo = ?"), {empNo});
+    return q.next();
 }
 
 EmployeeStore::SaveResult EmployeeStore::save(
@@ -189,11 +192,14 @@ EmployeeStore::SaveResult EmployeeStore::save(
     };
     dm_.beginUnlessOpen();
     try {
-        QSqlQuery found = dm_.qryOpen(
-            QStringLiteral("select EmpName from SaWon where EmpNo = ?"), {empNo});
-        const bool stored = found.next();
-        const QString storedName = stored ? found.value(0).toString() : QString();
-        found.finish();
+        bool stored = false;
+        QString storedName;
+        {
+            StoredRows found(dm_.ZezeConn(), {QStringLiteral("SaWon")},
+                             QStringLiteral("select EmpName from SaWon where EmpNo = ?"), {empNo});
+            stored = found.next();
+            storedName = stored ? found.text(0) : QString();
+        }
         if (stored && !askOverwrite(storedName)) {
             rollback();
             return SaveResult::Refused;
@@ -261,11 +267,10 @@ QString EmployeeStore::payType(const QString &JikNo)
 
 std::optional<EmployeeStore::StepPay> EmployeeStore::stepPay(int line)
 {
-    QSqlQuery q = dm_.qryOpen(QStringLiteral("select Gibon, Bonus from HoBong where HoBongNo = ?"),
-                              {hobongCode(line)});
+    StoredRows q(dm_.ZezeConn(), {QStringLiteral("HoBong")},
+                 QStringLiteral("select HoBongNo, HoBongName, Gibon, Bonus from HoBong where HoBongNo = ?"),
+                 {hobongCode(line)}, {QStringLiteral("HoBongNo"), QStringLiteral("HoBongName")});
     if (!q.next())
         return std::nullopt;
-    const QString row = QStringLiteral("호봉 ") + hobongCode(line);
-    return StepPay{checkedMoney(q.value(0), row, QStringLiteral("기본급")),
-                   checkedMoney(q.value(1), row, QStringLiteral("상여금"))};
+    return StepPay{q.won(2), q.won(3)};
 }

@@ -48,9 +48,8 @@ int famNo(int gongFamNo, int childFamNo);
 QString hobongCode(int line);
 // The line a stored code chooses; -1 for an empty code or one that is not a number.
 int hobongLine(const QString &code);
-// A date field's text as stored: an empty date becomes the blank mask "    -  -  ".
+// A date field's text as stored: an empty date becomes the blank mask (emptyMaskedDate).
 QString storedDate(const QString &text);
-inline const QString kEmptyDate = QStringLiteral("    -  -  ");
 
 // The overwrite question's caption and text for a number already stored under storedName.
 inline const QString kOverwriteCaption = QStringLiteral("덮어쓰기여부 문의");

@@ -1,6 +1,6 @@
 #include "personnel/JobDefaults.h"
 
-#include "data/CheckedValues.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlQuery>
@@ -10,8 +10,10 @@ JobDefaults readJobDefaults(TdmZeze &dm, const QString &JikNo)
     JobDefaults d;
     d.allowances = dm.chkReadJik('1', '1', JikNo);
     d.deductions = dm.chkReadJik('1', '2', JikNo);
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select Bonus from JikJong where JikNo = ?"), {JikNo});
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("JikJong")},
+                 QStringLiteral("select JikNo, JikName, Bonus from JikJong where JikNo = ?"), {JikNo},
+                 {QStringLiteral("JikNo"), QStringLiteral("JikName")});
     if (q.next())
-        d.bonus = checkedMoney(q.value(0), QStringLiteral("직종 ") + JikNo, QStringLiteral("상여금"));
+        d.bonus = q.won(2);
     return d;
 }

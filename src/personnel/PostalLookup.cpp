@@ -1,4 +1,6 @@
 #include "personnel/PostalLookup.h"
+#include "data/DbError.h"
+#include "data/StoredRows.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -75,19 +77,17 @@ QList<PostalEntry> PostalLookup::select(const QString &where, const QString &bin
     QList<PostalEntry> rows;
     if (!open())
         return rows;
-    QSqlQuery q(QSqlDatabase::database(connectionName_, false));
-    if (!q.prepare(kColumns + where)) {
+    try {
+        StoredRows q(QSqlDatabase::database(connectionName_, false), {QStringLiteral("우편번호")},
+                     kColumns + where, {bind});
+        while (q.next())
+            rows.append({q.text(0), q.text(1), q.text(2), q.text(3), q.text(4)});
+    } catch (const DbError &) {
+        // The look-up says the postal file cannot be read (error()); the engine's cause is not
+        // the operator's to act on. What was read before the failure is dropped with it.
         error_ = unreadableMessage();
-        return rows;
+        rows.clear();
     }
-    q.addBindValue(bind);
-    if (!q.exec()) {
-        error_ = unreadableMessage();
-        return rows;
-    }
-    while (q.next())
-        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                     q.value(3).toString(), q.value(4).toString()});
     return rows;
 }
 

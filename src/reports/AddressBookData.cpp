@@ -1,6 +1,7 @@
 #include "reports/AddressBookData.h"
 
 #include "data/DateRoutines.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlQuery>
@@ -24,17 +25,16 @@ QList<AddressBookRow> readAddressBook(TdmZeze &dm, const AddressBookRequest &req
         binds << end;
     }
     sql += QStringLiteral(" order by s.EmpNo");
-    QSqlQuery q = dm.qryOpen(sql, binds);
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("SaWon"), QStringLiteral("Dept"), QStringLiteral("Posi")},
+                 sql, binds, {QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
     QList<AddressBookRow> rows;
     while (q.next()) {
-        // Service is decided here rather than in SQL so that both spellings of "no leaving
-        // date" are read by the one routine every other list uses.
-        if (request.currentOnly &&
-            !inService(q.value(8).toString(), q.value(9).toString(), request.today))
+        // Service is decided here by the one routine every other list uses; a date that does
+        // not exist refuses the list rather than decide it.
+        if (request.currentOnly && !inService(q.date(8), q.date(9), request.today))
             continue;
-        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                     q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
-                     q.value(6).toString(), q.value(7).toString()});
+        rows.append({q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6),
+                     q.text(7)});
     }
     return rows;
 }

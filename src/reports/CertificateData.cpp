@@ -1,7 +1,7 @@
 #include "reports/CertificateData.h"
 
-#include "data/CheckedValues.h"
 #include "data/DateRoutines.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlQuery>
@@ -13,23 +13,24 @@ const QString kNow = QStringLiteral("현재");
 // The position's name comes with the row; an employee without a position prints none.
 const QString kSelect = QStringLiteral(
     "select s.EmpNo, s.EmpName, s.JuminNo, "
-    "(select p.PosiName from Posi p where p.PosiNo = s.PosiNo order by p.rowid limit 1), "
+    "(select p.PosiName from Posi p where p.PosiNo = s.PosiNo order by p.rowid limit 1) as PosiName, "
     "s.InDate, s.OutDate, s.Addr1, s.Addr2 from SaWon s");
 
-QList<CertificateEmployee> read(QSqlQuery q)
+QList<CertificateEmployee> read(TdmZeze &dm, const QString &sql, const QVariantList &binds = {})
 {
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("SaWon"), QStringLiteral("Posi")}, sql, binds,
+                 {QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
     QList<CertificateEmployee> out;
     while (q.next()) {
         CertificateEmployee e;
-        e.EmpNo = q.value(0).toString();
-        e.EmpName = q.value(1).toString();
-        e.JuminNo = q.value(2).toString();
-        e.PosiName = q.value(3).toString();
-        const QString row = employeeRow(e.EmpNo, e.EmpName);
-        e.InDate = checkedDate(q.value(4).toString(), row, QStringLiteral("입사일"));
-        e.OutDate = checkedDate(q.value(5).toString(), row, QStringLiteral("퇴사일"));
-        e.Addr1 = q.value(6).toString();
-        e.Addr2 = q.value(7).toString();
+        e.EmpNo = q.text(0);
+        e.EmpName = q.text(1);
+        e.JuminNo = q.text(2);
+        e.PosiName = q.text(3);
+        e.InDate = q.date(4);
+        e.OutDate = q.date(5);
+        e.Addr1 = q.text(6);
+        e.Addr2 = q.text(7);
         out << e;
     }
     return out;
@@ -37,7 +38,7 @@ QList<CertificateEmployee> read(QSqlQuery q)
 
 QList<CertificateEmployee> everyone(TdmZeze &dm)
 {
-    return read(dm.qryOpen(kSelect + QStringLiteral(" order by s.EmpNo")));
+    return read(dm, kSelect + QStringLiteral(" order by s.EmpNo"));
 }
 
 }  // namespace
@@ -133,9 +134,9 @@ CertificateIssuer issuer(TdmZeze &dm)
 
 std::optional<CertificateEmployee> employee(TdmZeze &dm, const QString &empNo)
 {
-    const QList<CertificateEmployee> found = read(
-        dm.qryOpen(kSelect + QStringLiteral(" where s.EmpNo = ? order by s.rowid limit 1"),
-                   {empNo.trimmed()}));
+    const QList<CertificateEmployee> found =
+        read(dm, kSelect + QStringLiteral(" where s.EmpNo = ? order by s.rowid limit 1"),
+             {empNo.trimmed()});
     if (found.isEmpty())
         return std::nullopt;
     return found.first();

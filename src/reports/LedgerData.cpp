@@ -1,6 +1,8 @@
 #include "reports/LedgerData.h"
 
 #include "data/CodeCaches.h"
+#include "data/ColumnRules.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlQuery>
@@ -14,13 +16,13 @@ QString slot(QChar kind, int n)
 }
 
 // The day-rate item lists from the job type's flags, at most room entries each.
-QList<LedgerItem> flaggedItems(TdmZeze &dm, const QSqlRecord &job, QChar kind, int slotCount,
+QList<LedgerItem> flaggedItems(TdmZeze &dm, const StoredRows &job, QChar kind, int slotCount,
                                int room)
 {
     QList<LedgerItem> items;
     for (int n = 1; n <= slotCount && items.size() < room; ++n) {
         const QString code = slot(kind, n);
-        if (job.value(code).toString() == QLatin1String("1"))
+        if (ColumnRules::zeze().find(QStringLiteral("JikJong"), code) && job.flag(code))
             items << LedgerItem{code, dm.codeToName(QStringLiteral("SuDang"),
                                                     QStringLiteral("SuGongNo"), code,
                                                     QStringLiteral("SuGongName"))};
@@ -85,15 +87,16 @@ LedgerResult readLedger(TdmZeze &dm, const LedgerSelection &selection)
     QString where = QStringLiteral(" from Pay where PayMonth = ?");
     QVariantList binds = {selection.payMonth};
     if (selection.daily) {
-        QSqlQuery job = dm.qryOpen(QStringLiteral("select * from jikjong where PayType='05' "));
+        StoredRows job(dm.ZezeConn(), {QStringLiteral("JikJong")},
+                       QStringLiteral("select * from jikjong where PayType='05' "), {},
+                       {QStringLiteral("JikNo"), QStringLiteral("JikName")});
         if (!job.next()) {
             result.message = kLedgerNoDayJob;
             return result;
         }
         // Listed afresh for every print, so a second print shows the same columns.
-        const QSqlRecord flags = job.record();
-        ledger.allowances = flaggedItems(dm, flags, QLatin1Char('N'), 20, kDayLedgerAllowanceSlots);
-        ledger.deductions = flaggedItems(dm, flags, QLatin1Char('G'), 10, kDayLedgerDeductionSlots);
+        ledger.allowances = flaggedItems(dm, job, QLatin1Char('N'), 20, kDayLedgerAllowanceSlots);
+        ledger.deductions = flaggedItems(dm, job, QLatin1Char('G'), 10, kDayLedgerDeductionSlots);
         where += QStringLiteral(" and PayType = '05'");
     } else {
         ledger.allowances = cachedItems(dm.caches().AllowanceCache);
@@ -110,9 +113,10 @@ LedgerResult readLedger(TdmZeze &dm, const LedgerSelection &selection)
         columns << i.code;
     for (const LedgerItem &i : ledger.deductions)
         columns << i.code;
-    QSqlQuery q = dm.qryOpen(QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + where +
-                                 QStringLiteral(" order by PayMonth, EmpNo"),
-                             binds);
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("Pay")},
+                 QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + where +
+                     QStringLiteral(" order by PayMonth, EmpNo"),
+                 binds, payRowKeys());
     while (q.next())
         ledger.rows << readPayRow(q, ledger.allowances.size(), ledger.deductions.size());
     if (ledger.rows.isEmpty()) {

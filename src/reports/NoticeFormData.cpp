@@ -1,6 +1,7 @@
 #include "reports/NoticeFormData.h"
 
 #include "data/DateRoutines.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlQuery>
@@ -49,11 +50,11 @@ NoticeResult prepareNotice(TdmZeze &dm, const NoticeRequest &request)
         return refused(R::NoEmployee, kNoticeNoEmployee);
     if (!kindKnown)
         return refused(R::NoKind, kNoticeNoKind);
-    QSqlQuery q = dm.qryOpen(
-        QStringLiteral("select s.EmpName, d.DeptName, p.PosiName, s.InDate from SaWon s "
-                       "left join Dept d on d.DeptNo = s.DeptNo "
-                       "left join Posi p on p.PosiNo = s.PosiNo where s.EmpNo = ?"),
-        {request.empNo.trimmed()});
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("SaWon"), QStringLiteral("Dept"), QStringLiteral("Posi")},
+                 QStringLiteral("select s.EmpName, d.DeptName, p.PosiName, s.InDate, s.EmpNo from SaWon s "
+                                "left join Dept d on d.DeptNo = s.DeptNo "
+                                "left join Posi p on p.PosiNo = s.PosiNo where s.EmpNo = ?"),
+                 {request.empNo.trimmed()}, {QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
     if (!q.next())
         return refused(R::UnknownEmployee, kNoticeUnknownEmployee);
     if (!valDate(request.from) || !valDate(request.to) || !valDate(request.written))
@@ -61,11 +62,11 @@ NoticeResult prepareNotice(TdmZeze &dm, const NoticeRequest &request)
     if (request.to < request.from)
         return refused(R::ReversedPeriod, kNoticeReversedPeriod);
 
-    f.empName = q.value(0).toString();
-    f.deptName = q.value(1).toString();
-    f.posiName = q.value(2).toString();
-    // An entry date that is no calendar date leaves its cell empty (yDateToStr gives "").
-    f.inDate = yDateToStr(strToDate(q.value(3).toString()));
+    f.empName = q.text(0);
+    f.deptName = q.text(1);
+    f.posiName = q.text(2);
+    // A blank entry date leaves its cell empty; one that is no calendar date refuses the form.
+    f.inDate = yDateToStr(strToDate(q.date(3)));
     f.fromLine = yDateToStr(request.from) + QStringLiteral(" 부터");
     f.toLine = yDateToStr(request.to) + QStringLiteral(" 까지");
     f.days = yDaysInPeriod(request.from, request.to) + QStringLiteral("일간");

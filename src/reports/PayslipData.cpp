@@ -2,6 +2,7 @@
 
 #include "data/CheckedValues.h"
 #include "data/CodeCaches.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlRecord>
@@ -92,7 +93,7 @@ QList<PayslipRow> readPayslips(TdmZeze &dm, const PayslipSelection &selection,
     sql += QStringLiteral(" order by EmpNo");
 
     QList<PayslipRow> rows;
-    QSqlQuery q = dm.qryOpen(sql, binds);
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("Pay")}, sql, binds, payRowKeys());
     while (q.next())
         rows << readPayRow(q, caches.AllowanceCache.size(), caches.DeductionCache.size());
     if (layout == PayslipLayout::Legal && !rows.isEmpty()) {
@@ -132,22 +133,23 @@ QStringList payRowColumns()
             "TaxSo", "TaxJu", "Gabul", "N", "G", "RealMoney"};
 }
 
-PayslipRow readPayRow(const QSqlQuery &q, qsizetype allowances, qsizetype deductions)
+QStringList payRowKeys()
+{
+    return {QStringLiteral("EmpNo"), QStringLiteral("EmpName")};
+}
+
+PayslipRow readPayRow(const StoredRows &q, qsizetype allowances, qsizetype deductions)
 {
     PayslipRow r;
-    const auto text = [&](int i) { return q.value(i).toString(); };
+    const auto text = [&](int i) { return q.text(i); };
     r.EmpNo = text(0);
     r.EmpName = text(1);
     // A stored amount that is not a number stops the report, naming the row, never prints 0.
-    const QString row = employeeRow(r.EmpNo, r.EmpName);
-    const auto money = [&](int i) {
-        const QString column = q.record().fieldName(i);
-        return checkedMoney(q.value(i), row, column.isEmpty() ? QString::number(i) : column);
-    };
+    const auto money = [&](int i) { return q.won(i); };
     r.DeptName = text(2);
     r.PosiName = text(3);
     r.Hobong = text(4);
-    r.WorkDay = checkedCount(q.value(5), row, QStringLiteral("WorkDay"), 0, 31);
+    r.WorkDay = int(q.count(5));
     r.Gibon = money(6);
     r.Bonus = money(7);
     r.TaxSo = money(8);

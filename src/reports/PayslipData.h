@@ -5,10 +5,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class TdmZeze;
-class QSqlQuery;
+class StoredRows;
 
 struct CodeCaches;
 
@@ -76,7 +77,9 @@ QList<PayslipRow> readPayslips(TdmZeze &dm, const PayslipSelection &selection,
 // The Pay columns every payslip and ledger row starts with; the item columns follow them.
 QStringList payRowColumns();
 // One row selected as payRowColumns() followed by that many allowance and deduction columns.
-PayslipRow readPayRow(const QSqlQuery &q, qsizetype allowances, qsizetype deductions);
+// Names a row by these columns (the first two of payRowColumns()).
+QStringList payRowKeys();
+PayslipRow readPayRow(const StoredRows &q, qsizetype allowances, qsizetype deductions);
 
 // One printed item line of a payslip. A line past the defined items is not shown at all.
 struct PayslipLine {

@@ -1,6 +1,7 @@
 #include "reports/PersonnelRange.h"
 
 #include "data/DateRoutines.h"
+#include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
 #include <QSqlQuery>
@@ -13,8 +14,11 @@ const QString kSelect = QStringLiteral(
     "s.TelNo, s.HandNo, s.InDate, s.OutDate, s.LastEdu, s.Picture from SaWon s "
     "left join Dept d on d.DeptNo = s.DeptNo left join Posi p on p.PosiNo = s.PosiNo ");
 
-QList<PersonnelMaster> read(QSqlQuery q)
+QList<PersonnelMaster> read(TdmZeze &dm, const QString &sql, const QVariantList &binds = {})
 {
+    StoredRows q(dm.ZezeConn(), {QStringLiteral("SaWon"), QStringLiteral("Dept"), QStringLiteral("Posi")},
+                 sql, binds, {QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
+    constexpr int kInDate = 10, kOutDate = 11;
     QList<PersonnelMaster> out;
     while (q.next()) {
         PersonnelMaster m;
@@ -22,7 +26,7 @@ QList<PersonnelMaster> read(QSqlQuery q)
                              &m.PostNo, &m.Addr1,   &m.Addr2,    &m.TelNo,    &m.HandNo,
                              &m.InDate, &m.OutDate, &m.LastEdu,  &m.Picture};
         for (int i = 0; i < 14; ++i)
-            *fields[i] = q.value(i).toString();
+            *fields[i] = i == kInDate || i == kOutDate ? q.date(i) : q.text(i);
         out << m;
     }
     return out;
@@ -61,14 +65,14 @@ namespace PersonnelMasters {
 
 QList<PersonnelMaster> inRange(TdmZeze &dm, const QString &first, const QString &last)
 {
-    return read(dm.qryOpen(kSelect + QStringLiteral("where s.EmpNo between ? and ? order by s.EmpNo"),
-                           {first, last}));
+    return read(dm, kSelect + QStringLiteral("where s.EmpNo between ? and ? order by s.EmpNo"),
+                {first, last});
 }
 
 QList<PersonnelMaster> inService(TdmZeze &dm, const QString &day)
 {
     QList<PersonnelMaster> out;
-    for (const PersonnelMaster &m : read(dm.qryOpen(kSelect + QStringLiteral("order by s.EmpNo"))))
+    for (const PersonnelMaster &m : read(dm, kSelect + QStringLiteral("order by s.EmpNo")))
         if (::inService(m.InDate, m.OutDate, day))
             out << m;
     return out;

@@ -1,6 +1,8 @@
 #include "reports/PersonnelRecords.h"
 
 #include "data/DateRoutines.h"
+#include "data/StoredRows.h"
+#include "data/StoredText.h"
 #include "data/TdmZeze.h"
 #include "personnel/EmployeePhoto.h"
 #include "reports/ReportPicture.h"
@@ -10,17 +12,27 @@
 
 namespace {
 
-// The rows of one employee, each column as text.
-QList<QStringList> rowsOf(TdmZeze &dm, const QString &sql, const QString &empNo, int columns)
+// The rows of one employee, each column as its text stored, once checked as its column holds:
+// a date that does not exist refuses the record rather than print.
+QList<QStringList> rowsOf(TdmZeze &dm, const QString &table, const QString &sql, const QString &empNo,
+                          const QStringList &columns)
 {
-    QSqlQuery q = dm.qryOpen(sql, {empNo});
+    StoredRows q(dm.ZezeConn(), {table}, sql, {empNo}, {QStringLiteral("EmpNo")});
     QList<QStringList> out;
     while (q.next()) {
         QStringList row;
-        for (int i = 0; i < columns; ++i)
-            row << q.value(i).toString();
+        for (const QString &c : columns)
+            row << storedText(q, table, c);
         out << row;
     }
+    return out;
+}
+
+QStringList names(std::initializer_list<const char *> columns)
+{
+    QStringList out;
+    for (const char *c : columns)
+        out << QLatin1String(c);
     return out;
 }
 
@@ -50,26 +62,26 @@ PersonnelRecords readPersonnelRecords(TdmZeze &dm, const PersonnelMaster &master
     if (no.trimmed().isEmpty())
         return r;
 
-    for (const QStringList &v : rowsOf(dm, QStringLiteral(
-             "select StrDate, EndDate, SchoolName, \"End\", Bigo from SCHOOL where EmpNo = ? "
-             "order by StrDate desc, rowid"), no, 5))
+    for (const QStringList &v : rowsOf(dm, QStringLiteral("SCHOOL"), QStringLiteral(
+             "select EmpNo, StrDate, EndDate, SchoolName, \"End\", Bigo from SCHOOL where EmpNo = ? "
+             "order by StrDate desc, rowid"), no, names({"StrDate", "EndDate", "SchoolName", "End", "Bigo"})))
         r.schools << QStringList{printedPeriod(v[0], v[1]), v[2], v[3], v[4]};
-    for (const QStringList &v : rowsOf(dm, QStringLiteral(
-             "select StrDate, EndDate, WorkPlace, PosiName, JikMu from PreWork where EmpNo = ? "
-             "order by StrDate desc, rowid"), no, 5))
+    for (const QStringList &v : rowsOf(dm, QStringLiteral("PreWork"), QStringLiteral(
+             "select EmpNo, StrDate, EndDate, WorkPlace, PosiName, JikMu from PreWork where EmpNo = ? "
+             "order by StrDate desc, rowid"), no, names({"StrDate", "EndDate", "WorkPlace", "PosiName", "JikMu"})))
         r.preWork << QStringList{printedPeriod(v[0], v[1]), v[2], v[3], v[4]};
-    for (const QStringList &v : rowsOf(dm, QStringLiteral(
-             "select RELATION, NAME, IDNO, SCHOOL, JOB from FAMILY where EmpNo = ? "
-             "order by RELATION, rowid"), no, 5))
+    for (const QStringList &v : rowsOf(dm, QStringLiteral("FAMILY"), QStringLiteral(
+             "select EmpNo, RELATION, NAME, IDNO, SCHOOL, JOB from FAMILY where EmpNo = ? "
+             "order by RELATION, rowid"), no, names({"RELATION", "NAME", "IDNO", "SCHOOL", "JOB"})))
         r.family << QStringList{nameIn(dm, "02", v[0]), v[1], v[2], nameIn(dm, "03", v[3]), v[4]};
-    for (const QStringList &v : rowsOf(dm, QStringLiteral(
-             "select LICENSE, STRDATE, \"NO\", ENDDATE, OFFICE from LICENSE where EmpNo = ? "
-             "order by STRDATE desc, rowid"), no, 5))
+    for (const QStringList &v : rowsOf(dm, QStringLiteral("LICENSE"), QStringLiteral(
+             "select EmpNo, LICENSE, STRDATE, \"NO\", ENDDATE, OFFICE from LICENSE where EmpNo = ? "
+             "order by STRDATE desc, rowid"), no, names({"LICENSE", "STRDATE", "NO", "ENDDATE", "OFFICE"})))
         r.licences << QStringList{nameIn(dm, "01", v[0]), printedDate(v[1]), v[2],
                                   printedDate(v[3]), v[4]};
-    for (const QStringList &v : rowsOf(dm, QStringLiteral(
-             "select BalDate, BalCode, PosiNo, Hobong, JikMu, BalText from Bal where EmpNo = ? "
-             "order by BalDate, rowid"), no, 6)) {
+    for (const QStringList &v : rowsOf(dm, QStringLiteral("Bal"), QStringLiteral(
+             "select EmpNo, BalDate, BalCode, PosiNo, Hobong, JikMu, BalText from Bal where EmpNo = ? "
+             "order by BalDate, rowid"), no, names({"BalDate", "BalCode", "PosiNo", "Hobong", "JikMu", "BalText"}))) {
         const QString posi = v[2].trimmed().isEmpty()
             ? QString()
             : dm.codeToName(QStringLiteral("Posi"), QStringLiteral("PosiNo"), v[2],
@@ -77,9 +89,9 @@ PersonnelRecords readPersonnelRecords(TdmZeze &dm, const PersonnelMaster &master
         r.appointments << QStringList{printedDate(v[0]), nameIn(dm, "07", v[1]), posi, v[3],
                                       v[4], v[5]};
     }
-    for (const QStringList &v : rowsOf(dm, QStringLiteral(
-             "select SangDate, Gubn, SangText, SangPlace from Sang where EmpNo = ? "
-             "order by SangDate, rowid"), no, 4))
+    for (const QStringList &v : rowsOf(dm, QStringLiteral("Sang"), QStringLiteral(
+             "select EmpNo, SangDate, Gubn, SangText, SangPlace from Sang where EmpNo = ? "
+             "order by SangDate, rowid"), no, names({"SangDate", "Gubn", "SangText", "SangPlace"})))
         r.rewards << QStringList{printedDate(v[0]), nameIn(dm, "08", v[1]), v[2], v[3]};
 
     r.guarantees = GuaranteeStore::load(dm, no);
@@ -87,8 +99,10 @@ PersonnelRecords readPersonnelRecords(TdmZeze &dm, const PersonnelMaster &master
         for (int i = 0; i < 2; ++i)
             r.guarantorRelation[i] = nameIn(dm, "02", r.guarantees->parts[i + 1].BoReal);
     }
-    QSqlQuery count = dm.qryOpen(QStringLiteral("select count(*) from Sawon2 where EmpNo = ?"), {no});
-    r.personalRows = count.next() ? count.value(0).toInt() : 0;
+    StoredRows count(dm.ZezeConn(), {QStringLiteral("Sawon2")},
+                     QStringLiteral("select count(*) from Sawon2 where EmpNo = ?"), {no});
+    count.one();
+    r.personalRows = int(count.count(0));
     if (r.personalRows > 0) {
         r.personal = PersonalRecordStore::load(dm, no);
         if (r.personal) {

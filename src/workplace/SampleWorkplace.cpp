@@ -2,6 +2,7 @@
 
 #include "workplace/PostalCodes.h"
 #include "workplace/RowWriter.h"
+#include "data/DateRoutines.h"
 #include "data/IniFile.h"
 #include "insurance/PremiumCalculator.h"
 
@@ -20,7 +21,6 @@ const QString kLawJangKi = QStringLiteral("6.57");
 constexpr qint64 kMinWonKuk = 400000, kMaxWonKuk = 6370000;
 constexpr qint64 kMinWonGun = 280000, kMaxWonGun = 127056982;
 
-const QString kInService = QStringLiteral("    -  -  ");  // the masked blank of OutDate
 const QString kNoTime = QStringLiteral("00:00");
 
 QString slot(QChar kind, int n) { return QString(kind) + QString::number(n).rightJustified(2, '0'); }
@@ -167,7 +167,7 @@ void writeEmployees(const QSqlDatabase &db)
         }
         // The family count for the tax table: a second child and more count on top.
         const int famNo = e.childFam >= 2 ? e.gongFam + e.childFam - 1 : e.gongFam;
-        const QString outDate = *e.outDate ? QString(e.outDate) : kInService;
+        const QString outDate = *e.outDate ? QString(e.outDate) : emptyMaskedDate();  // in service
         QVariantList v{e.empNo, e.name, e.jikNo, e.deptNo, e.posiNo, "", e.inDate, outDate,
                        e.gibon, 0, e.jumin, e.lastEdu, e.postNo, e.tel,
                        PostalCodes::find(e.postNo).address(), e.addr2, e.hand, e.bank, e.bankNo,

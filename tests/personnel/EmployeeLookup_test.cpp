@@ -28,25 +28,27 @@ protected:
         w.addEmployee("0002", "이영희", "2011-01-01", "2026-05-15");  // leaves today
         w.addEmployee("0004", "최지훈", "2012-01-01", "2026-05-14");  // left yesterday
         w.addEmployee("0005", "정수진", "2026-05-16");                // joins tomorrow
-        w.addEmployee("0006", "한가람", "2012-01-01", "          ");  // blank, not the mask
+        w.addEmployee("0006", "한가람", "2012-01-01", "          ");  // all blanks: no leaving date
         w.addEmployee("0007", "김철수", "2013-01-01");
     }
 };
 
-TEST_F(EmployeeLookupTest, InServiceListKeepsTheMaskedBlankAndTodaysLeaverOnly)
+// A leaving date of blanks is none, as the masked blank is, by the rule every list and report
+// shares (inServiceSql, inService).
+TEST_F(EmployeeLookupTest, InServiceListKeepsTheBlankLeavingDatesAndTodaysLeaverOnly)
 {
     EXPECT_EQ(numbers(EmployeeLookup::list(*w.dm, true, EmployeeOrder::ByNumber, kToday)),
-              QStringList({"0001", "0002", "0003", "0007"}));
+              QStringList({"0001", "0002", "0003", "0006", "0007"}));
     EXPECT_EQ(numbers(EmployeeLookup::list(*w.dm, false, EmployeeOrder::ByNumber, kToday)),
               QStringList({"0001", "0002", "0003", "0004", "0005", "0006", "0007"}));
     EXPECT_EQ(numbers(EmployeeLookup::list(*w.dm, true, EmployeeOrder::Table, kToday)),
-              QStringList({"0003", "0001", "0002", "0007"}));
+              QStringList({"0003", "0001", "0002", "0006", "0007"}));
 }
 
 TEST_F(EmployeeLookupTest, OrderByNameKeepsNumberOrderAmongNamesakes)
 {
     const auto rows = EmployeeLookup::list(*w.dm, true, EmployeeOrder::ByName, kToday);
-    EXPECT_EQ(numbers(rows), QStringList({"0001", "0007", "0003", "0002"}));
+    EXPECT_EQ(numbers(rows), QStringList({"0001", "0007", "0003", "0002", "0006"}));
     EXPECT_EQ(rows[0].EmpName, "김철수");
     EXPECT_EQ(rows[0].DeptName, "총무부");
     EXPECT_FALSE(rows[0].PosiName.isEmpty());  // a delivered position

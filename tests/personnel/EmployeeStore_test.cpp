@@ -1,6 +1,7 @@
 #include "personnel/EmployeeStore.h"
 #include "personnel/JobDefaults.h"
 
+#include "data/DateRoutines.h"
 #include "data/DbError.h"
 #include "support/Workplace.h"
 
@@ -26,7 +27,7 @@ protected:
         e.fields.EmpNo = empNo;
         e.fields.EmpName = name;
         e.fields.InDate = "2024-03-01";
-        e.fields.OutDate = kEmptyDate;
+        e.fields.OutDate = emptyMaskedDate();
         e.fields.JuminNo = "800101-1234567";
         e.fields.JikNo = "01";
         e.fields.Gibon = won(2000000);
@@ -252,7 +253,7 @@ TEST_F(EmployeeStoreTest, FindReadsTheRowBack)
     EXPECT_EQ(r->mYearGub, won(2500000));
     EXPECT_EQ(r->FamNo, 4);
     EXPECT_EQ(r->HobongNo, "04");
-    EXPECT_EQ(r->OutDate, kEmptyDate);
+    EXPECT_EQ(r->OutDate, emptyMaskedDate());
     EXPECT_FALSE(store.find("0099"));
 }
 
@@ -302,7 +303,7 @@ TEST(EmployeeEntryChecks, FirstFailingCheckInOrder)
         {"all given", [](EmployeeSaveEntry &) {}, "0", "1", EntryCheck::Ok},
         {"blank name", [](EmployeeSaveEntry &e) { e.fields.EmpName = "  "; }, "", "", EntryCheck::NoName},
         {"blank number", [](EmployeeSaveEntry &e) { e.fields.EmpNo = " "; }, "", "", EntryCheck::NoEmpNo},
-        {"empty date", [](EmployeeSaveEntry &e) { e.fields.InDate = kEmptyDate; }, "", "", EntryCheck::NoInDate},
+        {"empty date", [](EmployeeSaveEntry &e) { e.fields.InDate = emptyMaskedDate(); }, "", "", EntryCheck::NoInDate},
         {"no job type", [](EmployeeSaveEntry &e) { e.fields.JikNo = ""; }, "", "", EntryCheck::NoJob},
         {"no base pay text", [](EmployeeSaveEntry &) {}, "", "1", EntryCheck::NoGibon},
         {"no dependants", [](EmployeeSaveEntry &) {}, "0", "", EntryCheck::NoFamily},

@@ -172,9 +172,9 @@ TEST_F(CertificateStoreTest, AStoredDateThatIsNoDateRefusesNamingTheRow)
         CertificateStore::employee(*w.dm, QStringLiteral("0001"));
         FAIL() << "read a month 13";
     } catch (const DataValueError &e) {
-        EXPECT_TRUE(e.message().contains("0001")) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains("입사일")) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains("2010-13-02")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith("SaWon 표 (EmpNo 0001, EmpName ")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith("InDate 열: '2010-13-02'은(는) 올바른 날짜가 아닙니다."))
+            << e.message().toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "reports/NoticeFormData.h"
 
+#include "data/DataValueError.h"
 #include "support/Workplace.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ protected:
         w.exec("insert into Posi (PosiNo, PosiName) values ('91', '과장')");
         w.exec("insert into SaWon (EmpNo, EmpName, DeptNo, PosiNo, InDate) "
                "values ('0001', '김하늘', '91', '91', '2010-04-01')");
-        // Entry dates a notice cannot print: none, the empty mask, no calendar date.
+        // Entry dates a notice leaves empty (none, the empty mask) and one it refuses.
         w.exec("insert into SaWon (EmpNo, EmpName, InDate) values ('0002', '이바다', '')");
         w.exec("insert into SaWon (EmpNo, EmpName, InDate) values ('0003', '박구름', '    -  -  ')");
         w.exec("insert into SaWon (EmpNo, EmpName, InDate) values ('0004', '최별', '2010-02-30')");
@@ -78,14 +79,21 @@ TEST_F(NoticeFormData, DayCountCountsBothEndsAcrossMonthsAndLeapDays)
     }
 }
 
-TEST_F(NoticeFormData, EntryDateThatIsNoDateLeavesItsCellEmpty)
+TEST_F(NoticeFormData, ABlankEntryDateLeavesItsCellEmptyAndOneThatIsNoDateRefusesTheForm)
 {
-    for (const char *empNo : {"0002", "0003", "0004"}) {
+    for (const char *empNo : {"0002", "0003"}) {
         SCOPED_TRACE(empNo);
         const NoticeResult r = prepareNotice(*w.dm, filled(empNo));
         ASSERT_TRUE(r.ok()) << r.message.toStdString();
         EXPECT_EQ(r.form.inDate, "");
         EXPECT_FALSE(r.form.empName.isEmpty());
+    }
+    try {
+        prepareNotice(*w.dm, filled("0004"));
+        ADD_FAILURE() << "printed a 30th of February";
+    } catch (const DataValueError &e) {
+        EXPECT_EQ(e.message().toStdString(),
+                  "SaWon 표 (EmpNo 0004, EmpName 최별), InDate 열: '2010-02-30'은(는) 올바른 날짜가 아닙니다.");
     }
 }
 

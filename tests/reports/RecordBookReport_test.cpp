@@ -1,6 +1,8 @@
 #include "reports/RecordBookReport.h"
 #include "reports/PersonnelCardReport.h"
 
+#include "data/DataValueError.h"
+
 #include "reports/PersonnelReportWorkplace.h"
 #include "reports/ReportChecks.h"
 
@@ -102,7 +104,7 @@ TEST(RecordBook, DatesAsTheyArePrinted)
     ASSERT_TRUE(w.ready());
     struct Case { const char *inDate; const char *printed; };
     const Case cases[] = {{"2005-03-02", "2005년 3월 2일"}, {"2012-11-30", "2012년 11월 30일"},
-                          {"2005-02-30", ""}, {"    -  -  ", ""}, {"abc", ""}};
+                          {"    -  -  ", ""}, {"", ""}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.inDate);
         w.exec("update SaWon set InDate = ? where EmpNo = '0001'", {c.inDate});
@@ -110,6 +112,18 @@ TEST(RecordBook, DatesAsTheyArePrinted)
         expectTextFits(r);
         EXPECT_EQ(fieldText(r, "InDate"), c.printed);
         EXPECT_EQ(fieldText(r, "IssueDate"), "2005년 03월 02일 발행");
+    }
+    // A date that is none is refused with the reader's message, never printed blank.
+    for (const char *bad : {"2005-02-30", "abc"}) {
+        SCOPED_TRACE(bad);
+        w.exec("update SaWon set InDate = ? where EmpNo = '0001'", {bad});
+        try {
+            w.records();
+            ADD_FAILURE() << "read without refusal";
+        } catch (const DataValueError &e) {
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("InDate 열: '%1'은(는) 올바른 날짜가 아닙니다.").arg(bad)))
+                << e.message().toStdString();
+        }
     }
 }
 

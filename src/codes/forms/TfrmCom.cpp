@@ -1,6 +1,7 @@
 #include "codes/forms/TfrmCom.h"
 
 #include "codes/TongChoice.h"
+#include "data/DataValueError.h"
 #include "data/DbError.h"
 #include "data/IniFile.h"
 #include "data/TdmZeze.h"
@@ -369,6 +370,10 @@ bool TfrmCom::saveSettings()
         saveTong(ctx_.dm, clbTong->checkedStates());
     } catch (const DbError &e) {
         reportFailure(ctx_.prompter, this, kSaveFailed, e);
+        return false;
+    } catch (const DataValueError &e) {
+        // The items read back after the save hold a value that cannot be used: named as it is.
+        reportFailure(ctx_.prompter, this, e);
         return false;
     }
     typed_->clear();

@@ -19,7 +19,7 @@ protected:
         w.addEmployee("0013", "김철수");
         w.addEmployee("0005", "이퇴직", "2001-01-01", "2002-12-31");  // long gone
         w.addEmployee("0009", "박무기", "2001-01-01", "2999-12-31");  // leaves some day
-        w.addEmployee("0011", "최공백", "2001-01-01", "  ");           // no masked blank
+        w.addEmployee("0011", "최공백", "2001-01-01", "  ");           // blanks: no leaving date
     }
 
     // Runs the picker; inside, `inside` acts on the shown dialog.
@@ -63,7 +63,7 @@ TEST_F(TfrmEmpTest, SharedNameOpensOnTheFirstNamesakeAndEnterChoosesIt)
 TEST_F(TfrmEmpTest, InServiceFilterTakesTheEmptyLeavingDateAndUntickingListsTheRetired)
 {
     pick("", [](TfrmEmp &d) {
-        EXPECT_EQ(column(grid(d), 0), QStringList({"0009", "0010", "0012", "0013"}));
+        EXPECT_EQ(column(grid(d), 0), QStringList({"0009", "0010", "0011", "0012", "0013"}));
         EXPECT_EQ(d.focusWidget(), edEmp(d));
         child<QCheckBox>(d, "cbCurrent")->setChecked(false);
         EXPECT_EQ(column(grid(d), 0),
@@ -81,7 +81,7 @@ TEST_F(TfrmEmpTest, TypingFindsByNumberOrByTheWholeName)
 {
     const EmployeeSearchResult r = pick("없는사람", [](TfrmEmp &d) {
         EXPECT_EQ(edEmp(d)->text(), "없는사람");
-        EXPECT_EQ(grid(d)->rowCount(), 4);  // the whole list, nothing found
+        EXPECT_EQ(grid(d)->rowCount(), 5);  // the whole list, nothing found
         EXPECT_EQ(grid(d)->currentRow(), 0);
         EXPECT_EQ(d.focusWidget(), edEmp(d));
 

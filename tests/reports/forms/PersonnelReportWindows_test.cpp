@@ -215,8 +215,8 @@ TEST_F(PersonnelReportWindows, AMeasurementThatIsNoNumberIsNamedNotPrintedAsZero
     prompter.clear();
     win->PrintBtnClick();
     ASSERT_EQ(prompter.messages().size(), 1);
-    EXPECT_TRUE(prompter.messages()[0].contains("신장")) << prompter.messages()[0].toStdString();
-    EXPECT_TRUE(prompter.messages()[0].contains("abc")) << prompter.messages()[0].toStdString();
+    EXPECT_EQ(prompter.messages()[0].toStdString(),
+              "Sawon2 표 (EmpNo 0001), sHeight 열: 'abc'은(는) 숫자가 아닙니다.");
     EXPECT_TRUE(previews.isEmpty());
 }
 
