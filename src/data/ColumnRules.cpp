@@ -98,11 +98,12 @@ ColumnRules ColumnRules::parse(const QString &script)
         const QString name = unquoted(m.captured(1));
         ColumnRule r = ruleOfType(m.captured(2));
         r.name = name;
+        r.mayBeNegative = signedTable && r.kind != CellKind::Flag;
+        // A count of a result table may be below 0 unless its note gives its own limits.
+        if (r.mayBeNegative && r.kind == CellKind::Count)
+            r.lo = -r.hi;
         if (notes.hasMatch())
             applyNote(r, notes.captured(1).trimmed(), table->name + QLatin1Char('.') + name);
-        r.mayBeNegative = signedTable && r.kind != CellKind::Flag;
-        if (r.mayBeNegative && r.kind == CellKind::Count && r.lo == 0)
-            r.lo = -r.hi;
         table->columns << name;
         table->rules.insert(name.toLower(), r);
     }

@@ -218,7 +218,7 @@ PayItemDefs loadItems(TdmZeze &dm)
     PayItemDefs items;
     items.allowances = dm.caches().AllowanceCache.entries();
     items.deductions = dm.caches().DeductionCache.entries();
-    // The caches take an unreadable amount as 0; the run reads the amounts again, checked.
+    // The amounts and rates as the run uses them, read in one pass over the items.
     QHash<QString, ItemValues> values;
     StoredRows v(dm.ZezeConn(), {QStringLiteral("SuDang")},
                  QStringLiteral("select SuGongNo, SuGongName, Gubun, vMoney, TaxHando, Rate1, ynHour "

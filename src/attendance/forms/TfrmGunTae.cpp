@@ -324,6 +324,10 @@ bool TfrmGunTae::saveSettings()
     } catch (const DbError &e) {
         reportFailure(ctx_.prompter, this, kSaveFailed, e);
         return false;
+    } catch (const DataValueError &e) {
+        // The caches read again after the flags are saved refuse a bad stored item cell.
+        reportFailure(ctx_.prompter, this, e);
+        return false;
     }
     typed_->clear();
     return true;
