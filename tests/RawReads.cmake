@@ -12,8 +12,8 @@
 #     such a call itself, `<F>(...)`; and `.record()`.
 #   - a held cell: `QVariant <name> = <query>.value(...)` (or `auto`): the cell copied out.
 # Faults, each reported as src/<file>:<line>: <text>: <why>
-#   - a cell converted: `<query>.value(...)` followed by any `.to...(`, text included
-#     (`.toString()`), or `<held cell>.to...(`. QHash/QMap/QList `.value(key)` on other names is
+#   - a cell converted: `<query>.value(...)` followed by any `.to...(` or `.value<T>(`, text
+#     included (`.toString()`), or the same on a held cell. QHash/QMap/QList `.value(key)` on other names is
 #     not a query and is left alone: telling them apart is what the declarations are for.
 #   - a step: `<query>.next()`, `.previous()`, `.first()`, `.last()`, `.seek(` anywhere (a while
 #     or if condition, a ternary, a return), on a query name or a call `<F>(...)`.
@@ -79,7 +79,7 @@ set(edge "[^A-Za-z0-9_]")
 set(edgeName "[^A-Za-z0-9_.>]")   # a local name, not another object's member
 set(call "[ \t]*-?[.>]")
 set(step "((next|previous|first|last)[ \t]*\\([ \t]*\\)|seek[ \t]*\\()")
-set(to "[ \t]*\\.to[A-Z][A-Za-z]*[ \t]*\\(")
+set(to "[ \t]*\\.(to[A-Z][A-Za-z]*|value[ \t]*<[^>]*>)[ \t]*\\(")
 
 # The functions that hand out a query or a record.
 set(makers "")
@@ -167,7 +167,7 @@ foreach(file ${files})
 
     # The marker on this line, if any.
     set(marker "")
-    if(comment MATCHES "//[ \t]*raw read")
+    if(comment MATCHES "//[ \t]*raw read[ \t]*(:|$)")
       string(REGEX REPLACE "^.*raw read[ \t]*(:?)[ \t]*(.*)$" "\\1" colon "${comment}")
       string(REGEX REPLACE "^.*raw read[ \t]*:?[ \t]*(.*)$" "\\1" reason "${comment}")
       string(STRIP "${reason}" reason)

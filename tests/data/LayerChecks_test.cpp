@@ -115,17 +115,21 @@ TEST(LayerChecks, PlantedFaultsFailNamingFileAndLineAndCleanTreesPass)
            "{\n"
            "    auto q = dm.qryOpen(QStringLiteral(\"select count(*) from Dept\"));\n"
            "    const QVariant held = q.value(1);\n"
+           "    const int n = q.value(2).value<int>();\n"
            "    return q.value(0)\n"
-           "        .toString() + held.toString();\n"
+           "        .toString() + held.toString() + QString::number(n);\n"
            "}\n"
            "bool has(TdmZeze &dm) { return dm.qryOpen(QStringLiteral(\"select 1\")).next(); }\n"}},
          false,
-         {"src/codes/Y.cpp:6: return q.value(0)", "src/codes/Y.cpp:7: .toString() + held.toString();",
-          "src/codes/Y.cpp:9: bool has", "steps through a query by hand"}},
+         {"src/codes/Y.cpp:6: const int n = q.value(2).value<int>();: a stored cell converted by hand",
+          "src/codes/Y.cpp:7: return q.value(0): a stored cell converted by hand",
+          "src/codes/Y.cpp:8: .toString() + held.toString()",
+          "src/codes/Y.cpp:10: bool has(TdmZeze &dm) { return dm.qryOpen(QStringLiteral(\"select 1\")).next(); }: steps"}},
         {"maps, lists, iterators, windows and the reader itself are not raw reads",
          kRawReads,
          {{"payroll/Z.cpp",
            "#include <QHash>\n"
+           "// raw reads are for StoredRows; a QSqlQuery q is not used here: while (q.next())\n"
            "int f(const QHash<QString, QString> &h, QListIterator<int> it, QStringList rows)\n"
            "{\n"
            "    while (it.hasNext())\n"
