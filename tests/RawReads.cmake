@@ -21,8 +21,9 @@
 # The escape, for reads that are not stored rows of the program's tables (the database
 # catalog, PRAGMA, a count(*)): `// raw read: <reason>` at the end of the line, or alone on the
 # line before. Escapes are counted and listed on success.
-# Limits, on purpose: a cell chain is followed onto following lines that start with `.`; a
-# query reached any other way (a name declared in another header, a lambda's parameter by
+# Limits, on purpose: a cell chain is followed onto following lines that start with `.`, but
+# `.value(` with its arguments over two lines is not; a query reached any other way (a name
+# declared in another header, an element of a list, a std::optional, a lambda's parameter by
 # auto) is not seen; comments after `//` are ignored (a `//` inside a string only when it
 # follows a space).
 cmake_policy(VERSION 3.20)   # a list keeps its empty elements: every line counts
@@ -77,9 +78,9 @@ set(args "\\([^()]*(\\([^()]*(\\([^()]*\\)[^()]*)*\\)[^()]*)*\\)")
 set(name "[A-Za-z_][A-Za-z0-9_]*")
 set(edge "[^A-Za-z0-9_]")
 set(edgeName "[^A-Za-z0-9_.>]")   # a local name, not another object's member
-set(call "[ \t]*-?[.>]")
+set(call "[ \t]*-?[.>][ \t]*")
 set(step "((next|previous|first|last)[ \t]*\\([ \t]*\\)|seek[ \t]*\\()")
-set(to "[ \t]*\\.(to[A-Z][A-Za-z]*|value[ \t]*<[^>]*>)[ \t]*\\(")
+set(to "[ \t]*\\.[ \t]*(to[A-Z][A-Za-z]*|value[ \t]*<[^>]*>)[ \t]*\\(")
 
 # The functions that hand out a query or a record.
 set(makers "")
