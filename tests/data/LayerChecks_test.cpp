@@ -106,7 +106,7 @@ TEST(LayerChecks, PlantedFaultsFailNamingFileAndLineAndCleanTreesPass)
            "int none() { return 0; }\n"}},
          false,
          {"src/payroll/X.cpp:2: // raw read: catalog: raw-read marker over a line without a raw read"}},
-        {"text is a bare read too, through auto, a held cell and a chain over lines",
+        {"text is a bare read too, through auto, a held cell, a chain over lines, spaced dots",
          kRawReads,
          {kTdmZeze,
           {"codes/Y.cpp",
@@ -119,12 +119,14 @@ TEST(LayerChecks, PlantedFaultsFailNamingFileAndLineAndCleanTreesPass)
            "    return q.value(0)\n"
            "        .toString() + held.toString() + QString::number(n);\n"
            "}\n"
-           "bool has(TdmZeze &dm) { return dm.qryOpen(QStringLiteral(\"select 1\")).next(); }\n"}},
+           "bool has(TdmZeze &dm) { return dm.qryOpen(QStringLiteral(\"select 1\")).next(); }\n"
+           "int spaced(QSqlQuery &s) { return s . value ( 3 ) . toInt ( ); }\n"}},
          false,
          {"src/codes/Y.cpp:6: const int n = q.value(2).value<int>();: a stored cell converted by hand",
           "src/codes/Y.cpp:7: return q.value(0): a stored cell converted by hand",
           "src/codes/Y.cpp:8: .toString() + held.toString()",
-          "src/codes/Y.cpp:10: bool has(TdmZeze &dm) { return dm.qryOpen(QStringLiteral(\"select 1\")).next(); }: steps"}},
+          "src/codes/Y.cpp:10: bool has(TdmZeze &dm) { return dm.qryOpen(QStringLiteral(\"select 1\")).next(); }: steps",
+          "src/codes/Y.cpp:11: int spaced"}},
         {"maps, lists, iterators, windows and the reader itself are not raw reads",
          kRawReads,
          {{"payroll/Z.cpp",
