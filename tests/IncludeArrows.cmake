@@ -1,9 +1,22 @@
 # Fails when a source file includes a header of a layer it may not use (see src/CMakeLists.txt).
 # cmake -DSRC=<src folder> -DCORES=data|codes|... -P IncludeArrows.cmake
+#
+# Both forms are checked: "payroll/PayRow.h" and <payroll/PayRow.h>. An angle-bracket header is
+# the program's own when its first folder is a layer or the file is under src/; otherwise it
+# is a system or library header (<sys/stat.h>, <QString>) and not a layer.
+# app/ and app/forms/ are two layers. app/forms holds the windows on top (the main window, the
+# login and its windows) and may use every core, ui/, any subsystem's windows and app/.
+# app/ is start-up and the user store, tested without a display: it may use the cores and
+# itself, not ui/ or any windows (it uses neither today; a window here would pull Widgets into
+# the core tests). Nothing below includes app/ or app/forms/; src/zezepay.cpp and gallery/,
+# on top, may use everything.
 string(REPLACE "|" ";" cores "${CORES}")
+if(NOT cores OR NOT SRC)
+  message(FATAL_ERROR "IncludeArrows.cmake needs -DSRC=<src folder> and -DCORES=data|codes|...")
+endif()
 
-# The layer of a path below src/: "core:<dir>", "forms:<dir>", ui, app, cli, gallery, top (a
-# file at src/ itself), or "unknown:<dir>" for a folder that has no place yet.
+# The layer of a path below src/: "core:<dir>", "forms:<dir>", ui, app, app/forms, cli, gallery,
+# top (a file at src/ itself), or "unknown:<dir>" for a folder that has no place yet.
 function(layer_of path out)
   string(REPLACE "/" ";" parts "${path}")
   list(LENGTH parts n)
@@ -20,6 +33,13 @@ function(layer_of path out)
     else()
       set(${out} "core:${first}" PARENT_SCOPE)
     endif()
+  elseif(first STREQUAL "app" AND n GREATER 2)
+    list(GET parts 1 second)
+    if(second STREQUAL "forms")
+      set(${out} "app/forms" PARENT_SCOPE)
+    else()
+      set(${out} "unknown:app/${second}" PARENT_SCOPE)
+    endif()
   elseif(first MATCHES "^(ui|app|cli|gallery)$")
     set(${out} "${first}" PARENT_SCOPE)
   else()
@@ -31,8 +51,16 @@ function(allowed from to out)
   set(ok FALSE)
   if(to MATCHES "^unknown:" OR from MATCHES "^unknown:")
     set(ok FALSE)
-  elseif(from MATCHES "^(top|app|gallery)$")
+  elseif(from MATCHES "^(top|gallery)$")
     set(ok TRUE)
+  elseif(from STREQUAL "app/forms")
+    if(to MATCHES "^(core|forms):" OR to MATCHES "^(ui|app|app/forms)$")
+      set(ok TRUE)
+    endif()
+  elseif(from STREQUAL "app")
+    if(to MATCHES "^core:" OR to STREQUAL "app")
+      set(ok TRUE)
+    endif()
   elseif(from MATCHES "^core:(.*)$")
     set(own "${CMAKE_MATCH_1}")
     if(to MATCHES "^core:(.*)$")
@@ -60,15 +88,26 @@ endfunction()
 
 file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 list(SORT files)
+list(LENGTH files count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "No source files under ${SRC}: nothing was checked")
+endif()
 set(faults "")
 foreach(file ${files})
   layer_of("${file}" from)
   file(READ "${SRC}/${file}" content)
-  string(REGEX MATCHALL "#[ \t]*include[ \t]*\"[^\"\n]+\"" includes "${content}")
+  string(REGEX MATCHALL "#[ \t]*include[ \t]*(\"[^\"\n]+\"|<[^>\n]+>)" includes "${content}")
   foreach(inc ${includes})
-    string(REGEX REPLACE "^#[ \t]*include[ \t]*\"([^\"]+)\"$" "\\1" header "${inc}")
+    string(REGEX REPLACE "^#[ \t]*include[ \t]*.(.+).$" "\\1" header "${inc}")
     if(NOT header MATCHES "/")
-      continue()   # beside the including file
+      continue()   # beside the including file, or a system header
+    endif()
+    if(inc MATCHES ">$")
+      string(REGEX REPLACE "/.*$" "" top "${header}")
+      list(FIND cores "${top}" index)
+      if(index LESS 0 AND NOT top MATCHES "^(ui|app|cli|gallery)$" AND NOT EXISTS "${SRC}/${header}")
+        continue()   # a system or library header
+      endif()
     endif()
     layer_of("${header}" to)
     allowed("${from}" "${to}" ok)
@@ -85,7 +124,8 @@ foreach(file ${files})
 endforeach()
 
 if(faults)
-  message(FATAL_ERROR "Backward includes between layers:\n${faults}")
+  # Printed as it is (a fatal error's text is wrapped), so that every fault keeps its line.
+  message(NOTICE "${faults}")
+  message(FATAL_ERROR "Backward includes between layers (above)")
 endif()
-list(LENGTH files count)
 message(STATUS "${count} files, every include points the allowed way")
