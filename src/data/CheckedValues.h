@@ -5,7 +5,8 @@
 #include <QString>
 #include <QVariant>
 
-// Values of a stored row read for a calculation or a window. A text that is not a number, an
+// Values read for a calculation or a window outside the checked reader (StoredRows), with the
+// same checks (data/CellValues) and a refusal named by the caller's row and caption. A text that is not a number, an
 // amount the money type cannot hold, a count outside its range or a date that does not exist
 // throws DataValueError naming the row, the column's caption and the value as stored
 // ("사원 0003 홍길동: 기본급 'abc'은(는) 숫자가 아닙니다."); nothing is read as 0 in its place.

@@ -341,7 +341,7 @@ TEST(DataFolderOpen, OnlyRegularFilesAreOpened)
         {"device davol.ini", "davol.ini", DeviceLink, OpenError::DavolIniMissing},
         {"FIFO telva.ini", "telva.ini", Fifo, OpenError::SettingsNotAFile},
         {"device telva.ini", "telva.ini", DeviceLink, OpenError::SettingsNotAFile},
-        {"folder telva.ini", "telva.ini", Folder, OpenError::SettingsUnreadable},
+        {"folder telva.ini", "telva.ini", Folder, OpenError::SettingsNotAFile},
         {"link to the database", "DATA/ZEZE.MDB", LinkToDatabase, OpenError::None},
     };
     for (const auto &c : cases) {
@@ -372,10 +372,6 @@ TEST(DataFolderOpen, OnlyRegularFilesAreOpened)
             EXPECT_EQ(r.message, damaged) << c.what;
         if (c.error == OpenError::DavolIniMissing)
             EXPECT_EQ(r.message, davolMissingMessage()) << c.what;
-        if (c.error == OpenError::SettingsUnreadable)
-            EXPECT_EQ(r.message, f.program() + QStringLiteral("telva.ini 화일을 읽을 수 없습니다. 화일의 "
-                                                              "읽기 권한을 확인하세요.\r프로그램을 종료합니다."))
-                << c.what;
         if (c.error == OpenError::SettingsNotAFile)
             EXPECT_EQ(r.message, f.program() + QStringLiteral("telva.ini 화일이 손상되었거나 일반 "
                                                               "화일이 아닙니다.\r프로그램을 종료합니다."))

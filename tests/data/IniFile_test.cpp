@@ -71,7 +71,7 @@ TEST_F(IniFileTest, ReadsValuesAsWritten)
     EXPECT_EQ(ini.readInt("SetCompany", "GunTae", 0), 0);
     EXPECT_EQ(ini.readInt("SetCompany", "Empty", 7), 7);
     EXPECT_EQ(ini.readInt("SetCompany", "BonusMonth", 9), 9);  // "3,6,9,12" is text
-    EXPECT_TRUE(ini.readBool("SetCompany", "ynLawKuk", false));
+    EXPECT_THROW(ini.readBool("SetCompany", "ynLawKuk", false), DataValueError);  // 2 is no flag
     EXPECT_EQ(ini.readInt("SetGunTae01", "JiKak", 3), 3);       // section missing
 }
 
