@@ -461,7 +461,11 @@ const char *const kRunReads[][2] = {
               "G05, G06, G07, G08, G09, G10 from SaWon order by EmpNo"},
     {"GunTae", "select EmpNo, GTDate, MinDay, JiKak, JoTe, MinTime, ExtTime, NigTime, HolTime, "
                "HETime, HNTime from GunTae where GTDate >= '2026-11-01' and GTDate <= '2026-11-30' "
-               "order by EmpNo, GTDate"},
+               // the rows the run reads: a plain day's work adds to nothing and is left out
+               "and (MinDay <> 0 or JiKak <> 0 or JoTe <> 0 or MinTime not in ('00:00', '') "
+               "or ExtTime not in ('00:00', '') or NigTime not in ('00:00', '') "
+               "or HolTime not in ('00:00', '') or HETime not in ('00:00', '') "
+               "or HNTime not in ('00:00', '')) order by EmpNo, GTDate"},
     {"GaBul", "select EmpNo, GabulDate, GabulKeum from GaBul"},
     {"Force", "select EmpNo, Code, Keum from Force"},
     {"SuDang", "select SuGongNo, SuGongName, Gubun, vMoney, TaxHando, Rate1, ynHour from SuDang"},
@@ -471,7 +475,11 @@ qint64 readBare(TdmZeze &dm)
 {
     qint64 sink = 0;
     for (const auto &r : kRunReads) {
-        QSqlQuery q = dm.qryOpen(QString::fromLatin1(r[1]));
+        // Forward only, as the checked reader reads: the same driver work on both sides.
+        QSqlQuery q(dm.ZezeConn());
+        q.setForwardOnly(true);
+        if (!q.exec(QString::fromLatin1(r[1])))
+            fail(q.lastError().text());
         const QSqlRecord rec = q.record();
         QList<CellKind> kinds;
         for (int c = 0; c < rec.count(); ++c) {

@@ -176,6 +176,15 @@ int cellMinutes(const QVariant &value)
 QString cellDate(const QVariant &value)
 {
     const QString text = value.isNull() ? QString() : value.toString();
+    // "yyyy-mm-dd" as the windows store it, without a pattern match.
+    if (text.size() == 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-')) {
+        bool y = false, m = false, d = false;
+        const QDate date(QStringView(text).left(4).toInt(&y), QStringView(text).mid(5, 2).toInt(&m),
+                         QStringView(text).mid(8, 2).toInt(&d));
+        if (y && m && d && text.at(0).isDigit() && text.at(5).isDigit() && text.at(8).isDigit()
+            && valDate(date))
+            return text;
+    }
     if (isEmptyDate(text))
         return {};
     // Each part of month and day: digits, or blanks before digits (never after one).
@@ -199,17 +208,23 @@ bool cellFlag(const QVariant &value)
             return n == 1;
         refuse(QStringLiteral("0 또는 1이어야 합니다."));
     }
-    if (isBlank(value))
+    if (value.isNull())
         return false;
-    if (isNumberType(value)) {
-        const double d = value.toDouble();
-        if (d == 0 || d == 1)
-            return d == 1;
-    } else {
-        const QString t = value.toString().trimmed();
-        if (t == QLatin1String("0") || t == QLatin1String("1"))
-            return t == QLatin1String("1");
+    if (!isNumberType(value)) {
+        // Most flags are stored as the one-character texts the windows write.
+        const QString t = value.toString();
+        if (t.size() == 1 && (t.at(0) == QLatin1Char('0') || t.at(0) == QLatin1Char('1')))
+            return t.at(0) == QLatin1Char('1');
+        if (isBlankText(t))
+            return false;
+        const QString trimmed = t.trimmed();
+        if (trimmed == QLatin1String("0") || trimmed == QLatin1String("1"))
+            return trimmed == QLatin1String("1");
+        refuse(QStringLiteral("0 또는 1이어야 합니다."));
     }
+    const double d = value.toDouble();
+    if (d == 0 || d == 1)
+        return d == 1;
     refuse(QStringLiteral("0 또는 1이어야 합니다."));
 }
 
