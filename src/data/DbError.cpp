@@ -1,5 +1,7 @@
 #include "data/DbError.h"
 
+#include "data/DetailLine.h"
+
 #include <QHash>
 #include <QSqlError>
 
@@ -111,9 +113,7 @@ QString dbFailureCause(DbFailure kind, const QString &driverText)
     case DbFailure::Other:
         break;
     }
-    const QString detail = driverText.trimmed();
-    return detail.isEmpty() ? QStringLiteral("데이터베이스 오류가 발생했습니다.")
-                            : QStringLiteral("데이터베이스 오류: ") + detail;
+    return withDetail(QStringLiteral("데이터베이스 오류가 발생했습니다."), driverText);
 }
 
 QString dbFailureCause(const DbError &error)

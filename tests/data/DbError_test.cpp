@@ -94,7 +94,7 @@ TEST_F(DbFailureTest, CausesOfRealRefusalsAreNamedInKorean)
         const char *what;
         std::function<QSqlError()> make;
         DbFailure kind;
-        const char *cause;  // empty: the driver's text follows "데이터베이스 오류: "
+        const char *cause;  // empty: a Korean sentence, then the driver's text on a detail line
     } cases[] = {
         {"another writer", inUse, DbFailure::InUse, "다른 프로그램이 데이터베이스 화일을 사용하고 있습니다."},
         {"read-only", readOnly, DbFailure::ReadOnly,
@@ -106,7 +106,8 @@ TEST_F(DbFailureTest, CausesOfRealRefusalsAreNamedInKorean)
     for (const auto &c : cases) {
         const QSqlError e = c.make();
         const QString expected = *c.cause ? QString::fromUtf8(c.cause)
-                                          : QStringLiteral("데이터베이스 오류: ") + e.text().trimmed();
+                                          : QStringLiteral("데이터베이스 오류가 발생했습니다.\r자세한 내용: ")
+                                                + e.text().trimmed();
         EXPECT_FALSE(e.nativeErrorCode().isEmpty()) << c.what;
         EXPECT_EQ(dbFailureCause(e), expected) << c.what << ": " << e.text().toStdString();
         const DbError withCode(e, QStringLiteral("sql"));
