@@ -72,7 +72,7 @@ QList<DailyAttendanceRow> loadDailyAttendance(TdmZeze &dm, const QString &month)
         r.PayMonth = month;
         r.MonthEnd = int(q.count(3));
         for (int k = 0; k < 31; ++k)
-            r.p[k] = DayUnits::read(q, 4 + k, QStringLiteral("GunTae2"), k + 1);
+            r.p[k] = DayUnits::read(q, 4 + k);
         r.DayNum = r.total();
         rows << r;
     }

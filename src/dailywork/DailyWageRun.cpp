@@ -50,7 +50,7 @@ QHash<QString, AttendanceMonth> attendanceOf(TdmZeze &dm, const QString &empNo,
         if (a.monthEnd == 0)
             a.monthEnd = 31;
         for (int k = 0; k < 31; ++k)
-            a.p[k] = DayUnits::read(q, 4 + k, QStringLiteral("GunTae2"), k + 1);
+            a.p[k] = DayUnits::read(q, 4 + k);
         rows.insert(month, a);
     }
     return rows;

@@ -54,13 +54,14 @@ DayUnits DayUnits::fromStored(const QVariant &value, const QString &row, const Q
                              .arg(row, caption, value.toString()));
 }
 
-DayUnits DayUnits::read(const StoredRows &rows, int c, const QString &table, int day)
+DayUnits DayUnits::read(const StoredRows &rows, int c)
 {
     const QString text = rows.rate(c).toString();
     if (const auto u = parse(text))
         return *u;
-    throw DataValueError(QStringLiteral("%1 표 (%2), %3 열: '%4'은(는) 0부터 99까지의 근무일수(소수 넷째 자리까지)가 아닙니다.")
-                             .arg(table, rows.rowName(), QStringLiteral("p%1").arg(day), rows.text(c)));
+    const QString stored = rows.text(c);
+    throw DataValueError(QStringLiteral("%1: '%2'은(는) 0부터 99까지의 근무일수(소수 넷째 자리까지)가 아닙니다.")
+                             .arg(rows.placeOf(c), stored));
 }
 
 QString DayUnits::toString() const

@@ -24,10 +24,10 @@ public:
     // A stored value (REAL column): NULL and blank are 0. Throws DataValueError naming the row
     // and column for anything parse refuses.
     static DayUnits fromStored(const QVariant &value, const QString &row, const QString &caption);
-    // The day cell p<day> of a daily table (GunTae2, Payil), selected as column c, as the
-    // checked reader gives it: throws DataValueError naming table, row, column and value for a
-    // cell that is no number, below 0, past a day's 99 units or finer than four decimals.
-    static DayUnits read(const StoredRows &rows, int c, const QString &table, int day);
+    // A day cell of a daily table (GunTae2, Payil), selected as column c, as the checked reader
+    // gives it: throws DataValueError naming table, row, column and value for a cell that is no
+    // number, below 0, past a day's 99 units or finer than four decimals.
+    static DayUnits read(const StoredRows &rows, int c);
 
     constexpr std::int64_t tenThousandths() const { return v_; }
     constexpr bool isZero() const { return v_ == 0; }

@@ -49,6 +49,15 @@ void applyNote(ColumnRule &r, const QString &note, const QString &where)
     }
 }
 
+// The words of a line's comment after its notes: "-- [won] 차감지급액" names the column. code
+// is the line without its comment, so a "--" inside a quoted default is never taken for one.
+QString labelOf(const QString &line, const QString &code)
+{
+    static const QRegularExpression comment(QStringLiteral(R"(^\s*--\s*((?:\[[^\]]*\]\s*)*)(.*)$)"));
+    const auto m = comment.match(line.mid(code.size()));
+    return m.hasMatch() ? m.captured(2).trimmed() : QString();
+}
+
 }  // namespace
 
 const ColumnRules &ColumnRules::zeze()
@@ -79,6 +88,7 @@ ColumnRules ColumnRules::parse(const QString &script)
             out.tableOrder_ << name;
             table = &out.tables_[name.toLower()];
             table->name = name;
+            table->label = labelOf(line, code);
             signedTable = notes.hasMatch() && notes.captured(1) == QLatin1String("signed");
             continue;
         }
@@ -98,6 +108,7 @@ ColumnRules ColumnRules::parse(const QString &script)
         const QString name = unquoted(m.captured(1));
         ColumnRule r = ruleOfType(m.captured(2));
         r.name = name;
+        r.label = labelOf(line, code);
         r.mayBeNegative = signedTable && r.kind != CellKind::Flag;
         // A count of a result table may be below 0 unless its note gives its own limits.
         if (r.mayBeNegative && r.kind == CellKind::Count)

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // What each stored column may hold, read from the schema resource: its kind from the column's
-// type, refined by the "-- [kind]" note beside it (see resources/schema/zeze.sql). The checked
+// type, refined by the "-- [kind]" note beside it (see resources/schema/zeze.sql), and the
+// Korean name the words after the notes give a table or column. The checked
 // reader (StoredRows) and the value check of the whole file (StoredValues) take every limit
 // from here, so a column's rule is written once, beside its definition.
 
@@ -25,6 +26,7 @@ struct ColumnRule {
     bool mayBeNegative = false;  // numbers of a table of run results
     qint64 lo = 0;               // a count's limits
     qint64 hi = 2'147'483'647;
+    QString label;  // its Korean name for a message, "" when the schema gives none
 };
 
 class ColumnRules {
@@ -43,10 +45,13 @@ public:
     // The columns of the table's unique index: what names one of its rows; empty when none.
     QStringList key(const QString &table) const;
     QStringList tables() const { return tableOrder_; }
+    // The table's Korean name for a message, "" when the schema gives none.
+    QString label(const QString &table) const { return tables_.value(table.toLower()).label; }
 
 private:
     struct Table {
         QString name;
+        QString label;
         QStringList columns;
         QHash<QString, ColumnRule> rules;  // by lower-case column name
         QStringList key;

@@ -44,7 +44,10 @@ QString findFileNoCase(const QString &folder, const QString &name)
 OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out)
 {
     DataFolder f;
-    f.programFolder = withSlash(programFolder);
+    // Absolute, so that the default data folder (itself under the program folder) and a relative
+    // DATAPATH are each taken from it exactly once, whatever folder a command was started in.
+    f.programFolder = withSlash(programFolder.isEmpty() ? programFolder
+                                                        : QDir(withSlash(programFolder)).absolutePath());
     // Only a regular file is read: a FIFO or device in its place would be read for ever.
     const QString davol = findFileNoCase(f.programFolder, QStringLiteral("davol.ini"));
     if (davol.isEmpty() || pathKind(davol) != PathKind::Regular)

@@ -2,6 +2,7 @@
 
 #include "data/DataValueError.h"
 #include "data/DbError.h"
+#include "data/StoredCellNames.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -9,7 +10,7 @@
 
 StoredRows::StoredRows(const QSqlDatabase &db, QStringList tables, const QString &sql,
                        const QVariantList &binds, QStringList keys)
-    : q_(db), sql_(sql), tables_(std::move(tables)), keyNames_(std::move(keys))
+    : db_(db), q_(db), sql_(sql), tables_(std::move(tables)), keyNames_(std::move(keys))
 {
     // Each row is looked at once: the driver keeps no copy of the rows already read.
     q_.setForwardOnly(true);
@@ -84,20 +85,36 @@ QString StoredRows::rowName() const
         // A key left blank (an advance without the name beside it) names nothing.
         const QString value = q_.value(keys_[i]).toString().trimmed();
         if (!value.isEmpty())
-            parts << QStringLiteral("%1 %2").arg(columns_[keys_[i]].name, value);
+            parts << QStringLiteral("%1 %2").arg(columnName(keys_[i]), value);
     }
     return parts.join(QStringLiteral(", "));
 }
 
-void StoredRows::refuse(int c, const QString &reason) const
+QString StoredRows::columnName(int c) const
+{
+    const Column &col = columns_.at(c);
+    return col.table.isEmpty() ? col.name : storedColumnName(col.table, col.name);
+}
+
+QString StoredRows::placeOf(int c) const
 {
     const Column &col = columns_.at(c);
     const QString table = col.table.isEmpty() ? tables_.value(0) : col.table;
     const QString row = rowName();
-    throw DataValueError(QStringLiteral("%1 표%2, %3 열: '%4'은(는) %5")
-                             .arg(table,
-                                  row.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(row),
-                                  col.name, q_.value(c).toString(), reason));
+    QString column = col.name;
+    if (!col.table.isEmpty()) {
+        // An item slot's name is read from its own table: this reading ends first, as a server
+        // connection runs one statement at a time, and the row is given up anyway.
+        q_.finish();
+        column = storedColumnName(db_, col.table, col.name);
+    }
+    return storedCellPlace(storedTableName(table), row, column);
+}
+
+void StoredRows::refuse(int c, const QString &reason) const
+{
+    const QString value = q_.value(c).toString();
+    throw DataValueError(QStringLiteral("%1: '%2'은(는) %3").arg(placeOf(c), value, reason));
 }
 
 QString StoredRows::text(int c) const

@@ -63,8 +63,12 @@ public:
     QString date(const QString &name) const { return date(column(name)); }
     bool flag(const QString &name) const { return flag(column(name)); }
 
-    // "EmpNo 0003, GTDate 2026-11-05": the current row as its key columns name it.
+    // "사원번호 0003, 근태일자 2026-11-05": the current row as its key columns name it.
     QString rowName() const;
+    // "근태 자료 (사원번호 0003, 근태일자 2026-11-05), 연장근로시간 칸": where the current row's
+    // cell c lies, in the Korean names of StoredCellNames, for a refusal: the rows are not read
+    // further after it (an item slot's name is read on the same connection).
+    QString placeOf(int c) const;
 
     // The one row of a query that gives exactly one (an aggregate); throws DbError when it
     // gives none.
@@ -78,9 +82,11 @@ private:
     };
     const Column &checked(int c, CellKind kind) const;
     [[noreturn]] void refuse(int c, const QString &reason) const;
+    QString columnName(int c) const;
     void resolveColumns();
 
-    QSqlQuery q_;
+    QSqlDatabase db_;
+    mutable QSqlQuery q_;  // mutable: a refusal ends the reading (placeOf)
     QString sql_;
     QStringList tables_;
     QStringList keyNames_;

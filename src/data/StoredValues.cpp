@@ -2,11 +2,14 @@
 
 #include "data/ColumnRules.h"
 #include "data/Schema.h"
+#include "data/StoredCellNames.h"
 #include "data/StoredRows.h"
 
 QString BadCell::message() const
 {
-    return QStringLiteral("%1 표 (%2), %3 열: '%4'은(는) %5").arg(table, row, column, value, reason);
+    return QStringLiteral("%1: '%2'은(는) %3")
+        .arg(storedCellPlace(storedTableName(table), row, columnName.isEmpty() ? column : columnName),
+             value, reason);
 }
 
 QList<BadCell> badStoredCells(const QSqlDatabase &db)
@@ -39,9 +42,12 @@ QList<BadCell> badStoredCells(const QSqlDatabase &db)
             for (int c = 0; c < rows.columnCount(); ++c) {
                 const QString reason = rows.problem(c);
                 if (!reason.isEmpty())
-                    bad.append({table, rows.rowName(), rows.nameOf(c), rows.text(c), reason});
+                    bad.append({table, rows.rowName(), rows.nameOf(c), {}, rows.text(c), reason});
             }
         }
     }
+    // Named once the reading is over: an item slot's name is read on the same connection.
+    for (BadCell &b : bad)
+        b.columnName = storedColumnName(db, b.table, b.column);
     return bad;
 }

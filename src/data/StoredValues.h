@@ -8,12 +8,13 @@
 // value check of a workplace lists (zezectl check --values, the check window).
 struct BadCell {
     QString table;
-    QString row;     // "EmpNo 0003, GTDate 2026-11-05", or "rowid 17" for a table without a key
-    QString column;
+    QString row;     // "사원번호 0003, 근태일자 2026-11-05", or "rowid 17" for a table without a key
+    QString column;  // as the schema spells it
+    QString columnName;  // its Korean name ("기본급"; an item slot by the workplace's name)
     QString value;
     QString reason;  // "숫자가 아닙니다."
 
-    // "SaWon 표 (EmpNo 0003), Gibon 열: '12a'은(는) 숫자가 아닙니다."
+    // "사원 자료 (사원번호 0003), 기본급 칸: '12a'은(는) 숫자가 아닙니다."
     QString message() const;
 };
 

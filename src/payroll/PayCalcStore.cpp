@@ -66,8 +66,8 @@ QList<StoredCalcs> readMonthRows(TdmZeze &dm, const QString &range,
 // its exact text): refused here in the reader's words.
 [[noreturn]] void refuseCell(const StoredRows &q, int c, const QString &reason)
 {
-    throw DataValueError(QStringLiteral("PayCalc 표 (%1), %2 열: '%3'은(는) %4")
-                             .arg(q.rowName(), kItemColumns[c], q.text(c), reason));
+    const QString stored = q.text(c);
+    throw DataValueError(QStringLiteral("%1: '%2'은(는) %3").arg(q.placeOf(c), stored, reason));
 }
 
 Decimal storedRate(const StoredRows &q, int c)

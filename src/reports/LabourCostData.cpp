@@ -3,19 +3,6 @@
 #include "data/StoredRows.h"
 #include "data/TdmZeze.h"
 
-namespace {
-
-// A day's worked units: a number first (the reader names the cell that is none), then within
-// what one day's cell holds (no more than 99 units, four decimals, not below 0).
-DayUnits dayUnits(const StoredRows &q, int c, const QString &column)
-{
-    return DayUnits::fromStored(q.rate(c).toString(),
-                                QStringLiteral("Payil 표 (%1), %2 열").arg(q.rowName(), column),
-                                QStringLiteral("값"));
-}
-
-}  // namespace
-
 int LabourCost::positions() const
 {
     int n = 0;
@@ -65,7 +52,7 @@ LabourCostResult readLabourCost(TdmZeze &dm, const QString &month)
         w.JuminNo2 = q.text(5);
         w.Addr1 = q.text(6);
         w.Addr2 = q.text(7);
-        w.DayNum = dayUnits(q, 8, QStringLiteral("DayNum"));
+        w.DayNum = DayUnits::read(q, 8);
         w.Danga = q.won(9);
         w.N = q.won(10);
         w.Gabul = q.won(11);
@@ -73,7 +60,7 @@ LabourCostResult readLabourCost(TdmZeze &dm, const QString &month)
         w.TaxJu = q.won(13);
         w.RealMoney = q.won(14);
         for (int k = 0; k < 31; ++k)
-            w.p[k] = dayUnits(q, 15 + k, QStringLiteral("p%1").arg(k + 1));
+            w.p[k] = DayUnits::read(q, 15 + k);
         s.rows << w;
     }
     if (s.rows.isEmpty())

@@ -1,9 +1,11 @@
 #include "reports/PayslipWorkbook.h"
 
+#include "data/DetailLine.h"
 #include "data/DisplayFormat.h"
 #include "reports/ColumnWidths.h"
 #include "reports/LegalPayslipReport.h"
 #include "reports/SheetNames.h"
+#include "reports/StderrCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +50,8 @@ QString cause(lxw_error e)
     case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
         return QStringLiteral("한 칸에 담을 수 없을 만큼 긴 글이 있습니다.");
     default:
-        return QStringLiteral("엑셀 파일을 만들 수 없습니다 (%1).")
-            .arg(QString::fromUtf8(lxw_strerror(e)));
+        return withDetail(QStringLiteral("엑셀 파일을 만들 수 없습니다."),
+                          QString::fromUtf8(lxw_strerror(e)));
     }
 }
 
@@ -327,18 +329,24 @@ bool writePayslipWorkbook(const QList<PayslipRow> &rows, const CodeCaches &cache
     temp.close();
     const QByteArray tempName = QFile::encodeName(temp.fileName());
 
+    // The library tells its failures on standard error in its own words (naming the temporary
+    // file): they become the detail line of the Korean message. After a success they say
+    // nothing the operator needs and are dropped.
+    StderrCapture library;
     lxw_workbook *wb = workbook_new(tempName.constData());
     if (!wb)
-        return fail(cause(LXW_ERROR_MEMORY_MALLOC_FAILED));
+        return fail(withDetail(cause(LXW_ERROR_MEMORY_MALLOC_FAILED), library.finish()));
     try {
         writeSheets(wb, rows, caches, selection, layout, progress);
     } catch (const WorkbookFailure &e) {
         lxw_workbook_free(wb);
-        return fail(e.where.isEmpty() ? cause(e.code)
-                                      : e.where + QStringLiteral(": ") + cause(e.code));
+        return fail(withDetail(e.where.isEmpty() ? cause(e.code)
+                                                 : e.where + QStringLiteral(": ") + cause(e.code),
+                               library.finish()));
     }
     if (const lxw_error closed = workbook_close(wb); closed != LXW_NO_ERROR)
-        return fail(cause(closed));
+        return fail(withDetail(cause(closed), library.finish()));
+    library.finish();
 
     // A replaced file keeps its permissions; a new one gets the usual ones (the temporary
     // file was made for the owner only).

@@ -24,21 +24,21 @@ TEST(CheckValues, EveryBadStoredCellIsListedNamingTableRowColumnAndValue)
         bool textInNumber;  // the server's number columns refuse such a value on write
     } cases[] = {
         {"update SaWon set Gibon = '12a' where EmpNo = '0003'",
-         "SaWon 표 (EmpNo 0003), Gibon 열: '12a'은(는) 숫자가 아닙니다.", true},
+         "사원 자료 (사원번호 0003), 기본급 칸: '12a'은(는) 숫자가 아닙니다.", true},
         {"update SaWon set Gibon = -1 where EmpNo = '0004'",
-         "SaWon 표 (EmpNo 0004), Gibon 열: '-1'은(는) 0보다 작을 수 없습니다.", false},
+         "사원 자료 (사원번호 0004), 기본급 칸: '-1'은(는) 0보다 작을 수 없습니다.", false},
         {"update SaWon set N01 = 'yes' where EmpNo = '0005'",
-         "SaWon 표 (EmpNo 0005), N01 열: 'yes'은(는) 0 또는 1이어야 합니다.", false},
+         "사원 자료 (사원번호 0005), 특근수당 칸: 'yes'은(는) 0 또는 1이어야 합니다.", false},
         {"update SaWon set InDate = '2026-11-31' where EmpNo = '0006'",
-         "SaWon 표 (EmpNo 0006), InDate 열: '2026-11-31'은(는) 올바른 날짜가 아닙니다.", false},
+         "사원 자료 (사원번호 0006), 입사일자 칸: '2026-11-31'은(는) 올바른 날짜가 아닙니다.", false},
         {"insert into GunTae (GTDate, EmpNo, ExtTime) values ('2026-12-30', '0003', '3:99')",
-         "GunTae 표 (GTDate 2026-12-30, EmpNo 0003), ExtTime 열: '3:99'은(는) 분이 59를 넘습니다.", false},
+         "근태 자료 (근태일자 2026-12-30, 사원번호 0003), 연장근로시간 칸: '3:99'은(는) 분이 59를 넘습니다.", false},
         {"insert into GunTae (GTDate, EmpNo, ExtTime) values ('2026-12-29', '0003', '999999:00')",
-         "GunTae 표 (GTDate 2026-12-29, EmpNo 0003), ExtTime 열: '999999:00'은(는) 24:00을 넘는 시간입니다.", false},
+         "근태 자료 (근태일자 2026-12-29, 사원번호 0003), 연장근로시간 칸: '999999:00'은(는) 24:00을 넘는 시간입니다.", false},
         {"update lawSo set p02 = 'x' where above = (select min(above) from lawSo)",
-         "lawSo 표 (ydate ", true},
+         "간이세액표 자료 (적용일 ", true},
         {"insert into Force (EmpNo, Code, Keum) values ('0003', 'N02', -5)",
-         "Force 표 (EmpNo 0003, Code N02), Keum 열: '-5'은(는) 0보다 작을 수 없습니다.", false},
+         "고정금액 자료 (사원번호 0003, 항목코드 N02), 금액 칸: '-5'은(는) 0보다 작을 수 없습니다.", false},
     };
     ASSERT_TRUE(w.dm->open().ok());
     QStringList expected;

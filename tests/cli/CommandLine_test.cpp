@@ -273,7 +273,7 @@ TEST_F(CommandLine, AReportOfAPayRowWithTextForAnAmountNamesTheRow)
         const CtlRun run = runZezectl({command, work, "--month", "2026-11", "--pdf",
                                        own.filePath("out.pdf")});
         EXPECT_EQ(run.code, 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Pay 표 (EmpNo 0001, EmpName 김민준), Gibon 열: ")))
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("급여 자료 (사원번호 0001, 성명 김민준), 기본급 칸: ")))
             << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("'abc'"))) << run.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(own.filePath("out.pdf")));

@@ -192,8 +192,8 @@ TEST_F(DailyWageRunTest, AFailureMidRunRollsEverythingBack)
         w.exec("update GunTae2 set p3 = ? where EmpNo = '0002'", {bad});
         const DailyRunResult refused = run();
         EXPECT_FALSE(refused.done) << bad.toStdString();
-        EXPECT_TRUE(refused.message.contains(QStringLiteral("GunTae2 표 (EmpNo 0002, "))) << refused.message.toStdString();
-        EXPECT_TRUE(refused.message.contains(QStringLiteral("), p3 열: '%1'은(는) ").arg(bad)))
+        EXPECT_TRUE(refused.message.contains(QStringLiteral("일용직 근태 자료 (사원번호 0002, "))) << refused.message.toStdString();
+        EXPECT_TRUE(refused.message.contains(QStringLiteral("), 3일 칸: '%1'은(는) ").arg(bad)))
             << refused.message.toStdString();
         EXPECT_EQ(written(), before) << bad.toStdString();
     }

@@ -121,6 +121,32 @@ TEST(DataFolderOpen, BackslashesAndRelativeDataPath)
     EXPECT_TRUE(dm->isOpen());
 }
 
+// A program folder given relative to where a command started (zezectl payroll w): the data
+// folder is taken from it once, with or without a DATAPATH, never as w/w/DATA.
+TEST(DataFolderOpen, ARelativeProgramFolderIsTakenFromTheCurrentFolderOnce)
+{
+    const struct {
+        const char *davol;
+    } cases[] = {{""}, {"[DAVOL]\r\nDATAPATH=DATA/\r\n"}, {"[DAVOL]\r\nDATAPATH=DATA\\\r\n"}};
+    for (const auto &c : cases) {
+        ZezeFolder f;
+        f.standardFile();
+        f.writeDavol(c.davol);
+        const QString was = QDir::currentPath();
+        const QDir program(f.program());
+        QDir parent = program;
+        parent.cdUp();
+        ASSERT_TRUE(QDir::setCurrent(parent.path()));
+        DataFolder folder;
+        const OpenResult r = DataFolder::resolve(program.dirName(), &folder);
+        QDir::setCurrent(was);
+        EXPECT_TRUE(r.ok()) << c.davol << r.message.toStdString();
+        EXPECT_EQ(QFileInfo(folder.databasePath).canonicalFilePath(),
+                  QFileInfo(f.data() + QStringLiteral("ZEZE.MDB")).canonicalFilePath())
+            << c.davol;
+    }
+}
+
 // A file that is not an intact database of ours is refused and left exactly as it was.
 TEST(DataFolderOpen, DamagedOrForeignDatabaseIsLeftByteIdentical)
 {

@@ -1,5 +1,6 @@
 #include "data/DataValueError.h"
 #include "data/DbError.h"
+#include "data/StoredCellNames.h"
 #include "data/StoredRows.h"
 #include "support/TestEngine.h"
 
@@ -140,10 +141,13 @@ TEST_F(StoredRowsTest, EveryCellIsReadAsItsColumnHoldsOrRefusedNamingTableRowCol
             ADD_FAILURE() << "read without refusal";
         } catch (const DataValueError &e) {
             const QString value = QString::fromUtf8(c.stored).remove(QLatin1Char('\''));
+            // Named as StoredCellNames names the place (its own cases are below).
+            const QString table = QLatin1String(c.table);
             EXPECT_EQ(e.message().toStdString(),
-                      QStringLiteral("%1 표 (%2 0003), %3 열: '%4'은(는) %5")
-                          .arg(QLatin1String(c.table), QLatin1String(c.keyColumn),
-                               QLatin1String(c.column), value, QString::fromUtf8(c.expected))
+                      QStringLiteral("%1 (%2 0003), %3 칸: '%4'은(는) %5")
+                          .arg(storedTableName(table), storedColumnName(table, QLatin1String(c.keyColumn)),
+                               storedColumnName(db_, table, QLatin1String(c.column)), value,
+                               QString::fromUtf8(c.expected))
                           .toStdString());
         }
     }
@@ -173,6 +177,54 @@ TEST_F(StoredRowsTest, AnAccessorOfAnotherKindIsAFaultOfTheProgram)
     EXPECT_EQ(rows.won(QStringLiteral("Gibon")).toString(), QStringLiteral("5"));
     EXPECT_EQ(rows.count(QStringLiteral("n")), 1);  // an expression takes the accessor's kind
     EXPECT_THROW(rows.column(QStringLiteral("EmpName")), std::logic_error);
+}
+
+// The words a refusal uses for its place: the schema's Korean names, an item slot by the name
+// the workplace gave it, and the schema's own spelling where no name is written.
+TEST_F(StoredRowsTest, ARefusalNamesThePlaceInTheWorkplacesKoreanWords)
+{
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.exec(QStringLiteral("delete from SuDang")));
+    ASSERT_TRUE(q.exec(QStringLiteral("insert into SuDang (SuGongNo, SuGongName) values "
+                                      "('N03', '식대'), ('N07', ''), ('G04', '  ')")));
+    const struct {
+        const char *table, *column, *name;
+    } names[] = {
+        {"Pay", "RealMoney", "차감지급액"},
+        {"Pay", "N03", "식대"},
+        {"Pay", "N07", "지급항목 N07"},
+        {"Pay", "G04", "공제항목 G04"},
+        {"SaWon", "N03", "식대"},
+        {"Payil", "p3", "p3"},       // no name written: as the schema spells it
+        {"GunTae2", "p3", "3일"},
+        {"NoSuchTable", "N03", "N03"},  // not a slot of ours: never looked up
+    };
+    for (const auto &n : names)
+        EXPECT_EQ(storedColumnName(db_, QLatin1String(n.table), QLatin1String(n.column)).toStdString(), n.name)
+            << n.table << "." << n.column;
+    EXPECT_EQ(storedTableName(QStringLiteral("Pay")), QStringLiteral("급여 자료"));
+    EXPECT_EQ(storedTableName(QStringLiteral("NoSuchTable")), QStringLiteral("NoSuchTable 표"));
+    // Every table the schema makes has a Korean name: a new one without it would show its
+    // internal name to the operator.
+    for (const QString &table : ColumnRules::zeze().tables())
+        EXPECT_FALSE(ColumnRules::zeze().label(table).isEmpty()) << table.toStdString();
+
+    // A refusal while the rows are read: the item's name (read on the same connection, which a
+    // server allows only once the reading has ended), the row by its Korean key names.
+    for (const char *no : {"0003", "0004"})
+        ASSERT_TRUE(q.exec(QStringLiteral("insert into SaWon (EmpNo, EmpName, N03) values ('%1', '김민준', 2)")
+                               .arg(QLatin1String(no))));
+    StoredRows rows(db_, {QStringLiteral("SaWon")},
+                    QStringLiteral("select EmpNo, EmpName, N03 from SaWon order by EmpNo"), {},
+                    {QStringLiteral("EmpNo"), QStringLiteral("EmpName")});
+    ASSERT_TRUE(rows.next());
+    try {
+        rows.flag(2);
+        ADD_FAILURE() << "read without refusal";
+    } catch (const DataValueError &e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("사원 자료 (사원번호 0003, 성명 김민준), 식대 칸: '2'은(는) 0 또는 1이어야 합니다."));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // refuses carries the engine's reason; an employee left out for want of a joining date is named.
 
 #include "dailywork/DailyWageRun.h"
+#include "data/StoredCellNames.h"
 #include "payroll/SampleRunWorkplace.h"
 
 namespace {
@@ -130,13 +131,29 @@ bool plant(SampleRunWorkplace &w, const char *statements)
     return true;
 }
 
+// A row named as the cases write it ("EmpNo 0001, Code N04"), in the words a message uses.
+QString koreanRow(const QString &table, const QString &row)
+{
+    QStringList parts = row.split(QStringLiteral(", "));
+    for (QString &p : parts) {
+        const qsizetype space = p.indexOf(QLatin1Char(' '));
+        const QString column = space < 0 ? p : p.left(space);
+        p = storedColumnName(table, column) + (space < 0 ? QString() : p.mid(space));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 void expectNamed(const QString &message, const Fault &f, const char *row)
 {
-    EXPECT_TRUE(message.contains(QStringLiteral("%1 표 (").arg(QLatin1String(f.table))))
+    EXPECT_TRUE(message.contains(storedTableName(QLatin1String(f.table)) + QStringLiteral(" (")))
         << message.toStdString();
-    EXPECT_TRUE(message.contains(QString::fromUtf8(row))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("), %1 열: '%2'은(는) ")
-                                     .arg(QLatin1String(f.column), QString::fromUtf8(f.value))))
+    EXPECT_TRUE(message.contains(koreanRow(QLatin1String(f.table), QString::fromUtf8(row))))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("), %1 칸: '%2'은(는) ")
+                                     .arg(QLatin1String(f.column) == QLatin1String("N01")
+                                              ? QStringLiteral("특근수당")  // the sample's item 1
+                                              : storedColumnName(QLatin1String(f.table), QLatin1String(f.column)),
+                                          QString::fromUtf8(f.value))))
         << message.toStdString();
 }
 

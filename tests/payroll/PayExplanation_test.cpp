@@ -556,9 +556,9 @@ TEST_F(StoredExplanationTest, AStoredValueThatCannotBeReadIsNamedNotShownAsZero)
         const char *named;
         bool textInNumberColumn;  // the server's column refuses it, so only the file can hold it
     } cases[] = {
-        {"Amount = 'abc'", "Amount", true},
+        {"Amount = 'abc'", "금액 칸", true},
         {"Method = 'guess'", "guess", false},
-        {"ExtTime = '1:30'", "ExtTime", true},
+        {"ExtTime = '1:30'", "연장근로시간 칸", true},
     };
     for (const auto &c : cases) {
         if (c.textInNumberColumn && TestEngine::onServer())
@@ -571,7 +571,7 @@ TEST_F(StoredExplanationTest, AStoredValueThatCannotBeReadIsNamedNotShownAsZero)
             ADD_FAILURE() << "read without complaint";
         } catch (const DataValueError &e) {
             EXPECT_TRUE(e.message().contains(QStringLiteral("0004"))) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.named))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.named))) << e.message().toStdString();
         }
         w.dm->rollback();
     }

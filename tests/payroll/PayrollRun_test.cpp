@@ -133,7 +133,7 @@ TEST_F(PayrollRunTest, FailedRunLeavesTheMonthAsItWas)
              return QStringList{"update GunTae set ExtTime = '330' "
                                 "where EmpNo = '0006' and GTDate = '2026-11-24'"};
          },
-         "GunTae 표 (EmpNo 0006, GTDate 2026-11-24), ExtTime 열: '330'은(는) 시간(시:분)이 아닙니다."},
+         "근태 자료 (사원번호 0006, 근태일자 2026-11-24), 연장근로시간 칸: '330'은(는) 시간(시:분)이 아닙니다."},
         {"a row the database refuses",
          [](const QSqlDatabase &db) {
              return TestEngine::failingTrigger(db, "refuse", "insert", "Pay", "refused",
@@ -173,28 +173,28 @@ TEST_F(PayrollRunTest, UnusableStoredValueStopsTheRunAndNamesIt)
     };
     const Bad bads[] = {
         {"update SaWon set Gibon = 'abc' where EmpNo = '0003'",
-         "SaWon 표 (EmpNo 0003, EmpName 최수빈), Gibon 열: 'abc'은(는) 숫자가 아닙니다.", true},
+         "사원 자료 (사원번호 0003, 성명 최수빈), 기본급 칸: 'abc'은(는) 숫자가 아닙니다.", true},
         {"update SaWon set Gibon = 1000000000000000 where EmpNo = '0003'",
-         "SaWon 표 (EmpNo 0003, EmpName 최수빈), Gibon 열: '1000000000000000'은(는) 금액으로 다룰 수 있는 범위를 넘습니다."},
+         "사원 자료 (사원번호 0003, 성명 최수빈), 기본급 칸: '1000000000000000'은(는) 금액으로 다룰 수 있는 범위를 넘습니다."},
         {"update SaWon set FamNo = 'many' where EmpNo = '0003'",
-         "SaWon 표 (EmpNo 0003, EmpName 최수빈), FamNo 열: 'many'은(는) 숫자가 아닙니다.", true},
+         "사원 자료 (사원번호 0003, 성명 최수빈), 부양가족수 칸: 'many'은(는) 숫자가 아닙니다.", true},
         {"update SaWon set FamNo = 21 where EmpNo = '0003'",
-         "SaWon 표 (EmpNo 0003, EmpName 최수빈), FamNo 열: '21'은(는) 0에서 20 사이여야 합니다."},
+         "사원 자료 (사원번호 0003, 성명 최수빈), 부양가족수 칸: '21'은(는) 0에서 20 사이여야 합니다."},
         {"update SaWon set InDate = 'yesterday' where EmpNo = '0003'",
-         "SaWon 표 (EmpNo 0003, EmpName 최수빈), InDate 열: 'yesterday'은(는) 올바른 날짜가 아닙니다."},
+         "사원 자료 (사원번호 0003, 성명 최수빈), 입사일자 칸: 'yesterday'은(는) 올바른 날짜가 아닙니다."},
         {"update SaWon set InDate = '2026-11-31' where EmpNo = '0003'",
-         "SaWon 표 (EmpNo 0003, EmpName 최수빈), InDate 열: '2026-11-31'은(는) 올바른 날짜가 아닙니다."},
+         "사원 자료 (사원번호 0003, 성명 최수빈), 입사일자 칸: '2026-11-31'은(는) 올바른 날짜가 아닙니다."},
         {"update SaWon set OutDate = '2026-11-3x' where EmpNo = '0003'",
-         "SaWon 표 (EmpNo 0003, EmpName 최수빈), OutDate 열: '2026-11-3x'은(는) 올바른 날짜가 아닙니다."},
+         "사원 자료 (사원번호 0003, 성명 최수빈), 퇴사일자 칸: '2026-11-3x'은(는) 올바른 날짜가 아닙니다."},
         {"update SaWon set OutDate = '2026-1 -  ' where EmpNo = '0003'",
-         "SaWon 표 (EmpNo 0003, EmpName 최수빈), OutDate 열: '2026-1 -  '은(는) 올바른 날짜가 아닙니다."},
+         "사원 자료 (사원번호 0003, 성명 최수빈), 퇴사일자 칸: '2026-1 -  '은(는) 올바른 날짜가 아닙니다."},
         {"insert into GaBul (EmpNo, GabulDate, GabulKeum) values "
          "('0003', '2026-11-10', 'three hundred')",
-         "GaBul 표 (EmpNo 0003, GabulDate 2026-11-10), GabulKeum 열: 'three hundred'은(는) 숫자가 아닙니다.", true},
+         "가불 자료 (사원번호 0003, 가불일자 2026-11-10), 가불금액 칸: 'three hundred'은(는) 숫자가 아닙니다.", true},
         {"insert into Force (EmpNo, Code, Keum) values ('0003', 'N01', 'x')",
-         "Force 표 (EmpNo 0003, Code N01), Keum 열: 'x'은(는) 숫자가 아닙니다.", true},
+         "고정금액 자료 (사원번호 0003, 항목코드 N01), 금액 칸: 'x'은(는) 숫자가 아닙니다.", true},
         {"update Posi set N02 = 'x' where PosiNo = '01'",
-         "Posi 표 (PosiNo 01, PosiName %1), N02 열: 'x'은(는) 숫자가 아닙니다.", true},
+         "직급 자료 (직급코드 01, 직급명 %1), 시간외수당 칸: 'x'은(는) 숫자가 아닙니다.", true},
         // A rate that multiplies an amount past what the type holds.
         {"update SuDang set SuGongName = '시험수당', GuType = '6', Tong = '0', Rate1 = 900000000, "
          "WorkDay = 0, ExtTime = 0, NigTime = 0, HolTime = 0, HETime = 0, HNTime = 0 "

@@ -172,8 +172,8 @@ TEST_F(CertificateStoreTest, AStoredDateThatIsNoDateRefusesNamingTheRow)
         CertificateStore::employee(*w.dm, QStringLiteral("0001"));
         FAIL() << "read a month 13";
     } catch (const DataValueError &e) {
-        EXPECT_TRUE(e.message().startsWith("SaWon 표 (EmpNo 0001, EmpName ")) << e.message().toStdString();
-        EXPECT_TRUE(e.message().endsWith("InDate 열: '2010-13-02'은(는) 올바른 날짜가 아닙니다."))
+        EXPECT_TRUE(e.message().startsWith("사원 자료 (사원번호 0001, 성명 ")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith("입사일자 칸: '2010-13-02'은(는) 올바른 날짜가 아닙니다."))
             << e.message().toStdString();
     }
 }

@@ -93,7 +93,7 @@ TEST_F(NoticeFormData, ABlankEntryDateLeavesItsCellEmptyAndOneThatIsNoDateRefuse
         ADD_FAILURE() << "printed a 30th of February";
     } catch (const DataValueError &e) {
         EXPECT_EQ(e.message().toStdString(),
-                  "SaWon 표 (EmpNo 0004, EmpName 최별), InDate 열: '2010-02-30'은(는) 올바른 날짜가 아닙니다.");
+                  "사원 자료 (사원번호 0004, 성명 최별), 입사일자 칸: '2010-02-30'은(는) 올바른 날짜가 아닙니다.");
     }
 }
 

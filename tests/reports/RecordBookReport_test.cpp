@@ -121,7 +121,7 @@ TEST(RecordBook, DatesAsTheyArePrinted)
             w.records();
             ADD_FAILURE() << "read without refusal";
         } catch (const DataValueError &e) {
-            EXPECT_TRUE(e.message().endsWith(QStringLiteral("InDate 열: '%1'은(는) 올바른 날짜가 아닙니다.").arg(bad)))
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("입사일자 칸: '%1'은(는) 올바른 날짜가 아닙니다.").arg(bad)))
                 << e.message().toStdString();
         }
     }

@@ -1,6 +1,7 @@
 #include "codes/ComStore.h"
 #include "codes/InsaCodeStore.h"
 #include "data/DataValueError.h"
+#include "data/StoredCellNames.h"
 #include "personnel/DetailRecordGuarantee.h"
 #include "personnel/DetailRecordPersonal.h"
 #include "personnel/EmployeeStore.h"
@@ -32,11 +33,32 @@ struct RefusalCase {
 
 const QString kKim = QStringLiteral("EmpNo 0001, EmpName 김민준");
 
+// A row named as the cases write it ("EmpNo 0001, Code N04"), in the words a message uses.
+QString koreanRow(const QString &table, const QString &row)
+{
+    QStringList parts = row.split(QStringLiteral(", "));
+    for (QString &p : parts) {
+        const qsizetype space = p.indexOf(QLatin1Char(' '));
+        const QString column = space < 0 ? p : p.left(space);
+        p = storedColumnName(table, column) + (space < 0 ? QString() : p.mid(space));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// The sample's names of the item slots the cases touch.
+QString columnName(const QString &table, const QString &column)
+{
+    if (column == QLatin1String("N01"))
+        return QStringLiteral("특근수당");
+    return storedColumnName(table, column);
+}
+
 QString refusal(const QString &table, const QString &row, const char *column, const char *value,
                 const char *reason)
 {
-    return QStringLiteral("%1 표 (%2), %3 열: '%4'은(는) %5")
-        .arg(table, row, QLatin1String(column), QString::fromUtf8(value), QString::fromUtf8(reason));
+    return QStringLiteral("%1 (%2), %3 칸: '%4'은(는) %5")
+        .arg(storedTableName(table), koreanRow(table, row), columnName(table, QLatin1String(column)),
+             QString::fromUtf8(value), QString::fromUtf8(reason));
 }
 
 const char *const kBadDate = "올바른 날짜가 아닙니다.";

@@ -164,9 +164,9 @@ TEST_F(PackSampleWindowTest, ValueCheckListsEveryBadCellInTheNotes)
     w.exec(QStringLiteral("insert into GunTae (GTDate, EmpNo, ExtTime) values ('2026-12-30', '0003', '3:99')"));
     f.btnValues->click();
     EXPECT_TRUE(f.Memo1->toPlainText().contains(QStringLiteral(
-        "GunTae 표 (GTDate 2026-12-30, EmpNo 0003), ExtTime 열: '3:99'은(는) 분이 59를 넘습니다.")))
+        "근태 자료 (근태일자 2026-12-30, 사원번호 0003), 연장근로시간 칸: '3:99'은(는) 분이 59를 넘습니다.")))
         << f.Memo1->toPlainText().toStdString();
-    EXPECT_TRUE(f.Memo1->toPlainText().contains(QStringLiteral("N01 열: 'yes'은(는) 0 또는 1이어야 합니다.")));
+    EXPECT_TRUE(f.Memo1->toPlainText().contains(QStringLiteral("특근수당 칸: 'yes'은(는) 0 또는 1이어야 합니다.")));
     EXPECT_EQ(f.status(), QStringLiteral("저장된 값 중 2개가 그 칸에 맞지 않습니다. 해당 화면에서 고쳐 주세요."));
     EXPECT_TRUE(w.dm->isOpen());
     EXPECT_TRUE(prompter.messages().isEmpty());

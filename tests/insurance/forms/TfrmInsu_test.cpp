@@ -321,8 +321,10 @@ TEST_F(TfrmInsuTest, AFailedReadIsReportedAndOffersNoPremium)
         ASSERT_EQ(prompter.messages().size(), 1) << prompter.all().join(" / ").toStdString();
         const QStringList lines = prompter.messages().first().split('\r');
         EXPECT_EQ(lines.first(), QString::fromUtf8(c.message));
-        // The cause follows on a line of its own.
-        EXPECT_TRUE(lines.size() == 2 && lines.last().contains(QLatin1String(c.table)))
+        // The cause follows in Korean, the engine's own words on a detail line.
+        EXPECT_TRUE(lines.size() == 3 && lines.at(1) == QStringLiteral("데이터베이스 오류가 발생했습니다.")
+                    && lines.last().startsWith(QStringLiteral("자세한 내용: "))
+                    && lines.last().contains(QLatin1String(c.table)))
             << prompter.messages().first().toStdString();
         EXPECT_TRUE(prompter.questions().isEmpty());
         EXPECT_EQ(cedKuk.value(), won(55000));

@@ -216,7 +216,7 @@ TEST_F(PersonnelReportWindows, AMeasurementThatIsNoNumberIsNamedNotPrintedAsZero
     win->PrintBtnClick();
     ASSERT_EQ(prompter.messages().size(), 1);
     EXPECT_EQ(prompter.messages()[0].toStdString(),
-              "Sawon2 표 (EmpNo 0001), sHeight 열: 'abc'은(는) 숫자가 아닙니다.");
+              "사원 신상 자료 (사원번호 0001), sHeight 칸: 'abc'은(는) 숫자가 아닙니다.");
     EXPECT_TRUE(previews.isEmpty());
 }
 
