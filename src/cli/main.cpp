@@ -9,6 +9,7 @@
 #include "cli/PersonnelReportCommands.h"
 #include "data/DataValueError.h"
 #include "data/DbError.h"
+#include "data/DetailLine.h"
 
 #include <QCoreApplication>
 
@@ -86,8 +87,8 @@ int main(int argc, char **argv)
         } catch (const DbError &e) {
             printErr(failureMessage(QStringLiteral("작업을 마치지 못했습니다."), e));
         } catch (const std::exception &e) {
-            printErr(QStringLiteral("프로그램 내부 오류로 작업을 마치지 못했습니다: ")
-                     + QString::fromLocal8Bit(e.what()));
+            printErr(withDetail(QStringLiteral("프로그램 내부 오류로 작업을 마치지 못했습니다."),
+                                QString::fromLocal8Bit(e.what())));
         }
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "data/DataValueError.h"
 #include "data/DateRoutines.h"
+#include "data/DetailLine.h"
 #include "data/MonthLock.h"
 #include "data/DbError.h"
 #include "data/StoredRows.h"
@@ -248,7 +249,8 @@ DailyRunResult runDailyWages(TdmZeze &dm, const QString &month, const PeriodSett
     } catch (const std::exception &e) {
         // A fault of the program: said as it is, so it can be reported; rolled back.
         r = DailyRunResult{};
-        r.message = kDailyRunFailed + QLatin1Char('\r') + QString::fromStdString(e.what());
+        r.message = withDetail(kDailyRunFailed + QStringLiteral("\r프로그램 내부 오류"),
+                               QString::fromStdString(e.what()));
     }
     return r;
 }

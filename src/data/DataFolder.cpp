@@ -1,6 +1,7 @@
 #include "data/DataFolder.h"
 
 #include "data/DbError.h"
+#include "data/DetailLine.h"
 #include "data/IniFile.h"
 #include "data/PathKind.h"
 
@@ -171,7 +172,7 @@ OpenResult databaseFailure(const QString &databasePath, const DbError &error)
     case DbFailure::Other:
         break;
     }
-    return OpenResult::failure(OpenError::DatabaseFailed,
-                               databasePath + QStringLiteral(" 화일을 사용할 수 없습니다: ")
-                                   + error.driverText().trimmed() + end);
+    return OpenResult::failure(
+        OpenError::DatabaseFailed,
+        withDetail(databasePath + QStringLiteral(" 화일을 사용할 수 없습니다.") + end, error.driverText()));
 }

@@ -3,6 +3,7 @@
 #include "data/DataFolder.h"
 #include "data/DatabaseCheck.h"
 #include "data/DbError.h"
+#include "data/DetailLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,14 +38,14 @@ QString onConnection(const QString &path, Work work)
     {
         QSqlDatabase db = openDataFile(path, name);
         if (!db.isOpen()) {
-            why = db.lastError().text();
-            if (why.trimmed().isEmpty())
-                why = QStringLiteral("cannot open ") + path;  // never read as success
+            why = db.lastError().text().trimmed().isEmpty()
+                      ? withDetail(QStringLiteral("데이터베이스 화일을 열 수 없습니다."), path)  // never read as success
+                      : dbFailureCause(db.lastError());
         } else {
             try {
                 why = work(db);
             } catch (const DbError &e) {
-                why = e.driverText();
+                why = e.cause();
             }
         }
         db.close();
@@ -57,10 +58,10 @@ QString exec(const QSqlDatabase &db, const QString &sql, const QVariant &bind = 
 {
     QSqlQuery q(db);
     if (!q.prepare(sql))
-        return q.lastError().text();
+        return dbFailureCause(q.lastError());
     if (bind.isValid())
         q.addBindValue(bind);
-    return q.exec() ? QString() : q.lastError().text();
+    return q.exec() ? QString() : dbFailureCause(q.lastError());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "datacare/Compaction.h"
 
 #include "data/DatabaseCheck.h"
+#include "data/DbError.h"
 #include "data/TdmZeze.h"
 #include "datacare/CareFiles.h"
 #include "datacare/CareMessages.h"
@@ -42,11 +43,11 @@ QString vacuum(const QString &database)
         QSqlDatabase db = openDataFile(database, name);
         QSqlQuery q(db);
         if (!db.isOpen())
-            why = db.lastError().text();
+            why = dbFailureCause(db.lastError());
         // The rebuilt copy of salaries and resident numbers stays in this process's memory.
         else if (!q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"))
                  || !q.exec(QStringLiteral("VACUUM")))
-            why = q.lastError().text();
+            why = dbFailureCause(q.lastError());
         q.finish();
         db.close();
     }

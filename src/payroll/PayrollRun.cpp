@@ -3,6 +3,7 @@
 #include "data/CheckedValues.h"
 #include "data/DateRoutines.h"
 #include "data/DbError.h"
+#include "data/DetailLine.h"
 #include "data/MonthLock.h"
 #include "data/StoredRows.h"
 #include "data/TdmZeze.h"
@@ -340,7 +341,8 @@ RunResult PayrollRun::calculate(const PaySettings &s, const RunEntries &entries,
         return ended(RunOutcome::Failed, failureMessage(kFailed, e));
     } catch (const std::exception &e) {
         // A fault of the program: said as it is, so it can be reported; rolled back on return.
-        return ended(RunOutcome::Failed, kFailed + QLatin1Char('\r') + QString::fromStdString(e.what()));
+        return ended(RunOutcome::Failed, withDetail(kFailed + QStringLiteral("\r프로그램 내부 오류"),
+                                                    QString::fromStdString(e.what())));
     }
     return ended(RunOutcome::Done, kDone, RunField::None, totals);
 }

@@ -72,7 +72,7 @@ TEST_F(GuardedApplicationTest, AnExceptionFromASlotIsToldInKoreanAndTheProgramGo
         {"a refused statement", [] { throw DbError(QStringLiteral("disk I/O error"), QString()); },
          DbError(QStringLiteral("disk I/O error"), QString()).cause()},
         {"a library's exception", [] { throw std::out_of_range("index 7"); },
-         QStringLiteral("index 7")},
+         QStringLiteral("프로그램 내부 오류\r자세한 내용: index 7")},
         {"anything else", [] { throw 42; }, QStringLiteral("알 수 없는 오류")},
     };
     for (const Case &c : cases) {
@@ -85,6 +85,11 @@ TEST_F(GuardedApplicationTest, AnExceptionFromASlotIsToldInKoreanAndTheProgramGo
 
         press(failing);
         EXPECT_EQ(prompter.messages(), QStringList{GuardedApplication::failureText(c.told)});
+        // Korean first; an engine's or a library's words only on the last line, after "자세한 내용".
+        const QStringList lines = prompter.messages().value(0).split(QLatin1Char('\r'));
+        EXPECT_TRUE(lines.last().startsWith(QStringLiteral("자세한 내용: "))
+                    || !c.told.contains(QStringLiteral("자세한 내용")))
+            << prompter.messages().value(0).toStdString();
         EXPECT_EQ(guard().caught(), before + 1);
         // The window is still there and the next event is handled as usual.
         EXPECT_TRUE(window.isVisible());
