@@ -3,6 +3,7 @@
 #include "data/DataFolder.h"
 #include "data/DatabaseCheck.h"
 #include "data/DbError.h"
+#include "data/SafeOpen.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,10 @@ QString onConnection(const QString &path, Work work)
     const QString name = QStringLiteral("ZezeCare-") + QUuid::createUuid().toString();
     {
         QSqlDatabase db = openDataFile(path, name);
-        if (!db.isOpen()) {
+        QString which;
+        if (const FileCheck check = checkDatabaseFiles(path, &which); !check.ok()) {
+            why = fileRefusalMessage(check, which);  // left unopened: the engine would hang on it
+        } else if (!db.isOpen()) {
             why = db.lastError().text();
             if (why.trimmed().isEmpty())
                 why = QStringLiteral("cannot open ") + path;  // never read as success
