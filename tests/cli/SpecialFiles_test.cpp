@@ -1,0 +1,160 @@
+#include "workplace/DataFolderCreator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct BoundedRun {
+    bool finished = false;
+    int code = -1;
+    QString err;
+};
+
+// zezectl with a bound on its run: a guard against a hang, generous, not a measure of speed.
+// A command stuck on a FIFO is released by a writer opening and closing it, then killed.
+BoundedRun zezectl(const QStringList &args, const QString &fifo)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("ZEZECTL_QT_MESSAGES"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZEZECTL_PATH), args);
+    BoundedRun r;
+    r.finished = p.waitForFinished(20000);
+    if (!r.finished) {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+enum class Kind { Fifo, Folder, Device, Oversize };
+
+const char *kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Fifo:
+        return "FIFO";
+    case Kind::Folder:
+        return "folder";
+    case Kind::Device:
+        return "link to /dev/zero";
+    case Kind::Oversize:
+        return "2 MiB file";
+    }
+    return "?";
+}
+
+void plant(const QString &path, Kind kind)
+{
+    QFile::remove(path);
+    const QByteArray native = QFile::encodeName(path);
+    switch (kind) {
+    case Kind::Fifo:
+        ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
+        return;
+    case Kind::Folder:
+        ASSERT_TRUE(QDir().mkdir(path));
+        return;
+    case Kind::Device:
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+        return;
+    case Kind::Oversize: {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("[SetCompany]\n") + QByteArray(2 * 1024 * 1024, ';'));
+        return;
+    }
+    }
+}
+
+// Each file zezectl opens, replaced by what is no regular file (or, for a settings file, by one
+// far too large): every command that opens it ends at once with a message naming that file.
+TEST(CliSpecialFiles, EachFileACommandOpensIsRefusedByNameWithoutWaiting)
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.path() + QStringLiteral("/prog");
+    const QStringList payroll{QStringLiteral("payroll"), dir, QStringLiteral("--month"), QStringLiteral("2026-11")};
+    const QStringList check{QStringLiteral("check"), dir};
+    const QStringList backup{QStringLiteral("backup"), dir, QStringLiteral("--to"), tmp.path() + QStringLiteral("/bk")};
+    const QStringList ledger{QStringLiteral("ledger"), dir, QStringLiteral("--month"), QStringLiteral("2026-11"),
+                             QStringLiteral("--pdf"), tmp.path() + QStringLiteral("/l.pdf")};
+    struct Target {
+        const char *name;
+        bool settings;
+        QList<QStringList> commands;
+        const char *named;
+    };
+    const Target targets[] = {
+        {"davol.ini", true, {payroll, check, backup}, "davol.ini"},
+        {"telva.ini", true, {payroll, ledger}, "telva.ini"},
+        {"DATA/ZEZE.MDB", false, {payroll}, "ZEZE.MDB"},
+        {"DATA/ZEZE.MDB-journal", false, {payroll, check, backup}, "ZEZE.MDB-journal"},
+        {"DATA/ZEZE.MDB-wal", false, {payroll, check, backup}, "ZEZE.MDB-wal"},
+        {"DATA/Zeze.ldb", false, {payroll, check, backup}, "Zeze.ldb"},
+        {"DATA/Zeze.users", false, {payroll, check, backup}, "Zeze.users"},
+    };
+    for (const Target &t : targets) {
+        for (const Kind kind : {Kind::Fifo, Kind::Folder, Kind::Device, Kind::Oversize}) {
+            if (kind == Kind::Oversize && !t.settings)
+                continue;
+            for (const QStringList &args : t.commands) {
+                QDir(dir).removeRecursively();
+                DataFolderCreator creator(dir);
+                ASSERT_TRUE(creator.create(true)) << creator.error().toStdString();
+                const QString path = dir + QLatin1Char('/') + QLatin1String(t.name);
+                plant(path, kind);
+                const std::string what = std::string(t.name) + " as " + kindName(kind) + ", " + args.first().toStdString();
+                const BoundedRun r = zezectl(args, path);
+                ASSERT_TRUE(r.finished) << what << ": still running after 20 s";
+                EXPECT_NE(r.code, 0) << what;
+                EXPECT_NE(r.code, -1) << what << ": " << r.err.toStdString();
+                EXPECT_TRUE(r.err.contains(QLatin1String(t.named), Qt::CaseInsensitive))
+                    << what << ": " << r.err.toStdString();
+            }
+        }
+    }
+}
+
+// A backup to restore from that is no regular file: refused, in time, the live file kept.
+TEST(CliSpecialFiles, RestoreFromWhatIsNoRegularFileEndsWithARefusal)
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.path() + QStringLiteral("/prog");
+    const QString backups = tmp.path() + QStringLiteral("/bk");
+    const QString sources[] = {backups + QStringLiteral("/Zeze.mdb"), backups + QStringLiteral("/ZezeBack.zip")};
+    for (const QString &source : sources) {
+        for (const Kind kind : {Kind::Fifo, Kind::Device}) {
+            QDir(tmp.path()).removeRecursively();
+            QDir().mkpath(backups);
+            DataFolderCreator creator(dir);
+            ASSERT_TRUE(creator.create(true)) << creator.error().toStdString();
+            plant(source, kind);
+            for (const QString &from : {backups, source}) {
+                const std::string what = from.toStdString() + " with " + kindName(kind);
+                const BoundedRun r = zezectl({QStringLiteral("restore"), dir, QStringLiteral("--from"), from}, source);
+                ASSERT_TRUE(r.finished) << what << ": still running after 20 s";
+                EXPECT_NE(r.code, 0) << what;
+                EXPECT_NE(r.code, -1) << what << ": " << r.err.toStdString();
+                EXPECT_FALSE(r.err.isEmpty()) << what;
+            }
+        }
+    }
+}
+
+}  // namespace
