@@ -1,3 +1,4 @@
+#include "support/PlantedFiles.h"
 #include "workplace/DataFolderCreator.h"
 
 #include <QDir>
@@ -43,46 +44,6 @@ BoundedRun zezectl(const QStringList &args, const QString &fifo)
     return r;
 }
 
-enum class Kind { Fifo, Folder, Device, Oversize };
-
-const char *kindName(Kind kind)
-{
-    switch (kind) {
-    case Kind::Fifo:
-        return "FIFO";
-    case Kind::Folder:
-        return "folder";
-    case Kind::Device:
-        return "link to /dev/zero";
-    case Kind::Oversize:
-        return "2 MiB file";
-    }
-    return "?";
-}
-
-void plant(const QString &path, Kind kind)
-{
-    QFile::remove(path);
-    const QByteArray native = QFile::encodeName(path);
-    switch (kind) {
-    case Kind::Fifo:
-        ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
-        return;
-    case Kind::Folder:
-        ASSERT_TRUE(QDir().mkdir(path));
-        return;
-    case Kind::Device:
-        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
-        return;
-    case Kind::Oversize: {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("[SetCompany]\n") + QByteArray(2 * 1024 * 1024, ';'));
-        return;
-    }
-    }
-}
-
 // Each file zezectl opens, replaced by what is no regular file (or, for a settings file, by one
 // far too large): every command that opens it ends at once with a message naming that file.
 TEST(CliSpecialFiles, EachFileACommandOpensIsRefusedByNameWithoutWaiting)
@@ -110,8 +71,8 @@ TEST(CliSpecialFiles, EachFileACommandOpensIsRefusedByNameWithoutWaiting)
         {"DATA/Zeze.users", false, {payroll, check, backup}, "Zeze.users"},
     };
     for (const Target &t : targets) {
-        for (const Kind kind : {Kind::Fifo, Kind::Folder, Kind::Device, Kind::Oversize}) {
-            if (kind == Kind::Oversize && !t.settings)
+        for (const Planted kind : {Planted::Fifo, Planted::Folder, Planted::Device, Planted::Oversize}) {
+            if (kind == Planted::Oversize && !t.settings)
                 continue;
             for (const QStringList &args : t.commands) {
                 QDir(dir).removeRecursively();
@@ -119,7 +80,7 @@ TEST(CliSpecialFiles, EachFileACommandOpensIsRefusedByNameWithoutWaiting)
                 ASSERT_TRUE(creator.create(true)) << creator.error().toStdString();
                 const QString path = dir + QLatin1Char('/') + QLatin1String(t.name);
                 plant(path, kind);
-                const std::string what = std::string(t.name) + " as " + kindName(kind) + ", " + args.first().toStdString();
+                const std::string what = std::string(t.name) + " as " + plantedName(kind) + ", " + args.first().toStdString();
                 const BoundedRun r = zezectl(args, path);
                 ASSERT_TRUE(r.finished) << what << ": still running after 20 s";
                 EXPECT_NE(r.code, 0) << what;
@@ -139,14 +100,14 @@ TEST(CliSpecialFiles, RestoreFromWhatIsNoRegularFileEndsWithARefusal)
     const QString backups = tmp.path() + QStringLiteral("/bk");
     const QString sources[] = {backups + QStringLiteral("/Zeze.mdb"), backups + QStringLiteral("/ZezeBack.zip")};
     for (const QString &source : sources) {
-        for (const Kind kind : {Kind::Fifo, Kind::Device}) {
+        for (const Planted kind : {Planted::Fifo, Planted::Device}) {
             QDir(tmp.path()).removeRecursively();
             QDir().mkpath(backups);
             DataFolderCreator creator(dir);
             ASSERT_TRUE(creator.create(true)) << creator.error().toStdString();
             plant(source, kind);
             for (const QString &from : {backups, source}) {
-                const std::string what = from.toStdString() + " with " + kindName(kind);
+                const std::string what = from.toStdString() + " with " + plantedName(kind);
                 const BoundedRun r = zezectl({QStringLiteral("restore"), dir, QStringLiteral("--from"), from}, source);
                 ASSERT_TRUE(r.finished) << what << ": still running after 20 s";
                 EXPECT_NE(r.code, 0) << what;

@@ -5,6 +5,7 @@
 #include "data/TdmZeze.h"
 #include "personnel/PostalLookup.h"
 #include "support/HangGuard.h"
+#include "support/PlantedFiles.h"
 #include "workplace/DataFolderCreator.h"
 
 #include <QDir>
@@ -18,53 +19,6 @@
 
 namespace {
 
-// What is put under a file's name in place of the file.
-enum class Kind { Fifo, Folder, Device, Oversize };
-
-const char *kindName(Kind kind)
-{
-    switch (kind) {
-    case Kind::Fifo:
-        return "FIFO";
-    case Kind::Folder:
-        return "folder";
-    case Kind::Device:
-        return "link to /dev/zero";
-    case Kind::Oversize:
-        return "2 MiB file";
-    }
-    return "?";
-}
-
-void plant(const QString &path, Kind kind)
-{
-    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
-        QDir(path).removeRecursively();
-    QFile::remove(path);
-    QDir().mkpath(QFileInfo(path).path());
-    const QByteArray native = QFile::encodeName(path);
-    switch (kind) {
-    case Kind::Fifo:
-        ASSERT_EQ(::mkfifo(native.constData(), 0600), 0) << native.constData();
-        return;
-    case Kind::Folder:
-        ASSERT_TRUE(QDir().mkdir(path));
-        return;
-    case Kind::Device:
-        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
-        return;
-    case Kind::Oversize: {
-        // A settings file as it might grow: one comment line repeated past the bound.
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        const QByteArray line(1023, ';');
-        for (int i = 0; i < 2048; ++i)
-            f.write(line + '\n');
-        return;
-    }
-    }
-}
-
 TEST(SafeOpenTest, OnlyARegularFileWithinItsBoundIsOpened)
 {
     QTemporaryDir dir;
@@ -76,10 +30,10 @@ TEST(SafeOpenTest, OnlyARegularFileWithinItsBoundIsOpened)
     };
     const Case cases[] = {
         {[] {}, FileRefusal::Missing, "파일이 없습니다."},
-        {[&] { plant(path, Kind::Fifo); }, FileRefusal::NotAFile, "일반 파일이 아니어서"},
-        {[&] { plant(path, Kind::Folder); }, FileRefusal::NotAFile, "일반 파일이 아니어서"},
-        {[&] { plant(path, Kind::Device); }, FileRefusal::NotAFile, "일반 파일이 아니어서"},
-        {[&] { plant(path, Kind::Oversize); }, FileRefusal::TooLarge,
+        {[&] { plant(path, Planted::Fifo); }, FileRefusal::NotAFile, "일반 파일이 아니어서"},
+        {[&] { plant(path, Planted::Folder); }, FileRefusal::NotAFile, "일반 파일이 아니어서"},
+        {[&] { plant(path, Planted::Device); }, FileRefusal::NotAFile, "일반 파일이 아니어서"},
+        {[&] { plant(path, Planted::Oversize); }, FileRefusal::TooLarge,
          "파일이 너무 큽니다(2097152바이트). 1048576바이트가 넘는 파일은 읽지 않습니다."},
         {[&] {
              QFile::remove(path);
@@ -126,7 +80,7 @@ TEST(SafeOpenTest, SettingsFileBeyondItsBoundOrNotAFileIsRefusedByName)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("telva.ini"));
-    for (const Kind kind : {Kind::Fifo, Kind::Folder, Kind::Device, Kind::Oversize}) {
+    for (const Planted kind : {Planted::Fifo, Planted::Folder, Planted::Device, Planted::Oversize}) {
         plant(path, kind);
         IniFile ini(path);
         const QString said = withinBound(
@@ -138,11 +92,11 @@ TEST(SafeOpenTest, SettingsFileBeyondItsBoundOrNotAFileIsRefusedByName)
                 }
                 return QString();
             },
-            {path}, kindName(kind));
-        EXPECT_TRUE(said.startsWith(QStringLiteral("설정 파일을 읽을 수 없습니다. ") + path)) << kindName(kind) << ": " << said.toStdString();
+            {path}, plantedName(kind));
+        EXPECT_TRUE(said.startsWith(QStringLiteral("설정 파일을 읽을 수 없습니다. ") + path)) << plantedName(kind) << ": " << said.toStdString();
         EXPECT_FALSE(ini.writeStr(QStringLiteral("SetCompany"), QStringLiteral("PayDay"), QStringLiteral("25")))
-            << kindName(kind);
-        if (kind == Kind::Oversize)
+            << plantedName(kind);
+        if (kind == Planted::Oversize)
             EXPECT_EQ(QFileInfo(path).size(), 2 * 1024 * 1024);
     }
 }
@@ -182,13 +136,13 @@ TEST_F(DataModuleSpecialFiles, OpenRefusesEachFileThatIsNoRegularFile)
         {"DATA/Zeze.users", false, "Zeze.users"},
     };
     for (const Target &t : targets) {
-        for (const Kind kind : {Kind::Fifo, Kind::Folder, Kind::Device, Kind::Oversize}) {
-            if (kind == Kind::Oversize && !t.settings)
+        for (const Planted kind : {Planted::Fifo, Planted::Folder, Planted::Device, Planted::Oversize}) {
+            if (kind == Planted::Oversize && !t.settings)
                 continue;
             make();
             const QString path = file(QString::fromUtf8(t.name));
             plant(path, kind);
-            const std::string what = std::string(t.name) + " as " + kindName(kind);
+            const std::string what = std::string(t.name) + " as " + plantedName(kind);
             TdmZeze dm(dir());
             const OpenResult r = withinBound([&] { return dm.open(); }, {path}, what.c_str());
             EXPECT_FALSE(r.ok()) << what;
@@ -206,13 +160,13 @@ TEST_F(DataModuleSpecialFiles, OpenRefusesEachFileThatIsNoRegularFile)
 TEST_F(DataModuleSpecialFiles, PostalLookupRefusesWhatIsNoRegularFile)
 {
     for (const char *name : {"DATA/Common.mdb", "DATA/Common.mdb-journal"}) {
-        for (const Kind kind : {Kind::Fifo, Kind::Device}) {
+        for (const Planted kind : {Planted::Fifo, Planted::Device}) {
             make();
             const QString path = file(QString::fromUtf8(name));
             plant(path, kind);
             PostalLookup lookup(file(QStringLiteral("DATA/Common.mdb")));
             const bool opened = withinBound([&] { return lookup.open(); }, {path}, name);
-            EXPECT_FALSE(opened) << name << " as " << kindName(kind);
+            EXPECT_FALSE(opened) << name << " as " << plantedName(kind);
             EXPECT_TRUE(lookup.error().startsWith(PostalLookup::unreadableMessage())) << lookup.error().toStdString();
             EXPECT_TRUE(lookup.error().contains(path)) << lookup.error().toStdString();
         }
@@ -255,20 +209,20 @@ TEST_F(DataModuleSpecialFiles, UsersFileThatCannotBeOpenedIsNamed)
     const QString data = file(QStringLiteral("DATA"));
     const QString users = DatabaseUsers::fileIn(data);
     struct Case {
-        Kind kind;
+        Planted kind;
         const char *said;
     };
-    for (const Case &c : {Case{Kind::Fifo, "일반 파일이 아니어서"}, Case{Kind::Folder, "파일을 열 수 없습니다."},
-                          Case{Kind::Device, "파일을 열 수 없습니다."}}) {
+    for (const Case &c : {Case{Planted::Fifo, "일반 파일이 아니어서"}, Case{Planted::Folder, "파일을 열 수 없습니다."},
+                          Case{Planted::Device, "파일을 열 수 없습니다."}}) {
         plant(users, c.kind);
         DatabaseUsers one;
-        EXPECT_EQ(withinBound([&] { return one.share(data); }, {users}, kindName(c.kind)),
+        EXPECT_EQ(withinBound([&] { return one.share(data); }, {users}, plantedName(c.kind)),
                   DatabaseUsers::Result::Failed);
         EXPECT_TRUE(one.problem().startsWith(users)) << one.problem().toStdString();
         EXPECT_TRUE(one.problem().contains(QString::fromUtf8(c.said))) << one.problem().toStdString();
 
         TdmZeze dm(dir());
-        const OpenResult r = withinBound([&] { return dm.open(); }, {users}, kindName(c.kind));
+        const OpenResult r = withinBound([&] { return dm.open(); }, {users}, plantedName(c.kind));
         EXPECT_TRUE(r.message.startsWith(users)) << r.message.toStdString();
         EXPECT_FALSE(r.message.contains(QStringLiteral("ZEZE.MDB"))) << r.message.toStdString();
         QDir(users).removeRecursively();
