@@ -22,9 +22,16 @@ struct BoundedRun {
 
 // zezectl with a bound on its run: a guard against a hang, generous, not a measure of speed.
 // A command stuck on a FIFO is released by a writer opening and closing it, then killed.
-BoundedRun zezectl(const QStringList &args, const QString &fifo)
+BoundedRun zezectl(const QStringList &args, const QString &fifo, bool asOtherUser = false)
 {
     QProcess p;
+    if (asOtherUser) {
+        p.setChildProcessModifier([] {
+            // A user that owns none of the files; exits at once when it cannot become one.
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(99);
+        });
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("ZEZECTL_QT_MESSAGES"));
     p.setProcessEnvironment(env);
@@ -116,6 +123,37 @@ TEST(CliSpecialFiles, RestoreFromWhatIsNoRegularFileEndsWithARefusal)
             }
         }
     }
+}
+
+// A workplace shared by the users of a group: the first to open it registers in Zeze.users, and
+// the file takes the database's mode, so the next user gets in. One that is closed to a user
+// is named as the file at fault, not the database.
+TEST(CliSpecialFiles, AnotherUserOfASharedWorkplaceGetsInOrIsToldWhichFileStopsHim)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a command as another user";
+    QTemporaryDir tmp;
+    const QString dir = tmp.path() + QStringLiteral("/prog");
+    DataFolderCreator creator(dir);
+    ASSERT_TRUE(creator.create(true)) << creator.error().toStdString();
+    const QString users = dir + QStringLiteral("/DATA/Zeze.users");
+    for (const QString &d : {tmp.path(), dir, dir + QStringLiteral("/DATA")})
+        ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir + QStringLiteral("/DATA/ZEZE.MDB")).constData(), 0666), 0);
+    const mode_t mask = ::umask(077);
+    const QStringList payroll{QStringLiteral("payroll"), dir, QStringLiteral("--month"), QStringLiteral("2026-11")};
+
+    const BoundedRun first = zezectl(payroll, users);
+    ::umask(mask);
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    const BoundedRun other = zezectl(payroll + QStringList{QStringLiteral("--replace")}, users, true);
+    EXPECT_EQ(other.code, 0) << other.err.toStdString();
+
+    ASSERT_EQ(::chmod(QFile::encodeName(users).constData(), 0600), 0);
+    const BoundedRun shut = zezectl(payroll + QStringList{QStringLiteral("--replace")}, users, true);
+    EXPECT_EQ(shut.code, 1);
+    EXPECT_TRUE(shut.err.startsWith(users + QStringLiteral(" 파일을 열 수 없습니다."))) << shut.err.toStdString();
+    EXPECT_TRUE(shut.err.contains(QStringLiteral("자세한 내용: Permission denied"))) << shut.err.toStdString();
 }
 
 }  // namespace
