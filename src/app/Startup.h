@@ -14,23 +14,36 @@ namespace Startup {
 // title picture are found there.
 QString programFolderOf(const QString &executablePath);
 
-// The lock that lets only one copy run per user: a file in the temporary folder named for the
-// program and the user's id, so that one user's copy never shuts out another user and each
-// user can take over the file a killed copy left.
-QString instanceLockPath();
+// The folder of the lock that lets only one copy run per user: the user's runtime folder
+// (XDG_RUNTIME_DIR), or without one a folder of the user's own in the temporary folder, made
+// for the purpose. Either must belong to the user and be closed to everyone else, so that no
+// other user can put a file under the lock's name; problem says why one is refused.
+struct LockFolder {
+    QString path;
+    QString problem;  // the message to show; empty when the folder may hold the lock
+};
+LockFolder instanceLockFolder();
+// Why folder may not hold the lock (it must be a folder, not a link, owned by this user and
+// open to nobody else); empty when it may.
+QString privateFolderProblem(const QString &folder);
 
 // Holds the single-instance lock from acquire() until it is destroyed.
 class InstanceLock {
 public:
-    explicit InstanceLock(const QString &path = instanceLockPath());
-    // False when another running copy holds the lock, or when it cannot be made (then
+    // The lock in instanceLockFolder().
+    InstanceLock();
+    explicit InstanceLock(const QString &path);
+    // False when another running copy holds the lock, or when it cannot be taken (then
     // problem() says why).
     bool acquire();
     // Empty when acquire() succeeded or another copy holds the lock; else the message to show.
-    QString problem() const;
+    QString problem() const { return problem_; }
 
 private:
+    InstanceLock(const LockFolder &folder);
+
     QString path_;
+    QString problem_;
     QLockFile lock_;
 };
 

@@ -4,6 +4,7 @@
 #include "data/DetailLine.h"
 #include "data/IniFile.h"
 #include "data/PathKind.h"
+#include "data/SafeOpen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,10 +50,11 @@ OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out)
     // DATAPATH are each taken from it exactly once, whatever folder a command was started in.
     f.programFolder = withSlash(programFolder.isEmpty() ? programFolder
                                                         : QDir(withSlash(programFolder)).absolutePath());
-    // Only a regular file is read: a FIFO or device in its place would be read for ever.
     const QString davol = findFileNoCase(f.programFolder, QStringLiteral("davol.ini"));
-    if (davol.isEmpty() || pathKind(davol) != PathKind::Regular)
+    if (davol.isEmpty())
         return OpenResult::failure(OpenError::DavolIniMissing, davolMissingMessage());
+    if (OpenResult refused = settingsFileRefusal(davol); !refused.ok())
+        return refused;
 
     const IniFile ini(davol);
     f.dataPath = ini.readStr(QStringLiteral("davol"), QStringLiteral("DataPath"),
@@ -92,6 +94,26 @@ OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out)
         f.commonPath = QDir(folder).filePath(QStringLiteral("Common.mdb"));
     *out = f;
     return {};
+}
+
+OpenResult settingsFileRefusal(const QString &path)
+{
+    // Only a regular file is read: a FIFO or device in its place would be read for ever.
+    const FileCheck check = checkRegularFile(path, kTextFileLimit);
+    switch (check.refusal) {
+    case FileRefusal::None:
+    case FileRefusal::Missing:
+        return {};
+    case FileRefusal::NotAFile:
+        return OpenResult::failure(OpenError::SettingsNotAFile, settingsNotAFileMessage(path));
+    case FileRefusal::Unreadable:
+        return OpenResult::failure(OpenError::SettingsUnreadable,
+                                   withDetail(settingsUnreadableMessage(path), check.detail));
+    case FileRefusal::TooLarge:
+        break;
+    }
+    return OpenResult::failure(OpenError::SettingsUnreadable,
+                               fileRefusalMessage(check, path, QStringLiteral("\r프로그램을 종료합니다.")));
 }
 
 QString DataFolder::databaseName() const

@@ -63,6 +63,9 @@ QString notOurDatabaseMessage();
 QString cannotConnectMessage();
 QString settingsNotAFileMessage(const QString &settingsPath);
 QString settingsUnreadableMessage(const QString &settingsPath);
+// The refusal of a settings file (davol.ini, telva.ini) that is there but is no regular file,
+// cannot be read or is beyond kTextFileLimit; none for one that is fine or missing.
+OpenResult settingsFileRefusal(const QString &path);
 // The refusal for a database that opened but failed a check or the first write, by its cause.
 OpenResult databaseFailure(const QString &databasePath, const DbError &error);
 OpenResult databaseFailure(const DataFolder &folder, const DbError &error);

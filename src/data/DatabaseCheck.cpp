@@ -3,6 +3,7 @@
 #include "data/DbError.h"
 #include "data/LaterAdditions.h"
 #include "data/PathKind.h"
+#include "data/SafeOpen.h"
 #include "data/Schema.h"
 #include "data/SqlEngine.h"
 
@@ -43,6 +44,9 @@ QSqlDatabase openDataFile(const QString &path, const QString &connectionName)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     // No path is no file: the engine would take the bare options for a name and make that file.
     if (path.trimmed().isEmpty())
+        return db;
+    // The engine reads the file and its journal at once: a FIFO or device there would hang it.
+    if (QString which; !checkDatabaseFiles(path, &which).ok())
         return db;
     // mode=rw: opened for writing but never created, so a file that vanished is not made anew.
     QUrl url = QUrl::fromLocalFile(path);

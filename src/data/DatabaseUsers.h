@@ -21,8 +21,14 @@ public:
     Result exclusive(const QString &dataFolder);
     void release();
     bool held() const { return fd_ >= 0; }
-    // Why the last Failed happened.
-    const QString &problem() const { return problem_; }
+    // Why the last Failed happened: a Korean sentence naming the file at fault, then the
+    // system's reason on a detail line.
+    QString problem() const;
+    // The same in two parts, for a caller that adds its own closing sentence before the detail.
+    const QString &problemSentence() const { return problem_; }
+    const QString &problemDetail() const { return detail_; }
+    // Gives up what was taken, failing with the reason a caller found in a file beside it.
+    void refuse(const QString &sentence, const QString &detail = {});
 
     static QString fileIn(const QString &dataFolder);
 
@@ -31,4 +37,5 @@ private:
 
     int fd_ = -1;
     QString problem_;
+    QString detail_;
 };

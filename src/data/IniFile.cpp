@@ -2,7 +2,7 @@
 
 #include "data/DataValueError.h"
 
-#include "data/PathKind.h"
+#include "data/SafeOpen.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,17 +76,17 @@ bool IniFile::exists() const
 IniFile::Loaded IniFile::load() const
 {
     Loaded out;
-    if (pathKind(path_) == PathKind::Other) {
-        out.unreadable = true;  // a FIFO or device would be read for ever
-        return out;
-    }
-    QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly)) {
-        out.unreadable = f.exists();
-        return out;
-    }
     out.stamp = stamp();  // before reading: a change during the read is seen next time
-    QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    // Opened without waiting and checked on the same descriptor: a FIFO or device would be read
+    // for ever, a file of a gigabyte would fill the memory before anything was said.
+    const FileCheck check = readRegularFile(path_, kTextFileLimit, &bytes);
+    if (check.refusal == FileRefusal::Missing)
+        return Loaded{};
+    if (!check.ok()) {
+        out.refusal = fileRefusalMessage(check, path_);
+        return out;
+    }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
         out.bom = true;
@@ -186,10 +186,8 @@ std::optional<QString> IniFile::value(const QString &section, const QString &key
     const Loaded &file = current();
     // A file that is there but cannot be read is not a file without settings: its defaults
     // would run a month on rates nobody chose.
-    if (file.unreadable)
-        throw DataValueError(QStringLiteral("설정 파일 %1을(를) 읽을 수 없습니다. "
-                                            "파일의 권한과 종류를 확인하세요.")
-                                 .arg(QDir::toNativeSeparators(path_)));
+    if (!file.refusal.isEmpty())
+        throw DataValueError(QStringLiteral("설정 파일을 읽을 수 없습니다. ") + file.refusal);
     const auto s = file.values.constFind(section.toLower());
     if (s == file.values.cend())
         return std::nullopt;
@@ -246,7 +244,7 @@ QByteArray IniFile::encode(const QString &text, bool cp949) const
 bool IniFile::writeStr(const QString &section, const QString &key, const QString &value)
 {
     Loaded file = load();  // as it is now, not as cached: another writer may have been first
-    if (file.unreadable)
+    if (!file.refusal.isEmpty())
         return false;  // rewriting it would lose what we could not read
     QList<Line> &lines = file.lines;
     // Added lines follow the file: CP949 only in a file that is CP949 throughout.

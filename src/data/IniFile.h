@@ -21,8 +21,9 @@ public:
     const QString &path() const { return path_; }
     bool exists() const;
 
-    // Every read of a file that exists but cannot be read (no permission, not a regular file)
-    // throws DataValueError naming the file: a missing file has defaults, an unreadable one not.
+    // Every read of a file that exists but cannot be read (no permission, not a regular file,
+    // larger than kTextFileLimit) throws DataValueError naming the file: a missing file has
+    // defaults, an unreadable one not.
 
     // The value, or def when the file, section or key is missing.
     QString readStr(const QString &section, const QString &key, const QString &def) const;
@@ -51,7 +52,7 @@ private:
     };
     struct Loaded {
         QList<Line> lines;
-        bool unreadable = false;
+        QString refusal;  // why a file that is there cannot be read; empty when it was read
         bool bom = false;
         bool anyCp949 = false;      // some line is not UTF-8
         bool anyUtf8Wide = false;   // some valid UTF-8 line holds more than ASCII

@@ -1,6 +1,7 @@
 #include "data/LockFile.h"
 
 #include "data/PathKind.h"
+#include "data/SafeOpen.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -34,11 +35,9 @@ void removeUnheld(const QString &path)
 
 bool lockFileNamesOwner(const QString &path)
 {
-    if (pathKind(path) != PathKind::Regular)
+    QFile f;
+    if (!openRegularFile(f, path).ok())
         return false;  // never read a FIFO or device put in its place: it would block
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
     const QList<QByteArray> lines = f.read(4096).split('\n');
     if (lines.size() < 2)
         return false;
@@ -50,6 +49,9 @@ bool lockFileNamesOwner(const QString &path)
 bool takeLockFile(QLockFile &lock, const QString &path)
 {
     lock.setStaleLockTime(0);
+    // QLockFile reads a file it finds under the name, and a FIFO there would keep it waiting.
+    if (!checkRegularIfPresent(path).ok())
+        return false;
     if (lock.tryLock(0))
         return true;
     if (lock.error() != QLockFile::LockFailedError || pathKind(path) != PathKind::Regular

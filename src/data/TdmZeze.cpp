@@ -3,10 +3,12 @@
 #include "data/DataValueError.h"
 #include "data/DatabaseCheck.h"
 #include "data/DbError.h"
+#include "data/DetailLine.h"
 #include "data/IniFile.h"
 #include "data/LaterAdditions.h"
 #include "data/LockFile.h"
 #include "data/PathKind.h"
+#include "data/SafeOpen.h"
 #include "data/Schema.h"
 #include "data/SqlEngine.h"
 #include <QFile>
@@ -19,6 +21,8 @@
 namespace {
 
 const QString kLockName = QStringLiteral("Zeze.ldb");
+
+const QString kEndsProgram = QStringLiteral("\r프로그램을 종료합니다.");
 
 QString lockPath(const QString &folder)
 {
@@ -51,13 +55,10 @@ OpenResult TdmZeze::openWithoutCaches()
     OpenResult result = DataFolder::resolve(programFolder_, &folder_);
     if (!result.ok())
         return result;
-    // The settings file is read by most windows: a FIFO or device in its place would hang them.
-    if (pathKind(settingsPath()) == PathKind::Other)
-        return OpenResult::failure(OpenError::SettingsNotAFile, settingsNotAFileMessage(settingsPath()));
-    // One that is there but may not be read would give every setting its default.
-    if (QFile settings(settingsPath()); settings.exists() && !settings.open(QIODevice::ReadOnly))
-        return OpenResult::failure(OpenError::SettingsUnreadable,
-                                   settingsUnreadableMessage(settingsPath()));
+    // The settings file is read by most windows: a FIFO or device in its place would hang them,
+    // and one that is there but may not be read would give every setting its default.
+    if (OpenResult refused = settingsFileRefusal(settingsPath()); !refused.ok())
+        return refused;
     return connect();
 }
 
@@ -98,10 +99,12 @@ OpenResult TdmZeze::connect()
                     proveWritable();
                     // The file's users are counted through files beside it; a server counts its own.
                     if (!folder_.onServer) {
-                        registerUse();
-                        takeLock();
+                        result = registerUse();
+                        if (result.ok())
+                            result = takeLock();
                     }
-                    addLaterAdditions(db);
+                    if (result.ok())
+                        addLaterAdditions(db);
                 }
             } catch (const DbError &e) {
                 result = databaseFailure(folder_, e);
@@ -116,6 +119,15 @@ OpenResult TdmZeze::connect()
 QSqlDatabase TdmZeze::openConnection(OpenResult *result)
 {
     if (!folder_.onServer) {
+        // The engine reads the file and its journal as soon as it opens them.
+        QString which;
+        if (const FileCheck check = checkDatabaseFiles(folder_.databasePath, &which); !check.ok()) {
+            *result = which == folder_.databasePath && check.refusal == FileRefusal::NotAFile
+                          ? OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage())
+                          : OpenResult::failure(OpenError::DatabaseFailed,
+                                                fileRefusalMessage(check, which, kEndsProgram));
+            return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        }
         QSqlDatabase db = openDataFile(folder_.databasePath, connectionName_);
         if (!db.isOpen())
             *result = OpenResult::failure(OpenError::CannotConnect, cannotConnectMessage());
@@ -165,30 +177,35 @@ void TdmZeze::proveWritable()
 }
 
 // Another live process holding the file keeps it; this connection then works without it,
-// as the database itself is shared.
-void TdmZeze::takeLock()
+// as the database itself is shared. Anything but a lock file in its place is refused unread.
+OpenResult TdmZeze::takeLock()
 {
     const QString path = lockPath(QFileInfo(folder_.databasePath).path());
+    if (const FileCheck check = checkRegularIfPresent(path); !check.ok())
+        return OpenResult::failure(OpenError::DatabaseFailed, fileRefusalMessage(check, path, kEndsProgram));
     auto lock = std::make_unique<QLockFile>(path);
     if (takeLockFile(*lock, path))
         lock_ = std::move(lock);
+    return {};
 }
 
 // Registered before anything is written, so that care of the data never replaces the file under
 // a connection; while it runs the file is refused as in use.
-void TdmZeze::registerUse()
+OpenResult TdmZeze::registerUse()
 {
     const QString folder = QFileInfo(folder_.databasePath).path();
     switch (users_.share(folder)) {
     case DatabaseUsers::Result::Taken:
-        return;
+        return {};
     case DatabaseUsers::Result::Busy:
         throw DbError(QStringLiteral("database is locked"), DatabaseUsers::fileIn(folder),
                       QStringLiteral("5"));
     case DatabaseUsers::Result::Failed:
         break;
     }
-    throw DbError(users_.problem(), DatabaseUsers::fileIn(folder));
+    // The file at fault is the registration beside the database, not the database.
+    return OpenResult::failure(OpenError::DatabaseFailed,
+                               withDetail(users_.problemSentence() + kEndsProgram, users_.problemDetail()));
 }
 
 void TdmZeze::close()
@@ -223,6 +240,10 @@ bool TdmZeze::lockFileHeld(const QString &dataFolder)
     const QString path = lockPath(dataFolder);
     if (pathKind(path) == PathKind::Missing)
         return false;
+    // QLockFile reads the file it finds: a FIFO would keep it waiting. Anything not a lock
+    // file counts as held, so nothing is done to the data beside it.
+    if (!checkRegularFile(path).ok())
+        return true;
     QLockFile probe(path);
     if (!takeLockFile(probe, path))
         return true;
@@ -235,6 +256,12 @@ DatabaseUsers::Result TdmZeze::takeForCare(const QString &dataFolder, DatabaseUs
     const DatabaseUsers::Result r = users->exclusive(dataFolder);
     if (r != DatabaseUsers::Result::Taken)
         return r;
+    // Anything but a lock file under the lock's name is said as what it is, not as a user.
+    const QString lock = lockPath(dataFolder);
+    if (const FileCheck check = checkRegularIfPresent(lock); !check.ok()) {
+        users->refuse(fileRefusalSentence(check, lock), check.detail);
+        return DatabaseUsers::Result::Failed;
+    }
     // A copy of the program from before the registration knows only Zeze.ldb.
     if (lockFileHeld(dataFolder)) {
         users->release();

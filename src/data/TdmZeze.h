@@ -121,8 +121,8 @@ private:
     OpenResult connect();
     QSqlDatabase openConnection(OpenResult *result);
     void proveWritable();
-    void takeLock();
-    void registerUse();
+    OpenResult takeLock();
+    OpenResult registerUse();
     QSqlQuery prepared(const QString &sql, const QVariantList &binds);
 
     QString programFolder_;

@@ -4,6 +4,7 @@
 #include "data/DatabaseCheck.h"
 #include "data/DbError.h"
 #include "data/DetailLine.h"
+#include "data/SafeOpen.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,10 @@ QString onConnection(const QString &path, Work work)
     const QString name = QStringLiteral("ZezeCare-") + QUuid::createUuid().toString();
     {
         QSqlDatabase db = openDataFile(path, name);
-        if (!db.isOpen()) {
+        QString which;
+        if (const FileCheck check = checkDatabaseFiles(path, &which); !check.ok()) {
+            why = fileRefusalMessage(check, which);  // left unopened: the engine would hang on it
+        } else if (!db.isOpen()) {
             why = db.lastError().text().trimmed().isEmpty()
                       ? withDetail(QStringLiteral("데이터베이스 화일을 열 수 없습니다."), path)  // never read as success
                       : dbFailureCause(db.lastError());

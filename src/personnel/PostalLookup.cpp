@@ -1,8 +1,8 @@
 #include "personnel/PostalLookup.h"
 #include "data/DbError.h"
+#include "data/SafeOpen.h"
 #include "data/StoredRows.h"
 
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -46,9 +46,13 @@ bool PostalLookup::open()
 {
     if (open_)
         return true;
-    // SQLite would create a missing file; the look-up must never leave one behind.
-    if (!QFileInfo(path_).isFile()) {
-        error_ = missingMessage();
+    // SQLite would create a missing file; the look-up must never leave one behind. A FIFO or
+    // device under the file's or its journal's name would hold the engine's first read for ever.
+    QString which;
+    if (const FileCheck check = checkDatabaseFiles(path_, &which); !check.ok()) {
+        error_ = check.refusal == FileRefusal::Missing
+                     ? missingMessage()
+                     : unreadableMessage() + QStringLiteral("\r") + fileRefusalMessage(check, which);
         return false;
     }
     bool readable = false;

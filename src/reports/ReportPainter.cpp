@@ -1,5 +1,6 @@
 #include "reports/ReportPainter.h"
 
+#include "data/SafeOpen.h"
 #include "reports/ReportPicture.h"
 #include "reports/ReportText.h"
 
@@ -244,9 +245,9 @@ bool isOwnPdf(const QString &fileName)
     // The writer puts the document information near the top; the end is read as well so a
     // writer that moves it there is still recognised.
     constexpr qint64 kSpan = 64 * 1024;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    QFile file;
+    if (!openRegularFile(file, fileName).ok())
+        return false;  // a FIFO or device under the name is not waited on, and is no PDF of ours
     QByteArray bytes = file.read(kSpan);
     if (!bytes.startsWith("%PDF-"))
         return false;

@@ -1,6 +1,8 @@
 #include "reports/ReportPicture.h"
 
-#include "data/PathKind.h"
+#include "data/SafeOpen.h"
+
+#include <QFile>
 
 #include <QImageReader>
 #include <cmath>
@@ -19,9 +21,10 @@ QRectF fitted(const QRectF &box, QSizeF picture)
 
 QImage read(const QString &path, QSizeF boxMm, double dpi)
 {
-    if (pathKind(path) != PathKind::Regular)
-        return {};
-    QImageReader reader(path);
+    QFile file;
+    if (!openRegularFile(file, path).ok())
+        return {};  // a FIFO or device is never waited on; nothing is drawn
+    QImageReader reader(&file);
     // The decoder is told what the file holds by its bytes, not by a name that may lie.
     reader.setDecideFormatFromContent(true);
     const QSize full = reader.size();

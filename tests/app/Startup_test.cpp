@@ -131,8 +131,7 @@ TEST(InstanceLockTest, SecondCopyIsRefusedWhileTheFirstRuns)
 // file this user cannot take over. A file a killed copy left, whole or empty, is taken over.
 TEST(InstanceLockTest, EachUserHasALockAndTakesOverWhatAKilledCopyLeft)
 {
-    const QString path = Startup::instanceLockPath();
-    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("zezepay-noDuplicate-%1.lock").arg(::getuid()));
+    // Where the lock lives, a folder of this user's alone, is tested in InstanceLock_test.cpp.
 
     QProcess gone;
     gone.start(QStringLiteral("true"), {});
@@ -162,7 +161,9 @@ TEST(InstanceLockTest, ALockThatCannotBeMadeIsReported)
     Startup::InstanceLock instance(lock);
     EXPECT_FALSE(instance.acquire());
     EXPECT_EQ(instance.problem(),
-              QStringLiteral("실행 잠금 화일 %1을(를) 만들 수 없습니다.\r프로그램을 종료합니다.").arg(lock));
+              QStringLiteral("실행 잠금 화일 %1을(를) 만들 수 없습니다.\r프로그램을 종료합니다."
+                             "\r자세한 내용: %2: No such file or directory")
+                  .arg(lock, QFileInfo(lock).absolutePath()));
 }
 
 TEST(StartupFolderTest, ProgramFolderIsTheExecutablesFolder)

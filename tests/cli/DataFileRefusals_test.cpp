@@ -102,7 +102,7 @@ TEST_F(DataFileRefusals, CommandsRefuseBadFilesAndChangeNothing)
          },
          payroll, false, "ZEZE.MDB 화일이 손상되었거나"},
         {"FIFO named davol.ini", [](DataFileRefusals &t) { makeFifo(t.file("davol.ini")); },
-         payroll, false, "DAVOL.INI 화일이 존재하지 않아"},
+         payroll, false, "davol.ini 화일이 손상되었거나 일반 화일이 아닙니다."},
         {"FIFO named telva.ini", [](DataFileRefusals &t) { makeFifo(t.file("telva.ini")); },
          payroll, false, "telva.ini 화일이 손상되었거나 일반 화일이 아닙니다."},
         // A settings file nobody may read is no file without settings: every command that

@@ -348,8 +348,8 @@ TEST(LockFile, AFileBeingWrittenIsNotTakenOver)
 }
 
 // Only regular files are read: a FIFO or device in the place of the database, the start-up
-// file or the settings file is refused with the message for a missing or damaged file, at
-// once instead of hanging; a symbolic link to a regular file is fine.
+// file or the settings file is refused at once instead of hanging, with the message for a
+// damaged database or one naming the settings file that is no regular file; a symbolic link to a regular file is fine.
 TEST(DataFolderOpen, OnlyRegularFilesAreOpened)
 {
     const QString damaged = notOurDatabaseMessage();
@@ -363,8 +363,9 @@ TEST(DataFolderOpen, OnlyRegularFilesAreOpened)
         {"FIFO database", "DATA/ZEZE.MDB", Fifo, OpenError::NotOurDatabase},
         {"device database", "DATA/ZEZE.MDB", DeviceLink, OpenError::NotOurDatabase},
         {"folder database", "DATA/ZEZE.MDB", Folder, OpenError::DatabaseMissing},
-        {"FIFO davol.ini", "davol.ini", Fifo, OpenError::DavolIniMissing},
-        {"device davol.ini", "davol.ini", DeviceLink, OpenError::DavolIniMissing},
+        {"FIFO davol.ini", "davol.ini", Fifo, OpenError::SettingsNotAFile},
+        {"device davol.ini", "davol.ini", DeviceLink, OpenError::SettingsNotAFile},
+        {"folder davol.ini", "davol.ini", Folder, OpenError::DavolIniMissing},
         {"FIFO telva.ini", "telva.ini", Fifo, OpenError::SettingsNotAFile},
         {"device telva.ini", "telva.ini", DeviceLink, OpenError::SettingsNotAFile},
         {"folder telva.ini", "telva.ini", Folder, OpenError::SettingsNotAFile},
@@ -399,8 +400,9 @@ TEST(DataFolderOpen, OnlyRegularFilesAreOpened)
         if (c.error == OpenError::DavolIniMissing)
             EXPECT_EQ(r.message, davolMissingMessage()) << c.what;
         if (c.error == OpenError::SettingsNotAFile)
-            EXPECT_EQ(r.message, f.program() + QStringLiteral("telva.ini 화일이 손상되었거나 일반 "
-                                                              "화일이 아닙니다.\r프로그램을 종료합니다."))
+            EXPECT_EQ(r.message, f.program() + QLatin1String(c.name)
+                                     + QStringLiteral(" 화일이 손상되었거나 일반 "
+                                                      "화일이 아닙니다.\r프로그램을 종료합니다."))
                 << c.what;
     }
 }

@@ -33,6 +33,7 @@
 #include "codes/forms/TfrmSaCode.h"
 #include "data/DbError.h"
 #include "data/TdmZeze.h"
+#include "ui/ImageFile.h"
 #include "ui/ModalRunner.h"
 #include "ui/Prompter.h"
 #include "ui/WindowContext.h"
@@ -68,7 +69,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         // Read at each paint, as the picture beside the program may be replaced while it runs.
-        const QImage picture(path_);
+        const QImage picture = readImageFile(path_);
         if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
             return;
         QPainter p(this);

@@ -6,6 +6,7 @@
 #include "data/TdmZeze.h"
 #include "personnel/EmployeePhoto.h"
 #include "personnel/forms/Search.h"
+#include "ui/ImageFile.h"
 #include "ui/CheckList.h"
 #include "ui/ColumnLimit.h"
 #include "ui/CurrencyEdit.h"
@@ -513,7 +514,7 @@ void TEmployeeFM::ShowSawon(const EmployeeRecord &r)
 
     // A photo that is missing or unreadable leaves the box empty.
     const QString file = EmployeePhoto::resolve(ctx_.programFolder, r.Picture);
-    showPhoto(file.isEmpty() ? QImage() : QImage(file));
+    showPhoto(file.isEmpty() ? QImage() : readImageFile(file));
     picChanged_ = false;
 }
 
@@ -830,7 +831,8 @@ void TEmployeeFM::loadPictureFile(const QString &fileName)
 {
     if (fileName.trimmed().isEmpty())
         return;
-    const QImage image(fileName);
+    // A FIFO or device chosen in the dialog is no picture, and is not waited on.
+    const QImage image = readImageFile(fileName);
     if (image.isNull()) {
         ctx_.prompter.inform(this, QStringLiteral("선택하신 파일 ") + fileName
                                        + QStringLiteral("은 올바른 이미지 파일이 아닙니다.\r"));
