@@ -1,6 +1,7 @@
 #include "data/DataFolder.h"
 
 #include "data/DbError.h"
+#include "data/DetailLine.h"
 #include "data/IniFile.h"
 #include "data/PathKind.h"
 
@@ -95,11 +96,12 @@ QString DataFolder::databaseName() const
     return onServer ? QStringLiteral("서버 ") + server.describe() : databasePath;
 }
 
-QString serverNotOurDatabaseMessage(const ServerSettings &server)
+QString serverNotOurDatabaseMessage(const ServerSettings &server, const QString &why)
 {
-    return QStringLiteral("데이터베이스 서버 %1 의 데이터베이스가 손상되었거나 인사 데이터베이스가 아닙니다."
-                          "\r프로그램을 종료합니다.")
-        .arg(server.describe());
+    return withDetail(QStringLiteral("데이터베이스 서버 %1 의 데이터베이스가 손상되었거나 인사 데이터베이스가 아닙니다.")
+                          .arg(server.describe()),
+                      why)
+           + QStringLiteral("\r프로그램을 종료합니다.");
 }
 
 QString settingsUnreadableMessage(const QString &settingsPath)
@@ -129,10 +131,10 @@ QString databaseMissingMessage(const QString &dataPath)
                " 위치에 ZEZE.MDB 데이터베이스 화일이 존재하지 않습니다. 화일 위치를 다시 점검 하세요.");
 }
 
-QString notOurDatabaseMessage()
+QString notOurDatabaseMessage(const QString &why)
 {
-    return QStringLiteral(
-        "ZEZE.MDB 화일이 손상되었거나 인사 데이터베이스가 아닙니다.\r프로그램을 종료합니다.");
+    return withDetail(QStringLiteral("ZEZE.MDB 화일이 손상되었거나 인사 데이터베이스가 아닙니다."), why)
+           + QStringLiteral("\r프로그램을 종료합니다.");
 }
 
 QString cannotConnectMessage()
