@@ -4,6 +4,7 @@
 #include "data/DetailLine.h"
 #include "data/IniFile.h"
 #include "data/PathKind.h"
+#include "data/UnfinishedInit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,8 +49,17 @@ OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out)
     f.programFolder = withSlash(programFolder);
     // Only a regular file is read: a FIFO or device in its place would be read for ever.
     const QString davol = findFileNoCase(f.programFolder, QStringLiteral("davol.ini"));
-    if (davol.isEmpty() || pathKind(davol) != PathKind::Regular)
+    if (davol.isEmpty() || pathKind(davol) != PathKind::Regular) {
+        // A creation that was cut off is finished by running it again; saying so spares a
+        // search for the missing file.
+        if (pathKind(f.programFolder + kUnfinishedInitName) == PathKind::Regular)
+            return OpenResult::failure(
+                OpenError::DavolIniMissing,
+                davolMissingMessage()
+                    + QStringLiteral("\r이 폴더는 zezectl init 이 만드는 중에 멈췄습니다. "
+                                     "zezectl init 을 다시 실행하면 마저 만듭니다."));
         return OpenResult::failure(OpenError::DavolIniMissing, davolMissingMessage());
+    }
 
     const IniFile ini(davol);
     f.dataPath = ini.readStr(QStringLiteral("davol"), QStringLiteral("DataPath"),
@@ -153,7 +163,7 @@ OpenResult databaseFailure(const QString &databasePath, const DbError &error)
     const QString end = QStringLiteral("\r프로그램을 종료합니다.");
     switch (error.failure()) {
     case DbFailure::Damaged:
-        return OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage());
+        return OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage(error.driverText()));
     case DbFailure::InUse:
         return OpenResult::failure(
             OpenError::DatabaseInUse,

@@ -34,12 +34,12 @@ SchemaShape shapeInMemory(Make make)
         QSqlDatabase mem = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         mem.setDatabaseName(QStringLiteral(":memory:"));
         try {
-            if (!mem.open() || !Schema::createZeze(mem, &error))
-                error = QStringLiteral("the schema of the program cannot be built: ") + error
-                        + mem.lastError().text();
-            else {
+            if (mem.open() && Schema::createZeze(mem, &error)) {
                 make(mem);
                 shape = SchemaShape::read(mem);
+            } else {
+                error = QStringLiteral("the schema of the program cannot be built: ") + error
+                        + mem.lastError().text();
             }
         } catch (const DbError &e) {
             error = e.driverText();
@@ -52,11 +52,17 @@ SchemaShape shapeInMemory(Make make)
     return shape;
 }
 
+// The make of the schema as written.
+SchemaShape writtenShape()
+{
+    return shapeInMemory([](QSqlDatabase &) {});
+}
+
 // The shapes a file of ours may have: the schema as written, and an older file after the
 // later additions were added to it (a column at the end, a table in the addition's own words).
 QList<SchemaShape> zezeShapes()
 {
-    const SchemaShape written = shapeInMemory([](QSqlDatabase &) {});
+    const SchemaShape written = writtenShape();
     const SchemaShape added = shapeInMemory([&written](QSqlDatabase &mem) {
         QSqlQuery q(mem);
         for (const SchemaShape::Table &t : written.tables) {
@@ -82,10 +88,11 @@ bool mayLackColumn(const QString &table, const QString &column)
     return !isLaterAddition(table) && isLaterAddition(table, column);
 }
 
-// Table name -> column names of the schema, for the server, whose catalog says less.
+// On a server the tables and their columns are checked by name; its catalog has its own types
+// and keys (the rowid column, identities), not the file's.
 QString serverTablesProblem(const QSqlDatabase &db)
 {
-    const SchemaShape written = zezeShapes().first();
+    const SchemaShape written = writtenShape();
     const QStringList present = db.tables(QSql::Tables);
     for (const SchemaShape::Table &t : written.tables) {
         const QString &table = t.name;

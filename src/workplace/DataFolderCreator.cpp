@@ -7,6 +7,7 @@
 #include "data/IniFile.h"
 #include "data/Schema.h"
 #include "data/ServerDatabase.h"
+#include "data/UnfinishedInit.h"
 #include "data/WorkFiles.h"
 
 #include <QDir>
@@ -64,8 +65,7 @@ void DataFolderCreator::setServer(const ServerSettings &server) { server_ = serv
 
 const QString &DataFolderCreator::unfinishedName()
 {
-    static const QString name = QStringLiteral("zezeinit.unfinished");
-    return name;
+    return kUnfinishedInitName;
 }
 
 void DataFolderCreator::step(const QString &name) const

@@ -56,6 +56,11 @@ TEST(InitInterrupted, TheNextInitRepairsTheFolderAfterAKillAtEveryStep)
         const CtlRun killed = initStoppedAfter(dir, QLatin1String(step));
         ASSERT_EQ(killed.code, 137) << killed.err.toStdString();
         ASSERT_TRUE(QFile::exists(dir + QLatin1Char('/') + kUnfinished));
+        if (QString(step) != "davol.ini") {
+            const CtlRun check = runZezectl({"check", dir});
+            EXPECT_EQ(check.code, 1);
+            EXPECT_TRUE(check.err.contains("zezectl init 을 다시 실행하면 마저 만듭니다")) << check.err.toStdString();
+        }
 
         const CtlRun again = runZezectl({"init", dir, "--sample"});
         ASSERT_EQ(again.code, 0) << again.err.toStdString();

@@ -61,9 +61,9 @@ TEST(WorkLeftovers, StayWhileAnotherProgramHasTheWorkplaceOrWhenAskedToKeep)
 {
     SKIP_ON_SERVER("work files lie beside the database file");
     LeftoverWorkplace w;
-    w.plant();
     TdmZeze other(w.programFolder());
     ASSERT_TRUE(other.open().ok());
+    w.plant();  // by the other program, at work
     ASSERT_TRUE(w.dm->open().ok());
     EXPECT_EQ(w.left().size(), kLeftovers.size() + 1);
     const CtlRun pay = runZezectl({"payroll", w.dir.path(), "--month", "2026-11"});
