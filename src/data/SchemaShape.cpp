@@ -133,11 +133,12 @@ SchemaShape SchemaShape::read(const QSqlDatabase &db)
             index.table = q.value(0).toString();  // raw read: the index's table
             index.unique = q.value(2).toInt() != 0;  // raw read: whether it is unique
             index.partial = q.value(3).toInt() != 0;  // raw read: whether it covers some rows only
-            // raw read: the key column, its collation and order; an expression has no name
+            // raw read: the key column; an expression has no name
             const QString column = q.value(4).isNull() ? QStringLiteral("(식)") : q.value(4).toString();
-            index.keys << QStringLiteral("%1 %2 %3").arg(column, q.value(5).toString().toUpper(),
-                                                         q.value(6).toInt() ? QStringLiteral("DESC")
-                                                                            : QStringLiteral("ASC"));
+            const QString collation = q.value(5).toString().toUpper();  // raw read: the key's collation
+            const bool descending = q.value(6).toInt() != 0;  // raw read: the key's order
+            index.keys << QStringLiteral("%1 %2 %3").arg(column, collation,
+                                                         descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
         }
     }
     {
