@@ -89,7 +89,7 @@ int runRestore(const QStringList &args)
     // The restored file must open as the program opens it, writable and with its caches.
     const auto reopen = [&program] {
         TdmZeze dm(program);
-        return dm.open();
+        return dm.open(TdmZeze::Leftovers::Keep);  // the restore's kept file is still needed
     };
     return report(Restore::run(data, from, kind, reopen));
 }

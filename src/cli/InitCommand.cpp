@@ -3,6 +3,8 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 
+#include <unistd.h>
+
 // zezectl init DIR [--sample]: creates a program folder, optionally with the sample workplace.
 int runInit(const QStringList &args)
 {
@@ -24,6 +26,14 @@ int runInit(const QStringList &args)
     }
 
     DataFolderCreator creator(options.dir());
+    // Test hook: ZEZE_TEST_STOP_AFTER=<step> (a step name of DataFolderCreator) ends the process
+    // at once after that step, as a kill would, so that the tests can show the next init
+    // repairing the half-made folder. Unset, as for every operator, it does nothing.
+    if (const QString stop = qEnvironmentVariable("ZEZE_TEST_STOP_AFTER"); !stop.isEmpty())
+        creator.setStepHook([stop](const QString &step) {
+            if (step == stop)
+                ::_exit(137);
+        });
     if (serverGiven) {
         ServerSettings server;
         QString why;
@@ -37,6 +47,9 @@ int runInit(const QStringList &args)
         printErr(creator.error());
         return 1;
     }
+    if (creator.repaired())
+        printOut(QStringLiteral("%1은(는) 이전 init 이 끝마치지 못한 폴더였습니다. 그 init 이 만든 화일을 "
+                                "정리했습니다.").arg(creator.programDir()));
     printOut(QStringLiteral("%1에 프로그램 폴더를 만들었습니다.").arg(creator.programDir()));
     for (const QString &file : creator.made())
         printOut(QStringLiteral("  ") + file);

@@ -5,6 +5,7 @@
 #include "data/IniFile.h"
 #include "data/PathKind.h"
 #include "data/SafeOpen.h"
+#include "data/UnfinishedInit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,8 +52,17 @@ OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out)
     f.programFolder = withSlash(programFolder.isEmpty() ? programFolder
                                                         : QDir(withSlash(programFolder)).absolutePath());
     const QString davol = findFileNoCase(f.programFolder, QStringLiteral("davol.ini"));
-    if (davol.isEmpty())
+    if (davol.isEmpty()) {
+        // A creation that was cut off is finished by running it again; saying so spares a
+        // search for the missing file.
+        if (pathKind(f.programFolder + kUnfinishedInitName) == PathKind::Regular)
+            return OpenResult::failure(
+                OpenError::DavolIniMissing,
+                davolMissingMessage()
+                    + QStringLiteral("\r이 폴더는 zezectl init 이 만드는 중에 멈췄습니다. "
+                                     "zezectl init 을 다시 실행하면 마저 만듭니다."));
         return OpenResult::failure(OpenError::DavolIniMissing, davolMissingMessage());
+    }
     if (OpenResult refused = settingsFileRefusal(davol); !refused.ok())
         return refused;
 
@@ -121,11 +131,12 @@ QString DataFolder::databaseName() const
     return onServer ? QStringLiteral("서버 ") + server.describe() : databasePath;
 }
 
-QString serverNotOurDatabaseMessage(const ServerSettings &server)
+QString serverNotOurDatabaseMessage(const ServerSettings &server, const QString &why)
 {
-    return QStringLiteral("데이터베이스 서버 %1 의 데이터베이스가 손상되었거나 인사 데이터베이스가 아닙니다."
-                          "\r프로그램을 종료합니다.")
-        .arg(server.describe());
+    return withDetail(QStringLiteral("데이터베이스 서버 %1 의 데이터베이스가 손상되었거나 인사 데이터베이스가 아닙니다.")
+                          .arg(server.describe()),
+                      why)
+           + QStringLiteral("\r프로그램을 종료합니다.");
 }
 
 QString settingsUnreadableMessage(const QString &settingsPath)
@@ -155,10 +166,10 @@ QString databaseMissingMessage(const QString &dataPath)
                " 위치에 ZEZE.MDB 데이터베이스 화일이 존재하지 않습니다. 화일 위치를 다시 점검 하세요.");
 }
 
-QString notOurDatabaseMessage()
+QString notOurDatabaseMessage(const QString &why)
 {
-    return QStringLiteral(
-        "ZEZE.MDB 화일이 손상되었거나 인사 데이터베이스가 아닙니다.\r프로그램을 종료합니다.");
+    return withDetail(QStringLiteral("ZEZE.MDB 화일이 손상되었거나 인사 데이터베이스가 아닙니다."), why)
+           + QStringLiteral("\r프로그램을 종료합니다.");
 }
 
 QString cannotConnectMessage()
@@ -177,7 +188,7 @@ OpenResult databaseFailure(const QString &databasePath, const DbError &error)
     const QString end = QStringLiteral("\r프로그램을 종료합니다.");
     switch (error.failure()) {
     case DbFailure::Damaged:
-        return OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage());
+        return OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage(error.driverText()));
     case DbFailure::InUse:
         return OpenResult::failure(
             OpenError::DatabaseInUse,

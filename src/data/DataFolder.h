@@ -59,7 +59,8 @@ struct DataFolder {
 
 QString davolMissingMessage();
 QString databaseMissingMessage(const QString &dataPath);
-QString notOurDatabaseMessage();
+// why, when given, is what the check found: on a line of its own.
+QString notOurDatabaseMessage(const QString &why = QString());
 QString cannotConnectMessage();
 QString settingsNotAFileMessage(const QString &settingsPath);
 QString settingsUnreadableMessage(const QString &settingsPath);
@@ -69,4 +70,4 @@ OpenResult settingsFileRefusal(const QString &path);
 // The refusal for a database that opened but failed a check or the first write, by its cause.
 OpenResult databaseFailure(const QString &databasePath, const DbError &error);
 OpenResult databaseFailure(const DataFolder &folder, const DbError &error);
-QString serverNotOurDatabaseMessage(const ServerSettings &server);
+QString serverNotOurDatabaseMessage(const ServerSettings &server, const QString &why = QString());

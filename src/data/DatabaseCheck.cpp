@@ -5,6 +5,7 @@
 #include "data/PathKind.h"
 #include "data/SafeOpen.h"
 #include "data/Schema.h"
+#include "data/SchemaShape.h"
 #include "data/SqlEngine.h"
 
 #include <QSqlError>
@@ -18,23 +19,95 @@ namespace {
 // How long a statement waits for another program's lock before it reports the file in use.
 const QString kBusyWait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
 
-// Table name -> column names of the schema, taken from the schema itself built in memory.
-QHash<QString, QStringList> schemaColumns()
+// The journal mode the program leaves its file in: the engine's rollback journal, which it
+// never changes. A file in another mode keeps its latest rows beside it (-wal), where a copy
+// of the file alone does not find them.
+const QString kJournalMode = QStringLiteral("delete");
+
+// Runs make on a database in memory of its own; what it returns, or throws DbError.
+template <class Make>
+SchemaShape shapeInMemory(Make make)
 {
-    QHash<QString, QStringList> columns;
     const QString name = QStringLiteral("ZezeSchema-") + QUuid::createUuid().toString();
+    SchemaShape shape;
+    QString error;
     {
         QSqlDatabase mem = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         mem.setDatabaseName(QStringLiteral(":memory:"));
-        QString error;
-        if (mem.open() && Schema::createZeze(mem, &error)) {
-            for (const QString &table : Schema::zezeTables())
-                columns.insert(table, Schema::columnsOf(mem, table));
+        try {
+            if (mem.open() && Schema::createZeze(mem, &error)) {
+                make(mem);
+                shape = SchemaShape::read(mem);
+            } else {
+                error = QStringLiteral("the schema of the program cannot be built: ") + error
+                        + mem.lastError().text();
+            }
+        } catch (const DbError &e) {
+            error = e.driverText();
         }
         mem.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return columns;
+    if (!error.isEmpty())
+        throw DbError(error, QStringLiteral("schema"));
+    return shape;
+}
+
+// The make of the schema as written.
+SchemaShape writtenShape()
+{
+    return shapeInMemory([](QSqlDatabase &) {});
+}
+
+// The shapes a file of ours may have: the schema as written, and an older file after the
+// later additions were added to it (a column at the end, a table in the addition's own words).
+QList<SchemaShape> zezeShapes()
+{
+    const SchemaShape written = writtenShape();
+    const SchemaShape added = shapeInMemory([&written](QSqlDatabase &mem) {
+        QSqlQuery q(mem);
+        for (const SchemaShape::Table &t : written.tables) {
+            QStringList drops;
+            if (isLaterAddition(t.name))
+                drops << QStringLiteral("drop table \"%1\"").arg(t.name);
+            else
+                for (const SchemaShape::Column &c : t.columns)
+                    if (isLaterAddition(t.name, c.name))
+                        drops << QStringLiteral("alter table \"%1\" drop column \"%2\"").arg(t.name, c.name);
+            for (const QString &sql : drops)
+                if (!q.exec(sql))
+                    throw DbError(q.lastError(), sql);
+        }
+        addLaterAdditions(mem);
+    });
+    return {written, added};
+}
+
+bool mayLackTable(const QString &table) { return isLaterAddition(table); }
+bool mayLackColumn(const QString &table, const QString &column)
+{
+    return !isLaterAddition(table) && isLaterAddition(table, column);
+}
+
+// On a server the tables and their columns are checked by name; its catalog has its own types
+// and keys (the rowid column, identities), not the file's.
+QString serverTablesProblem(const QSqlDatabase &db)
+{
+    const SchemaShape written = writtenShape();
+    const QStringList present = db.tables(QSql::Tables);
+    for (const SchemaShape::Table &t : written.tables) {
+        const QString &table = t.name;
+        if (isLaterAddition(table))
+            continue;
+        if (!present.contains(table, Qt::CaseInsensitive))
+            return QStringLiteral("테이블 %1 이(가) 없습니다").arg(table);
+        const QStringList has = Schema::columnsOf(db, table);
+        for (const SchemaShape::Column &c : t.columns) {
+            if (!has.contains(c.name, Qt::CaseInsensitive) && !isLaterAddition(table, c.name))
+                return QStringLiteral("열 %1.%2 이(가) 없습니다").arg(table, c.name);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -59,26 +132,12 @@ QSqlDatabase openDataFile(const QString &path, const QString &connectionName)
 
 QString zezeDatabaseProblem(const QSqlDatabase &db)
 {
+    if (engineOf(db) == SqlEngine::Server)
+        return serverTablesProblem(db);
     if (const QString problem = integrityProblem(db, false); !problem.isEmpty())
         return QStringLiteral("quick_check: ") + problem;
-
-    const QHash<QString, QStringList> expected = schemaColumns();
-    if (expected.isEmpty())
-        return QStringLiteral("the schema of the program cannot be read");
-    const QStringList present = db.tables(QSql::Tables);
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        const QString &table = it.key();
-        if (isLaterAddition(table))
-            continue;
-        if (!present.contains(table, Qt::CaseInsensitive))
-            return QStringLiteral("no table ") + table;
-        const QStringList has = Schema::columnsOf(db, table);
-        for (const QString &column : it.value()) {
-            if (!has.contains(column, Qt::CaseInsensitive) && !isLaterAddition(table, column))
-                return QStringLiteral("no column %1.%2").arg(table, column);
-        }
-    }
-    return {};
+    const ShapeAllowance allowance{kJournalMode, mayLackTable, mayLackColumn};
+    return describeDifferences(shapeDifferences(SchemaShape::read(db), zezeShapes(), allowance));
 }
 
 bool isZezeDatabase(const QString &path, QString *reason)

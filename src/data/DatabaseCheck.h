@@ -10,8 +10,11 @@
 QSqlDatabase openDataFile(const QString &path, const QString &connectionName);
 
 // Whether the database on db, already open, is an intact database of ours, found by reading
-// only: the engine's quick check passes, and every table of the schema is there with all its
-// columns (the later additions excepted, which older files lack). Empty when it is; otherwise the reason.
+// only: the engine's quick check passes, and the file has exactly the program's make (SchemaShape):
+// its tables, columns with their declarations and indexes, no trigger or view, the program's
+// journal mode. An older file may lack the later additions (LaterAdditions), nothing else. On a
+// server the tables and their columns are checked. Empty when it is ours; otherwise the reason:
+// what differs in Korean, or the engine's own words after "quick_check: ".
 // A refusal of the engine itself (file busy, damaged, unreadable) is thrown as DbError.
 QString zezeDatabaseProblem(const QSqlDatabase &db);
 

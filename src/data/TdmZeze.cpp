@@ -11,6 +11,7 @@
 #include "data/SafeOpen.h"
 #include "data/Schema.h"
 #include "data/SqlEngine.h"
+#include "data/WorkFiles.h"
 #include <QFile>
 
 #include <QDir>
@@ -49,7 +50,7 @@ QString TdmZeze::settingsPath() const
     return programFolder_ + QStringLiteral("telva.ini");
 }
 
-OpenResult TdmZeze::openWithoutCaches()
+OpenResult TdmZeze::openWithoutCaches(Leftovers leftovers)
 {
     close();
     OpenResult result = DataFolder::resolve(programFolder_, &folder_);
@@ -59,12 +60,12 @@ OpenResult TdmZeze::openWithoutCaches()
     // and one that is there but may not be read would give every setting its default.
     if (OpenResult refused = settingsFileRefusal(settingsPath()); !refused.ok())
         return refused;
-    return connect();
+    return connect(leftovers);
 }
 
-OpenResult TdmZeze::open()
+OpenResult TdmZeze::open(Leftovers leftovers)
 {
-    OpenResult result = openWithoutCaches();
+    OpenResult result = openWithoutCaches(leftovers);
     if (!result.ok())
         return result;
     try {
@@ -84,21 +85,23 @@ OpenResult TdmZeze::open()
 // Nothing is written before the database has proved to be an intact database of ours that
 // this program may write: a foreign or damaged one stays as it is, and one that cannot be
 // written is refused now rather than at the first save.
-OpenResult TdmZeze::connect()
+OpenResult TdmZeze::connect(Leftovers leftovers)
 {
     OpenResult result;
     {
         QSqlDatabase db = openConnection(&result);
         if (db.isOpen()) {
             try {
-                if (!zezeDatabaseProblem(db).isEmpty()) {
+                if (const QString why = zezeDatabaseProblem(db); !why.isEmpty()) {
                     result = OpenResult::failure(OpenError::NotOurDatabase,
-                                                 folder_.onServer ? serverNotOurDatabaseMessage(folder_.server)
-                                                                  : notOurDatabaseMessage());
+                                                 folder_.onServer ? serverNotOurDatabaseMessage(folder_.server, why)
+                                                                  : notOurDatabaseMessage(why));
                 } else {
                     proveWritable();
                     // The file's users are counted through files beside it; a server counts its own.
                     if (!folder_.onServer) {
+                        if (leftovers == Leftovers::Remove)
+                            removeLeftoversWhenAlone();
                         result = registerUse();
                         if (result.ok())
                             result = takeLock();
@@ -187,6 +190,18 @@ OpenResult TdmZeze::takeLock()
     if (takeLockFile(*lock, path))
         lock_ = std::move(lock);
     return {};
+}
+
+// Only under the care lock: while it is held no other program has the file open or is in the
+// middle of a backup or restore, so every work file left is one whose run was cut off.
+void TdmZeze::removeLeftoversWhenAlone()
+{
+    const QString folder = QFileInfo(folder_.databasePath).path();
+    DatabaseUsers alone;
+    if (takeForCare(folder, &alone) == DatabaseUsers::Result::Taken)
+        WorkFiles::removeLeftovers(folder);
+    // Busy or failed: another program is at work (or the registration is refused, which the
+    // registration that follows reports); its files stay.
 }
 
 // Registered before anything is written, so that care of the data never replaces the file under

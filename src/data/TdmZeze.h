@@ -32,10 +32,15 @@ public:
     // database of ours and that it may be written, then adds the tables and columns older files lack (LaterAdditions) and loads
     // the caches. A failure leaves the module closed and the file as it was; the message names
     // the cause (damaged or foreign, in use, read-only, disk full).
-    OpenResult open();
+    //
+    // Work files a cut-off run left in the data folder (WorkFiles) are removed on the way, when
+    // no other program has the database: another's, on this PC or another, may be in use.
+    // Keep leaves them: for the open at the end of a restore, whose own kept file is still needed.
+    enum class Leftovers { Remove, Keep };
+    OpenResult open(Leftovers leftovers = Leftovers::Remove);
     // The same without reading the item and code caches: for the value check, which must list
     // a bad stored cell that the caches would refuse to read.
-    OpenResult openWithoutCaches();
+    OpenResult openWithoutCaches(Leftovers leftovers = Leftovers::Remove);
     void close();
     bool isOpen() const;
 
@@ -118,7 +123,8 @@ public:
     bool iniWriteStr(const QString &section, const QString &key, const QString &value);
 
 private:
-    OpenResult connect();
+    OpenResult connect(Leftovers leftovers);
+    void removeLeftoversWhenAlone();
     QSqlDatabase openConnection(OpenResult *result);
     void proveWritable();
     OpenResult takeLock();

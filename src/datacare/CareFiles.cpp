@@ -5,30 +5,17 @@
 #include "data/DbError.h"
 #include "data/DetailLine.h"
 #include "data/SafeOpen.h"
+#include "data/WorkFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
-#include <fcntl.h>
-#include <unistd.h>
+#include <cstdio>
 
 namespace {
-
-const QString kTempMark = QStringLiteral(".care-");
-
-bool syncPath(const QString &path, int flags)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
 
 // Runs work on a connection of its own to the file at path; "" or why it failed.
 template <class Work>
@@ -79,35 +66,22 @@ QString databaseIn(const QString &dataFolder)
 
 QString tempNameIn(const QString &folder, const QString &base)
 {
-    const QDir dir(folder);
-    for (;;) {
-        const QString name = base + kTempMark
-                             + QString::number(QRandomGenerator::global()->generate64(), 36)
-                             + QStringLiteral(".tmp");
-        if (!QFileInfo::exists(dir.filePath(name)))
-            return dir.filePath(name);
-    }
+    return WorkFiles::nameIn(folder, base);
 }
 
 void removeLeftovers(const QString &folder)
 {
-    const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral("*") + kTempMark + QStringLiteral("*")},
-                                            QDir::Files | QDir::Hidden);
-    for (const QString &name : names) {
-        // One that cannot be removed stays harmless: no real name points at it.
-        QFile::remove(dir.filePath(name));
-    }
+    WorkFiles::removeLeftovers(folder);
 }
 
 bool syncFile(const QString &path)
 {
-    return syncPath(path, O_RDONLY);
+    return WorkFiles::syncFile(path);
 }
 
 bool syncFolder(const QString &folder)
 {
-    return syncPath(folder, O_RDONLY | O_DIRECTORY);
+    return WorkFiles::syncFolder(folder);
 }
 
 bool replace(const QString &from, const QString &to)

@@ -2,7 +2,9 @@
 
 #include "data/DatabaseCheck.h"
 #include "data/DbError.h"
+#include "data/DetailLine.h"
 #include "data/TdmZeze.h"
+#include "data/WorkFiles.h"
 #include "datacare/CareFiles.h"
 #include "datacare/CareMessages.h"
 
@@ -14,8 +16,7 @@ namespace {
 
 CareResult failed(const QString &why)
 {
-    return CareResult::refused(why.isEmpty() ? CareText::kPackFailed
-                                             : CareText::kPackFailed + QStringLiteral("\r") + why);
+    return CareResult::refused(withDetail(CareText::kPackFailed, why));
 }
 
 // The database, taken for care: the refusals as a result, else ok with the path as message.
@@ -26,6 +27,8 @@ CareResult take(const QString &dataFolder, DatabaseUsers &users)
         return CareResult::refused(CareText::kPackNoSource);
     switch (TdmZeze::takeForCare(dataFolder, &users)) {
     case DatabaseUsers::Result::Taken:
+        // Taken, no other program is at work: what a cut-off run left is nobody's.
+        WorkFiles::removeLeftovers(dataFolder);
         return CareResult::done(database);
     case DatabaseUsers::Result::Busy:
         return CareResult::refused(CareText::kPackInUse);

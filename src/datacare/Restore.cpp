@@ -1,5 +1,6 @@
 #include "datacare/Restore.h"
 
+#include "data/DetailLine.h"
 #include "data/PathKind.h"
 #include "data/TdmZeze.h"
 #include "datacare/CareFiles.h"
@@ -84,7 +85,7 @@ QString provenCopy(const QString &dataFolder, const QString &from, Restore::Sour
     }
     if (const QString why = CareFiles::problemOf(work); !why.isEmpty()) {
         QFile::remove(work);
-        *refused = failure(source, CareText::kBackupNotOurs);
+        *refused = failure(source, withDetail(CareText::kBackupNotOurs, why));
         return {};
     }
     return work;

@@ -32,7 +32,7 @@ CareResult run(const QString &programFolder, const ServerSettings &server)
             "다른 프로그램이 자료를 사용하고 있어 서버로 옮길 수 없습니다. 모든 프로그램을 닫고 다시 하세요."));
     QString why;
     if (!isZezeDatabase(folder.databasePath, &why))
-        return CareResult::refused(notOurDatabaseMessage());
+        return CareResult::refused(notOurDatabaseMessage(why));
 
     const QString fileName = QStringLiteral("ServerCopyFile-") + QUuid::createUuid().toString();
     const QString serverName = QStringLiteral("ServerCopyTo-") + QUuid::createUuid().toString();

@@ -7,10 +7,13 @@
 #include "data/IniFile.h"
 #include "data/Schema.h"
 #include "data/ServerDatabase.h"
+#include "data/UnfinishedInit.h"
+#include "data/WorkFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QUuid>
@@ -35,6 +38,17 @@ QString tempName(const QString &dir, const QString &stem)
            + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
 }
 
+// The first line of the list of a run not finished; a file without it is not ours.
+const QString kUnfinishedHead = QStringLiteral(
+    "zezectl init 이 이 폴더를 만드는 중에 멈췄습니다. zezectl init 을 다시 실행하면 아래 화일을 지우고 새로 만듭니다.");
+
+// The files a run may put in the folder, relative to it: what a list may name.
+const QStringList kPlaced = {QStringLiteral("DATA/Common.mdb"), QStringLiteral("DATA/ZEZE.MDB"),
+                             QStringLiteral("telva.ini"), QStringLiteral("NOMATITLE.gif")};
+// The stems of the temporary files a run writes (tempName) in the folder and in DATA.
+const QStringList kTempStems = {QStringLiteral("ZEZE"), QStringLiteral("Common"),
+                                QStringLiteral("telva"), QStringLiteral("davol")};
+
 QString refusal(const QString &where, const QString &name)
 {
     return QStringLiteral("%1에 이미 %2가 있습니다. 기존 데이터를 덮어쓰지 않습니다.").arg(where, name);
@@ -48,6 +62,87 @@ DataFolderCreator::DataFolderCreator(QString programDir)
 }
 
 void DataFolderCreator::setServer(const ServerSettings &server) { server_ = server; }
+
+const QString &DataFolderCreator::unfinishedName()
+{
+    return kUnfinishedInitName;
+}
+
+void DataFolderCreator::step(const QString &name) const
+{
+    if (stepHook_)
+        stepHook_(name);
+}
+
+// Written whole (a temporary file renamed over) and made durable before anything it names is
+// made, so a list is there whenever one of its files is.
+bool DataFolderCreator::writeUnfinished(const QStringList &files)
+{
+    const QString path = dir_ + QLatin1Char('/') + unfinishedName();
+    QSaveFile out(path);
+    const QByteArray text = (QStringList{kUnfinishedHead} + files).join(QLatin1Char('\n')).toUtf8() + '\n';
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()
+        || !WorkFiles::syncFolder(dir_)) {
+        error_ = QStringLiteral("%1 화일을 쓸 수 없습니다.").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool DataFolderCreator::repairUnfinished(bool *finished)
+{
+    *finished = false;
+    const QString path = dir_ + QLatin1Char('/') + unfinishedName();
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error_ = QStringLiteral("%1 화일을 읽을 수 없습니다.").arg(path);
+        return false;
+    }
+    // A list is a few short lines; anything larger is not one of ours.
+    QStringList lines = QString::fromUtf8(in.read(4096)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    in.close();
+    if (lines.isEmpty() || lines.takeFirst() != kUnfinishedHead) {
+        error_ = QStringLiteral("%1 화일이 이 프로그램이 만든 것이 아닙니다. 폴더를 그대로 둡니다.").arg(path);
+        return false;
+    }
+    for (const QString &line : std::as_const(lines)) {
+        if (!kPlaced.contains(line)) {
+            error_ = QStringLiteral("%1 화일에 알 수 없는 이름 %2이(가) 있습니다. 폴더를 그대로 둡니다.").arg(path, line);
+            return false;
+        }
+    }
+    repaired_ = true;
+    // davol.ini comes last: with it the killed run had made everything, and only the list is left.
+    if (!findEntry(dir_, QStringLiteral("davol.ini")).isEmpty()) {
+        for (const QString &line : std::as_const(lines))
+            if (QFileInfo::exists(dir_ + QLatin1Char('/') + line))
+                made_ << dir_ + QLatin1Char('/') + line;
+        made_ << dir_ + QStringLiteral("/davol.ini");
+        if (!QFile::remove(path)) {
+            error_ = QStringLiteral("%1 화일을 지울 수 없습니다.").arg(path);
+            return false;
+        }
+        *finished = true;
+        return true;
+    }
+    // Without davol.ini no program has opened the workplace: what the list names is the killed
+    // run's own, as are its temporary files.
+    for (const QString &line : std::as_const(lines)) {
+        const QString file = dir_ + QLatin1Char('/') + line;
+        if (QFileInfo::exists(file) && !QFile::remove(file)) {
+            error_ = QStringLiteral("멈춘 init 이 만든 %1 화일을 지울 수 없습니다.").arg(file);
+            return false;
+        }
+    }
+    for (const QString &folder : {dir_, dataDir()}) {
+        const QDir d(folder);
+        for (const QString &stem : kTempStems)
+            for (const QString &name :
+                 d.entryList({stem + QStringLiteral(".tmp-*")}, QDir::Files | QDir::Hidden))
+                QFile::remove(d.filePath(name));  // a temporary that stays is harmless: no name points at it
+    }
+    return true;
+}
 
 QString DataFolderCreator::programDir() const { return dir_; }
 QString DataFolderCreator::dataDir() const { return dir_ + QStringLiteral("/DATA/"); }
@@ -97,6 +192,14 @@ bool DataFolderCreator::create(bool withSample)
     made_.clear();
     placed_.clear();
     madeDirs_.clear();
+    repaired_ = false;
+    if (QFileInfo(dir_ + QLatin1Char('/') + unfinishedName()).isFile()) {
+        bool finished = false;
+        if (!repairUnfinished(&finished))
+            return false;
+        if (finished)
+            return true;
+    }
     if (refuseExisting())
         return false;
     // A settings file already there belongs to someone; the sample would overwrite it.
@@ -107,15 +210,31 @@ bool DataFolderCreator::create(bool withSample)
         }
     }
 
+    // What this run will put in the folder: nothing of it is there yet (refuseExisting).
+    QStringList placing{QStringLiteral("DATA/Common.mdb")};
+    if (!server_)
+        placing << QStringLiteral("DATA/ZEZE.MDB");
+    if (withSample)
+        placing << QStringLiteral("telva.ini");
+    if (findEntry(dir_, QStringLiteral("NOMATITLE.gif")).isEmpty())
+        placing << QStringLiteral("NOMATITLE.gif");
     for (const QString &d : {dir_, dataDir()}) {
-        if (QDir(d).exists())
-            continue;
-        if (!QDir().mkpath(d)) {
-            error_ = QStringLiteral("%1 폴더를 만들 수 없습니다.").arg(d);
-            undo();
-            return false;
+        if (!QDir(d).exists()) {
+            if (!QDir().mkpath(d)) {
+                error_ = QStringLiteral("%1 폴더를 만들 수 없습니다.").arg(d);
+                undo();
+                return false;
+            }
+            madeDirs_.prepend(d);
         }
-        madeDirs_.prepend(d);
+        // The list goes in first of all, before DATA/ is made.
+        if (d == dir_) {
+            if (!writeUnfinished(placing)) {
+                undo();
+                return false;
+            }
+            step(QStringLiteral("marker"));
+        }
     }
 
     const QString zezeTemp = tempName(dataDir(), QStringLiteral("ZEZE"));
@@ -128,18 +247,25 @@ bool DataFolderCreator::create(bool withSample)
         undo();
         return false;
     }
+    step(QStringLiteral("databases"));
 
     // davol.ini comes last: a folder with it is a finished folder.
     const QString telvaTemp = tempName(dir_ + QLatin1Char('/'), QStringLiteral("telva"));
     const QString davolTemp = tempName(dir_ + QLatin1Char('/'), QStringLiteral("davol"));
-    bool ok = place(commonTemp, dataDir() + QStringLiteral("Common.mdb"))
-              && (server_ || place(zezeTemp, dataDir() + QStringLiteral("ZEZE.MDB")));
+    bool ok = place(commonTemp, dataDir() + QStringLiteral("Common.mdb"));
+    if (ok)
+        step(QStringLiteral("Common.mdb"));
+    ok = ok && (server_ || place(zezeTemp, dataDir() + QStringLiteral("ZEZE.MDB")));
+    if (ok)
+        step(QStringLiteral("ZEZE.MDB"));
     if (ok && withSample) {
         IniFile telva(telvaTemp);
         ok = SampleWorkplace::writeSettings(telva)
              && place(telvaTemp, dir_ + QStringLiteral("/telva.ini"));
         if (!ok && error_.isEmpty())
             error_ = QStringLiteral("%1/telva.ini를 쓸 수 없습니다.").arg(dir_);
+        if (ok)
+            step(QStringLiteral("telva.ini"));
     }
     // The title picture the main window paints; one the operator put there is kept. Not data:
     // a folder without it still works, so a failed copy is no reason to stop.
@@ -149,6 +275,8 @@ bool DataFolderCreator::create(bool withSample)
             QFile::setPermissions(picture, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
+    if (ok)
+        step(QStringLiteral("NOMATITLE.gif"));
     if (ok) {
         IniFile davol(davolTemp);
         ok = davol.writeStr(QStringLiteral("DAVOL"), QStringLiteral("DATAPATH"), dataDir())
@@ -161,6 +289,14 @@ bool DataFolderCreator::create(bool withSample)
         for (const QString &f : {zezeTemp, commonTemp, telvaTemp, davolTemp})
             QFile::remove(f);
         undo();
+        return false;
+    }
+    step(QStringLiteral("davol.ini"));
+    // The folder is finished once davol.ini is there for good; then the list goes.
+    const QString unfinished = dir_ + QLatin1Char('/') + unfinishedName();
+    if (!WorkFiles::syncFolder(dir_) || !QFile::remove(unfinished)) {
+        error_ = QStringLiteral("프로그램 폴더는 만들었으나 %1 화일을 지울 수 없습니다. "
+                                "zezectl init 을 다시 실행하면 지웁니다.").arg(unfinished);
         return false;
     }
     made_ = placed_;
@@ -281,9 +417,13 @@ void DataFolderCreator::undo()
                           .arg(server_->database, why);
         serverCreated_ = false;
     }
+    bool allGone = true;
     for (const QString &f : std::as_const(placed_))
-        QFile::remove(f);
+        allGone = (QFile::remove(f) || !QFileInfo::exists(f)) && allGone;
     placed_.clear();
+    // Nothing of this run is left to name: the list goes too, unless a file of it stayed.
+    if (allGone)
+        QFile::remove(dir_ + QLatin1Char('/') + unfinishedName());
     for (const QString &d : std::as_const(madeDirs_))
         QDir().rmdir(d);
     madeDirs_.clear();

@@ -192,9 +192,11 @@ TEST(DataFolderOpen, DamagedOrForeignDatabaseIsLeftByteIdentical)
         TdmZeze dm(f.program());
         const OpenResult r = dm.open();
         EXPECT_EQ(r.error, OpenError::NotOurDatabase) << c.what;
-        EXPECT_EQ(r.message, QStringLiteral("ZEZE.MDB 화일이 손상되었거나 인사 데이터베이스가 "
-                                            "아닙니다.\r프로그램을 종료합니다."))
-            << c.what;
+        // What the check found follows on a detail line of its own.
+        EXPECT_TRUE(r.message.startsWith(QStringLiteral("ZEZE.MDB 화일이 손상되었거나 인사 데이터베이스가 "
+                                                        "아닙니다.\r자세한 내용: ")))
+            << c.what << r.message.toStdString();
+        EXPECT_TRUE(r.message.endsWith(QStringLiteral("\r프로그램을 종료합니다."))) << c.what;
         EXPECT_FALSE(dm.isOpen()) << c.what;
         EXPECT_EQ(fileBytes(db), c.bytes) << c.what;
         EXPECT_EQ(QDir(f.data()).entryList(QDir::Files), QStringList{QStringLiteral("ZEZE.MDB")})

@@ -25,7 +25,7 @@ const Way kWays[] = {
 
 Restore::Reopen reopenWith(TdmZeze &dm)
 {
-    return [&dm] { return dm.open(); };
+    return [&dm] { return dm.open(TdmZeze::Leftovers::Keep); };
 }
 
 TEST(Backup, SecondBackupReplacesTheFirstAndLeavesOneFile)
@@ -134,7 +134,9 @@ TEST(Restore, RefusesMissingEmptyTruncatedAndForeignBackups)
         const CareResult r = Restore::run(w.folder(), w.backups(), Source::Folder, reopenWith(*w.dm));
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.fatal);
-        EXPECT_EQ(r.message, c.message);
+        // A backup that is not ours says on a detail line what the check found.
+        EXPECT_TRUE(r.message == c.message || r.message.startsWith(c.message + "\r자세한 내용: "))
+            << r.message.toStdString();
         EXPECT_EQ(w.content(), before);
         EXPECT_EQ(CareWorkplace::files(w.data()), CareWorkplace::dataFiles());
     }
@@ -193,7 +195,8 @@ TEST(Restore, ArchiveGivesOnlyItsBareZezeMdbEntry)
         const CareResult r = Restore::run(w.folder(), archive, Source::Archive, reopenWith(*w.dm));
         w.dm->close();
         EXPECT_EQ(r.ok, c.restored);
-        EXPECT_EQ(r.message, c.message);
+        EXPECT_TRUE(r.message == c.message || r.message.startsWith(c.message + "\r자세한 내용: "))
+            << r.message.toStdString();
         if (c.restored)
             EXPECT_EQ(w.depts(), QStringLiteral("진짜"));
         else

@@ -177,7 +177,7 @@ void TBackupFM::BitBtn2Click()
     QApplication::processEvents();
     const Restore::Source source = archive() ? Restore::Source::Archive : Restore::Source::Folder;
     const CareResult r = Restore::run(dataFolder(), EdDirectory->text().trimmed(), source,
-                                      [this] { return ctx_.dm.open(); });
+                                      [this] { return ctx_.dm.open(TdmZeze::Leftovers::Keep); });
     DisplayPL->hide();
     // Until the window closes the program keeps off the file, as before the restore.
     ctx_.dm.close();
