@@ -264,6 +264,12 @@ CareResult run(const DataFolder &folder, const QString &from, Source source, con
 }
 
 
+CareResult checkSource(const DataFolder &folder, const QString &from, Source source)
+{
+    QString file;
+    return locate(folder.folder, from, &source, &file);
+}
+
 CareResult precheck(const QString &dataFolder)
 {
     DatabaseUsers users;

@@ -34,6 +34,9 @@ enum class Source {
 using Reopen = std::function<OpenResult()>;
 
 CareResult precheck(const QString &dataFolder);
+// The refusals of the backup from names before the operator is asked: there is none, it lies in
+// the data folder, or (Either) the folder holds both kinds. run makes the same checks.
+CareResult checkSource(const DataFolder &folder, const QString &from, Source source);
 CareResult run(const QString &dataFolder, const QString &from, Source source,
                const Reopen &reopen);
 // The same for the workplace davol.ini names, on either engine.

@@ -134,7 +134,9 @@ TEST(Restore, RefusesMissingEmptyTruncatedAndForeignBackups)
         const CareResult r = Restore::run(w.folder(), w.backups(), Source::Folder, reopenWith(*w.dm));
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.fatal);
-        EXPECT_EQ(r.message, c.message);
+        // A backup that is not ours says on a detail line what the check found.
+        EXPECT_TRUE(r.message == c.message || r.message.startsWith(c.message + "\r자세한 내용: "))
+            << r.message.toStdString();
         EXPECT_EQ(w.content(), before);
         EXPECT_EQ(CareWorkplace::files(w.data()), CareWorkplace::dataFiles());
     }
@@ -166,6 +168,7 @@ TEST(Restore, ArchiveGivesOnlyItsBareZezeMdbEntry)
     ZezeFolder::createForeignDatabase(foreign, {"create table Other (a)"});
     w.write({"delete from Dept"});
 
+    const QString archive = w.backups() + QStringLiteral("/in/ZezeBack.zip");
     struct Case {
         const char *what;
         QList<std::pair<QString, QString>> entries;
@@ -180,11 +183,10 @@ TEST(Restore, ArchiveGivesOnlyItsBareZezeMdbEntry)
         {"only escaping names", {{"../Zeze.mdb", good}, {"sub/Zeze.mdb", good}}, false,
          CareText::kArchiveWithoutDatabase},
         {"two entries that match", {{"Zeze.mdb", good}, {"zeze.MDB", foreign}}, false,
-         CareText::kArchiveRestoreFailed + "\rtwo entries named Zeze.mdb"},
+         CareText::kArchiveRestoreFailed + "\r" + CareText::archiveTwoEntries(archive)},
         {"foreign database as the entry", {{"Zeze.mdb", foreign}}, false,
          CareText::kArchiveRestoreFailed + "\r" + CareText::kBackupNotOurs},
     };
-    const QString archive = w.backups() + QStringLiteral("/in/ZezeBack.zip");
     QDir().mkpath(QFileInfo(archive).path());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,7 +195,8 @@ TEST(Restore, ArchiveGivesOnlyItsBareZezeMdbEntry)
         const CareResult r = Restore::run(w.folder(), archive, Source::Archive, reopenWith(*w.dm));
         w.dm->close();
         EXPECT_EQ(r.ok, c.restored);
-        EXPECT_EQ(r.message, c.message);
+        EXPECT_TRUE(r.message == c.message || r.message.startsWith(c.message + "\r자세한 내용: "))
+            << r.message.toStdString();
         if (c.restored)
             EXPECT_EQ(w.depts(), QStringLiteral("진짜"));
         else
