@@ -15,7 +15,6 @@
 #include "datacare/ValueCheck.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -78,20 +77,20 @@ int runRestore(const QStringList &args)
     options.value(QStringLiteral("--from"), Options::into(from));
     if (!readOptions(options, args, QStringLiteral("--from"), from))
         return 2;
+    // The restore is for the day the database is damaged or gone: only the data folder must be
+    // there.
     DataFolder data;
-    if (!dataFolderOf(options.dir(), &data))
+    if (const OpenResult r = DataFolder::resolve(options.dir(), &data, true); !r.ok()) {
+        printErr(r.message);
         return 1;
-    // A file is the archive; a folder holds the copy "Zeze.mdb".
-    const QFileInfo source(from);
-    const Restore::Source kind =
-        source.isDir() || !source.exists() ? Restore::Source::Folder : Restore::Source::Archive;
+    }
     const QString program = options.dir();
     // The restored file must open as the program opens it, writable and with its caches.
     const auto reopen = [&program] {
         TdmZeze dm(program);
         return dm.open(TdmZeze::Leftovers::Keep);  // the restore's kept file is still needed
     };
-    return report(Restore::run(data, from, kind, reopen));
+    return report(Restore::run(data, from, Restore::Source::Either, reopen));
 }
 
 int runCopy(const QStringList &args)

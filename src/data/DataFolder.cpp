@@ -44,7 +44,7 @@ QString findFileNoCase(const QString &folder, const QString &name)
     return {};
 }
 
-OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out)
+OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out, bool anyDatabase)
 {
     DataFolder f;
     // Absolute, so that the default data folder (itself under the program folder) and a relative
@@ -91,13 +91,13 @@ OpenResult DataFolder::resolve(const QString &programFolder, DataFolder *out)
         return {};
     }
     f.databasePath = findPathNoCase(base + QStringLiteral("ZEZE.MDB"));
-    if (f.databasePath.isEmpty())
+    const QString folder = QFileInfo(base + QStringLiteral("ZEZE.MDB")).path();
+    if (f.databasePath.isEmpty() && !(anyDatabase && QFileInfo(folder).isDir()))
         return OpenResult::failure(OpenError::DatabaseMissing,
                                    databaseMissingMessage(f.dataPath.trimmed()));
-    if (pathKind(f.databasePath) != PathKind::Regular)
+    if (!anyDatabase && pathKind(f.databasePath) != PathKind::Regular)
         return OpenResult::failure(OpenError::NotOurDatabase, notOurDatabaseMessage());
 
-    const QString folder = QFileInfo(f.databasePath).path();
     f.folder = folder;
     f.commonPath = findFileNoCase(folder, QStringLiteral("Common.mdb"));
     if (f.commonPath.isEmpty())

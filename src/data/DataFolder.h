@@ -53,8 +53,11 @@ struct DataFolder {
     // What the messages call the database: the file, or the server and database.
     QString databaseName() const;
 
-    // Checks davol.ini and the database file; on success fills *out.
-    static OpenResult resolve(const QString &programFolder, DataFolder *out);
+    // Checks davol.ini and the database file; on success fills *out. With anyDatabase the data
+    // folder must exist but the database may be missing or no regular file (databasePath is
+    // then empty or names what is there): a restore puts a database in its place.
+    static OpenResult resolve(const QString &programFolder, DataFolder *out,
+                              bool anyDatabase = false);
 };
 
 QString davolMissingMessage();

@@ -1,6 +1,7 @@
 #include "datacare/Backup.h"
 
 #include "data/DataFolder.h"
+#include "data/DetailLine.h"
 #include "data/TdmZeze.h"
 #include "datacare/CareFiles.h"
 #include "datacare/CareMessages.h"
@@ -9,13 +10,25 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
+// why: Korean sentences for the operator, an engine's text only on a detail line (withDetail).
 CareResult failure(bool asArchive, const QString &why)
 {
     const QString &text = asArchive ? CareText::kArchiveBackupFailed : CareText::kBackupFailed;
     return CareResult::refused(why.isEmpty() ? text : text + QStringLiteral("\r") + why);
+}
+
+// A write into backupFolder that failed: the disk named when it has less room than the
+// database takes, which is then the cause; else sentence with the system's or engine's words.
+CareResult writeFailure(bool asArchive, const QString &backupFolder, qint64 needed,
+                        const QString &sentence, const QString &why)
+{
+    const qint64 room = CareFiles::freeSpace(backupFolder);
+    const bool full = room >= 0 && needed > room;
+    return failure(asArchive, withDetail(full ? CareText::noRoomToBackUp(backupFolder) : sentence, why));
 }
 
 // The earlier backup's name as found (any case), else the name given.
@@ -28,31 +41,32 @@ QString targetIn(const QString &folder, const QString &name)
 // The copy made by snapshot (into a name that does not exist yet, "" or why not) put in
 // backupFolder as the backup, plain or archived, replacing the earlier one only when whole.
 CareResult write(const QString &dataFolder, const QString &backupFolder, bool asArchive,
-                 const std::function<QString(const QString &)> &snapshot)
+                 qint64 needed, const std::function<QString(const QString &)> &snapshot)
 {
     if (backupFolder.trimmed().isEmpty() || !QDir().mkpath(backupFolder))
-        return failure(asArchive, backupFolder);
+        return failure(asArchive, CareText::backupFolderNotMade(backupFolder));
     // A backup beside the database would be lost with it, and its work files would mix with it.
     if (CareFiles::sameFolder(backupFolder, dataFolder))
         return CareResult::refused(CareText::kBackupIntoDataFolder);
     CareFiles::removeLeftovers(backupFolder);
 
+    const QString notWritten = CareText::backupNotWritten(backupFolder);
     const QString copy = CareFiles::tempNameIn(backupFolder, ZipArchive::kEntryName);
     if (const QString why = snapshot(copy); !why.isEmpty())
-        return failure(asArchive, why);
+        return writeFailure(asArchive, backupFolder, needed, notWritten, why);
     QString final = copy;
     if (asArchive) {
         final = CareFiles::tempNameIn(backupFolder, ZipArchive::kArchiveName);
         const QString why = ZipArchive::write(final, copy);
         QFile::remove(copy);
         if (!why.isEmpty())
-            return failure(true, why);
+            return writeFailure(true, backupFolder, needed, notWritten, why);
     }
     const QString target = targetIn(backupFolder, asArchive ? ZipArchive::kArchiveName
                                                              : ZipArchive::kEntryName);
     if (!CareFiles::replace(final, target)) {
         QFile::remove(final);
-        return failure(asArchive, target);
+        return failure(asArchive, withDetail(notWritten, final));
     }
     return CareResult::done(asArchive ? CareText::kArchiveBackupDone : CareText::kBackupDone);
 }
@@ -91,7 +105,7 @@ CareResult run(const QString &dataFolder, const QString &backupFolder, bool asAr
     case DatabaseUsers::Result::Failed:
         return failure(asArchive, users.problem());
     }
-    return write(dataFolder, backupFolder, asArchive,
+    return write(dataFolder, backupFolder, asArchive, QFileInfo(database).size(),
                  [&database](const QString &copy) { return CareFiles::snapshot(database, copy); });
 }
 
@@ -104,7 +118,8 @@ CareResult run(const DataFolder &folder, const QString &backupFolder, bool asArc
 {
     if (!folder.onServer)
         return run(folder.folder, backupFolder, asArchive);
-    return write(folder.folder, backupFolder, asArchive, [&folder](const QString &copy) {
+    // The server's size is not known here; its snapshot is at least a little.
+    return write(folder.folder, backupFolder, asArchive, 1, [&folder](const QString &copy) {
         return ServerBackup::snapshot(folder.server, copy);
     });
 }

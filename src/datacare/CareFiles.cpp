@@ -13,7 +13,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +65,103 @@ QString exec(const QSqlDatabase &db, const QString &sql, const QVariant &bind = 
 
 namespace CareFiles {
 
+NewFile::NewFile(const QString &path) : path_(path)
+{
+    // Made as any new file of the user is (the umask decides), as the engine makes its files.
+    fd_ = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    made_ = fd_ >= 0;
+    if (!made_)
+        fail();
+}
+
+NewFile::~NewFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    // Only a file this object made is removed: a failed O_EXCL open made none.
+    if (made_ && !finished_)
+        ::unlink(QFile::encodeName(path_).constData());
+}
+
+bool NewFile::fail()
+{
+    const int err = errno;
+    full_ = err == ENOSPC || err == EDQUOT;
+    error_ = QString::fromLocal8Bit(std::strerror(err));
+    return false;
+}
+
+bool NewFile::write(const char *data, qint64 size)
+{
+    if (fd_ < 0)
+        return false;
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;  // a write that takes nothing has run out of room
+            return fail();
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool NewFile::finish()
+{
+    if (fd_ < 0)
+        return false;
+    // A disk that fills while delayed writes land tells it here, as ENOSPC.
+    const bool synced = ::fsync(fd_) == 0 || fail();
+    const bool closed = ::close(fd_) == 0 || fail();
+    fd_ = -1;
+    finished_ = synced && closed;
+    return finished_;
+}
+
+QString copyFile(const QString &from, const QString &to, bool *full)
+{
+    if (full)
+        *full = false;
+    // O_NONBLOCK: a FIFO in a backup's place is not waited on before its kind is seen.
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return QStringLiteral("not a regular file: ") + from;
+    }
+    NewFile out(to);
+    QString why;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            why = QString::fromLocal8Bit(std::strerror(errno));
+            break;
+        }
+        if (n == 0) {
+            if (!out.finish())
+                why = out.error();
+            break;
+        }
+        if (!out.write(buffer, n)) {
+            why = out.error();
+            break;
+        }
+    }
+    ::close(in);
+    if (full)
+        *full = out.full();
+    return why;
+}
+
 QString databaseIn(const QString &dataFolder)
 {
     return findFileNoCase(dataFolder, QStringLiteral("ZEZE.MDB"));
@@ -89,6 +192,15 @@ bool replace(const QString &from, const QString &to)
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         return false;
     return syncFolder(QFileInfo(to).path());
+}
+
+qint64 freeSpace(const QString &folder)
+{
+    struct statvfs st {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &st) != 0)
+        return -1;
+    // What an ordinary user may still write, not what only the administrator may.
+    return qint64(st.f_bavail) * qint64(st.f_frsize);
 }
 
 bool sameFolder(const QString &a, const QString &b)

@@ -16,11 +16,46 @@ QString tempNameIn(const QString &folder, const QString &base);
 // engine or the archive library made beside them ("-journal", their own temporary names).
 void removeLeftovers(const QString &folder);
 
+// A new file (path must not exist) written in pieces and made durable by finish(); gone again
+// unless finished. A full disk is told apart from other failures, so that a message can name
+// the disk instead of the file being read.
+class NewFile {
+public:
+    explicit NewFile(const QString &path);
+    ~NewFile();
+    NewFile(const NewFile &) = delete;
+    NewFile &operator=(const NewFile &) = delete;
+
+    bool write(const char *data, qint64 size);
+    // Writes the data to the disk and closes the file; false when the system refused.
+    bool finish();
+    // The system's reason for the last failure, and whether it was the disk being full.
+    const QString &error() const { return error_; }
+    bool full() const { return full_; }
+
+private:
+    bool fail();
+
+    QString path_;
+    int fd_ = -1;
+    bool made_ = false;
+    bool finished_ = false;
+    bool full_ = false;
+    QString error_;
+};
+
+// Copies the regular file from into the new file to (links followed; anything but a regular
+// file is refused without being opened for reading). "" or why not; *full as NewFile's.
+QString copyFile(const QString &from, const QString &to, bool *full = nullptr);
+
 // Writes the file's and then its folder's data to the disk. False when the system refused.
 bool syncFile(const QString &path);
 bool syncFolder(const QString &folder);
 // Renames from over to (same folder) and makes the rename durable.
 bool replace(const QString &from, const QString &to);
+
+// The bytes a new file may still take on the disk of folder; -1 when the system does not say.
+qint64 freeSpace(const QString &folder);
 
 // Whether two folders are the same place: canonical paths compared without regard to case.
 bool sameFolder(const QString &a, const QString &b);

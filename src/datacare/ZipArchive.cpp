@@ -61,7 +61,8 @@ QString write(const QString &zipPath, const QString &databasePath)
     return why;
 }
 
-ReadResult extractDatabase(const QString &zipPath, const QString &dest, QString *why)
+ReadResult extractDatabase(const QString &zipPath, const QString &dest, qint64 room, QString *why,
+                           qint64 *size)
 {
     int code = 0;
     zip_t *za = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
@@ -80,9 +81,8 @@ ReadResult extractDatabase(const QString &zipPath, const QString &dest, QString 
         if (!raw || QString::fromUtf8(raw).compare(kEntryName, Qt::CaseInsensitive) != 0)
             continue;
         if (found >= 0) {
-            *why = QStringLiteral("two entries named Zeze.mdb");
             zip_discard(za);
-            return ReadResult::Failed;
+            return ReadResult::Ambiguous;
         }
         found = i;
     }
@@ -91,38 +91,59 @@ ReadResult extractDatabase(const QString &zipPath, const QString &dest, QString 
         return ReadResult::NoEntry;
     }
 
-    QFile out(dest);
+    // The size is judged as the archive declares it, before anything is written.
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za, zip_uint64_t(found), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+        *why = archiveText(za);
+        zip_discard(za);
+        return ReadResult::Failed;
+    }
+    const qint64 declared = st.size > zip_uint64_t(kLargestEntry) ? kLargestEntry + 1 : qint64(st.size);
+    if (size)
+        *size = declared;
+    if (declared > kLargestEntry || (room >= 0 && declared > room)) {
+        *why = QStringLiteral("entry of %1 bytes").arg(st.size);
+        zip_discard(za);
+        return declared > kLargestEntry ? ReadResult::TooLarge : ReadResult::NoRoom;
+    }
+
+    ReadResult failed = ReadResult::Failed;
     zip_file_t *in = zip_fopen_index(za, zip_uint64_t(found), 0);
     if (!in) {
         *why = archiveText(za);
-    } else if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        *why = out.errorString();
-    } else {
-        char buffer[1 << 16];
-        for (;;) {
-            const zip_int64_t n = zip_fread(in, buffer, sizeof buffer);
-            if (n < 0) {
-                *why = zipText(zip_file_get_error(in));
-                break;
-            }
-            if (n == 0)
-                break;
-            if (out.write(buffer, n) != n) {
-                *why = out.errorString();
-                break;
-            }
+        zip_discard(za);
+        return failed;
+    }
+    CareFiles::NewFile out(dest);
+    char buffer[1 << 16];
+    qint64 written = 0;
+    for (;;) {
+        const zip_int64_t n = zip_fread(in, buffer, sizeof buffer);
+        if (n < 0) {
+            *why = zipText(zip_file_get_error(in));
+            break;
         }
-        out.close();
+        // An entry that lies about its size is not followed past what it declared.
+        if (written + n > declared) {
+            *why = QStringLiteral("entry longer than its declared %1 bytes").arg(declared);
+            failed = ReadResult::TooLarge;
+            break;
+        }
+        if (n == 0 ? !out.finish() : !out.write(buffer, n)) {
+            *why = out.error();
+            if (out.full())
+                failed = ReadResult::NoRoom;
+            break;
+        }
+        if (n == 0)
+            break;
+        written += n;
     }
-    if (in)
-        zip_fclose(in);  // also checks the entry's CRC; a mismatch showed as a read error
+    zip_fclose(in);  // also checks the entry's CRC; a mismatch showed as a read error
     zip_discard(za);
-    if (why->isEmpty() && !CareFiles::syncFile(dest))
-        *why = QStringLiteral("fsync ") + dest;
-    if (!why->isEmpty()) {
-        QFile::remove(dest);
-        return ReadResult::Failed;
-    }
+    if (!why->isEmpty())
+        return failed;  // out removes what it wrote
     return ReadResult::Ok;
 }
 

@@ -1,56 +1,20 @@
-#include "support/TestEngine.h"
-#include "support/Zezectl.h"
+#include "CareSample.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QUuid>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
 
-// What names the workplace of program to TestEngine: its database file, or on the server the
-// program folder the server's database is named from.
-QString databaseKey(const QString &program)
-{
-    return TestEngine::onServer() ? program : program + QStringLiteral("/DATA/ZEZE.MDB");
-}
-
-// `zezectl init PROGRAM --sample`, on the server with the test's server database.
-QStringList initSample(const QString &program)
-{
-    QStringList args{"init", program, "--sample"};
-    if (TestEngine::onServer())
-        args << "--server"
-             << qEnvironmentVariable("ZEZE_TEST_PG") + QStringLiteral(" dbname=")
-                    + TestEngine::serverFor(databaseKey(program)).database;
-    return args;
-}
-
-// The employees of the sample workplace's database, by number; "?" when unreadable.
-QString employees(const QString &program)
-{
-    QString out = QStringLiteral("?");
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = TestEngine::open(databaseKey(program), name);
-        QSqlQuery q(db);
-        if (db.isOpen() && q.exec(QStringLiteral("select count(*) from SaWon")) && q.next())
-            out = q.value(0).toString();
-        if (!q.exec(QStringLiteral("delete from SaWon")))
-            out = QStringLiteral("?");
-    }
-    QSqlDatabase::removeDatabase(name);
-    return out;
-}
+using CareSample::initArgs;
+using CareSample::takeEmployees;
 
 TEST(CareCommands, BackupRestoreAndCheckRoundTripOnTheSample)
 {
     QTemporaryDir tmp;
     const QString program = tmp.filePath("work"), backups = tmp.filePath("backups");
-    const CtlRun init = runZezectl(initSample(program));
+    const CtlRun init = runZezectl(initArgs(program));
     ASSERT_EQ(init.code, 0) << init.err.toStdString();
 
     struct Step {
@@ -79,15 +43,16 @@ TEST(CareCommands, BackupRestoreAndCheckRoundTripOnTheSample)
     }
     EXPECT_EQ(QDir(backups).entryList(QDir::Files), (QStringList{"Zeze.mdb", "ZezeBack.zip"}));
 
-    // Each restore brings back the employees deleted after the backup (employees() reads, then
-    // deletes them).
-    const QString count = employees(program);
+    // Each restore brings back the employees deleted after the backup (takeEmployees() reads,
+    // then deletes them).
+    const QString count = takeEmployees(program);
     ASSERT_NE(count, QStringLiteral("0"));
-    for (const QString &from : {backups, backups + "/ZezeBack.zip"}) {
+    // The folder holds both kinds now: each is named (a folder with one is in RestoreBadDay).
+    for (const QString &from : {backups + "/Zeze.mdb", backups + "/ZezeBack.zip"}) {
         SCOPED_TRACE(from.toStdString());
         const CtlRun run = runZezectl({"restore", program, "--from", from});
         EXPECT_EQ(run.code, 0) << run.err.toStdString();
-        EXPECT_EQ(employees(program), count);
+        EXPECT_EQ(takeEmployees(program), count);
     }
     const CtlRun missing = runZezectl({"restore", program, "--from", tmp.filePath("nowhere")});
     EXPECT_EQ(missing.code, 1);

@@ -168,6 +168,7 @@ TEST(Restore, ArchiveGivesOnlyItsBareZezeMdbEntry)
     ZezeFolder::createForeignDatabase(foreign, {"create table Other (a)"});
     w.write({"delete from Dept"});
 
+    const QString archive = w.backups() + QStringLiteral("/in/ZezeBack.zip");
     struct Case {
         const char *what;
         QList<std::pair<QString, QString>> entries;
@@ -182,11 +183,10 @@ TEST(Restore, ArchiveGivesOnlyItsBareZezeMdbEntry)
         {"only escaping names", {{"../Zeze.mdb", good}, {"sub/Zeze.mdb", good}}, false,
          CareText::kArchiveWithoutDatabase},
         {"two entries that match", {{"Zeze.mdb", good}, {"zeze.MDB", foreign}}, false,
-         CareText::kArchiveRestoreFailed + "\rtwo entries named Zeze.mdb"},
+         CareText::kArchiveRestoreFailed + "\r" + CareText::archiveTwoEntries(archive)},
         {"foreign database as the entry", {{"Zeze.mdb", foreign}}, false,
          CareText::kArchiveRestoreFailed + "\r" + CareText::kBackupNotOurs},
     };
-    const QString archive = w.backups() + QStringLiteral("/in/ZezeBack.zip");
     QDir().mkpath(QFileInfo(archive).path());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -74,7 +74,7 @@ TEST(CareCrash, KilledBackupLeavesTheDatabaseAndTheLastBackup)
         expectIntact(w.backups() + QStringLiteral("/Zeze.mdb"), content);
         const QString extracted = CareFiles::tempNameIn(w.backupDir.path(), "check");
         QString why;
-        ASSERT_EQ(ZipArchive::extractDatabase(w.backups() + QStringLiteral("/ZezeBack.zip"), extracted, &why),
+        ASSERT_EQ(ZipArchive::extractDatabase(w.backups() + QStringLiteral("/ZezeBack.zip"), extracted, -1, &why),
                   ZipArchive::ReadResult::Ok) << why.toStdString();
         expectIntact(extracted, content);
         QFile::remove(extracted);

@@ -166,17 +166,22 @@ void TBackupFM::BitBtn1Click()
 
 void TBackupFM::BitBtn2Click()
 {
-    if (const CareResult refused = Restore::precheck(dataFolder()); !refused.ok) {
-        ctx_.prompter.inform(this, refused.message);
-        return;
+    const Restore::Source source = archive() ? Restore::Source::Archive : Restore::Source::Folder;
+    const QString from = EdDirectory->text().trimmed();
+    // Refused before the question: another user, no backup there, a backup in the data folder.
+    for (const CareResult &refused : {Restore::precheck(dataFolder()),
+                                      Restore::checkSource(dataFolder(), from, source)}) {
+        if (!refused.ok) {
+            ctx_.prompter.inform(this, refused.message);
+            return;
+        }
     }
     if (!ctx_.prompter.askDestructive(this, QStringLiteral("복구 확인"),
                                       QStringLiteral("정말로 자료를 복구 하시겠습니까?")))
         return;
     DisplayPL->show();
     QApplication::processEvents();
-    const Restore::Source source = archive() ? Restore::Source::Archive : Restore::Source::Folder;
-    const CareResult r = Restore::run(dataFolder(), EdDirectory->text().trimmed(), source,
+    const CareResult r = Restore::run(dataFolder(), from, source,
                                       [this] { return ctx_.dm.open(TdmZeze::Leftovers::Keep); });
     DisplayPL->hide();
     // Until the window closes the program keeps off the file, as before the restore.
