@@ -5,7 +5,9 @@
 #include "reports/PayslipWorkbook.h"
 #include "reports/ReportPainter.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,6 +55,11 @@ OutputCheck checkOutput(const QString &given, OutputKind kind, const DataFolder 
 {
     if (given.trimmed().isEmpty())
         return refused(QStringLiteral("쓸 곳이 주어지지 않았습니다."));
+    // A name that leads to a pipe, a terminal or a device (/dev/stdout) is no place for a file
+    // that is written beside it and renamed over it: said now, naming it, not after the work.
+    if (struct stat st {}; ::stat(QFile::encodeName(given).constData(), &st) == 0
+                           && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        return refused(QStringLiteral("일반 파일이나 폴더가 아니어서(파이프, 장치) 출력할 곳으로 쓸 수 없습니다."));
     const QFileInfo info(given);
     if (info.isSymLink() && !info.exists())
         return refused(QStringLiteral("없는 파일을 가리키는 링크입니다."));
