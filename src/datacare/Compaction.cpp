@@ -83,8 +83,9 @@ CareResult run(const QString &dataFolder)
     // Opening resolves a journal left by a cut-off write before the check reads the file.
     if (const QString why = CareFiles::problemOf(database); !why.isEmpty())
         return failed(why);
+    // The engine's refusal is a Korean cause already (a full disk, a lock), its words below it.
     if (const QString why = vacuum(database); !why.isEmpty())
-        return failed(why);
+        return CareResult::refused(CareText::kPackFailed + QStringLiteral("\r") + why);
     return CareResult::done(CareText::kPackDone);
 }
 

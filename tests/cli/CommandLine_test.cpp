@@ -97,7 +97,7 @@ TEST_F(CommandLine, RefusalsSayWhyInOneLineAndLeaveTheFilesAsTheyWere)
         // Output files that are not ours, or not files.
         {"text file", slips + QStringList{"--pdf", "{tmp}/notes.txt"}, 1, "--force"},
         {"another program's PDF", ledger + QStringList{"--pdf", "{tmp}/foreign.pdf"}, 1, "--force"},
-        {"fifo", slips + QStringList{"--pdf", "{tmp}/fifo.pdf", "--force"}, 1, "일반 파일이 아니어서"},
+        {"fifo", slips + QStringList{"--pdf", "{tmp}/fifo.pdf", "--force"}, 1, "일반 파일이나 폴더가 아니어서"},
         {"folder", slips + QStringList{"--pdf", "{tmp}/folder.pdf"}, 1, "폴더입니다"},
         {"missing folder", slips + QStringList{"--pdf", "{tmp}/no/such/x.pdf"}, 1, "폴더가 없습니다"},
         {"dangling link", slips + QStringList{"--pdf", "{tmp}/dangling.pdf"}, 1, "없는 파일을 가리키는"},

@@ -79,7 +79,8 @@ TEST_F(FullDisk, EveryWriterSaysTheDiskIsFullInKoreanFirst)
         const QString err = run.err;
         const qsizetype detail = err.indexOf(QStringLiteral("자세한 내용: "));
         const QString korean = detail < 0 ? err : err.left(detail);
-        EXPECT_TRUE(korean.contains(QStringLiteral("디스크가 가득")) || korean.contains(QStringLiteral("가득 찼")))
+        EXPECT_TRUE(korean.contains(QStringLiteral("디스크가 가득")) || korean.contains(QStringLiteral("가득 찼"))
+                    || korean.contains(QStringLiteral("빈 공간이 모자라")))
             << err.toStdString();
         for (const char *foreign : {"[ERROR]", "disk is full", "No space", ".tmp", "Unable to"})
             EXPECT_FALSE(korean.contains(QLatin1String(foreign))) << foreign << " in: " << err.toStdString();

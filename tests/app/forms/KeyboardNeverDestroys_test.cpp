@@ -17,11 +17,14 @@
 #include "ui/ZezeDialog.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -194,7 +197,18 @@ TEST_F(EveryWindowTest, EveryDestructiveQuestionDefaultsToNo)
              f.deleteCurrentRow();
          }},
         {"TBackupFM", {"복구 확인", "백업 확인"},
-         [](QWidget &w, WindowContext &) { static_cast<TBackupFM &>(w).BitBtn1Click(); }},
+         [](QWidget &w, WindowContext &) {
+             auto &backup = static_cast<TBackupFM &>(w);
+             backup.BitBtn1Click();
+             // The restore asks only once there is a backup to restore from (No, the default,
+             // leaves it unread).
+             static QTemporaryDir from;
+             QFile backupFile(from.filePath(QStringLiteral("Zeze.mdb")));
+             backupFile.open(QIODevice::WriteOnly);
+             backupFile.close();
+             backup.EdDirectory->setText(from.path());
+             backup.BitBtn2Click();
+         }},
         {"TZeze_PayFM", {"질문", "데이터 초기화"},
          [](QWidget &w, WindowContext &ctx) {
              runClearPasswords(ctx, &w);

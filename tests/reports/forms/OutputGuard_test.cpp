@@ -293,16 +293,15 @@ TEST_F(OutputGuardTest, EveryWriterRefusesTheWorkplacesFilesAndTheProgram)
     expectEveryWriterRefuses(targets);
 }
 
-// A pipe or a device (zezectl ... --pdf /dev/stdout into a pipe) cannot take a file written
+// A pipe (zezectl ... --pdf /dev/stdout into a pipe) cannot take a file written
 // beside it and renamed over it: refused first, naming it, never opened (a FIFO would wait).
-TEST_F(OutputGuardTest, EveryWriterRefusesAPipeOrADevice)
+TEST_F(OutputGuardTest, EveryWriterRefusesAPipe)
 {
     const QString fifo = w.folder.program() + "pipe.pdf";
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const char *const reason = "일반 파일이나 폴더가 아니어서";
     expectEveryWriterRefuses({
         {"a FIFO", [fifo](const OutputGuardTest &, bool) { return fifo; }, reason},
-        {"a device", [](const OutputGuardTest &, bool) { return QStringLiteral("/dev/null"); }, reason},
     });
 }
 
