@@ -183,11 +183,13 @@ CareResult serverPrecheck(const DataFolder &folder, Source source)
 CareResult runOnServer(const DataFolder &folder, const QString &from, Source source,
                        const Restore::Reopen &reopen)
 {
+    // Another connection first, as the file's lock is: the operator hears it before anything
+    // about the backup.
+    if (CareResult free = serverPrecheck(folder, source); !free.ok)
+        return free;
     QString file;
     if (CareResult found = locate(folder.folder, from, &source, &file); !found.ok)
         return found;
-    if (CareResult free = serverPrecheck(folder, source); !free.ok)
-        return free;
     CareFiles::removeLeftovers(folder.folder);
     CareResult refused;
     const QString work = provenCopy(folder.folder, file, source, &refused);

@@ -5,6 +5,7 @@
 
 #include "dailywork/DailyWageRun.h"
 #include "data/StoredCellNames.h"
+#include "support/StoredNames.h"
 #include "payroll/SampleRunWorkplace.h"
 
 namespace {
@@ -129,18 +130,6 @@ bool plant(SampleRunWorkplace &w, const char *statements)
             return false;
     }
     return true;
-}
-
-// A row named as the cases write it ("EmpNo 0001, Code N04"), in the words a message uses.
-QString koreanRow(const QString &table, const QString &row)
-{
-    QStringList parts = row.split(QStringLiteral(", "));
-    for (QString &p : parts) {
-        const qsizetype space = p.indexOf(QLatin1Char(' '));
-        const QString column = space < 0 ? p : p.left(space);
-        p = storedColumnName(table, column) + (space < 0 ? QString() : p.mid(space));
-    }
-    return parts.join(QStringLiteral(", "));
 }
 
 void expectNamed(const QString &message, const Fault &f, const char *row)

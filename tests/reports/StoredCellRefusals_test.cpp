@@ -2,6 +2,7 @@
 #include "codes/InsaCodeStore.h"
 #include "data/DataValueError.h"
 #include "data/StoredCellNames.h"
+#include "support/StoredNames.h"
 #include "personnel/DetailRecordGuarantee.h"
 #include "personnel/DetailRecordPersonal.h"
 #include "personnel/EmployeeStore.h"
@@ -32,18 +33,6 @@ struct RefusalCase {
 };
 
 const QString kKim = QStringLiteral("EmpNo 0001, EmpName 김민준");
-
-// A row named as the cases write it ("EmpNo 0001, Code N04"), in the words a message uses.
-QString koreanRow(const QString &table, const QString &row)
-{
-    QStringList parts = row.split(QStringLiteral(", "));
-    for (QString &p : parts) {
-        const qsizetype space = p.indexOf(QLatin1Char(' '));
-        const QString column = space < 0 ? p : p.left(space);
-        p = storedColumnName(table, column) + (space < 0 ? QString() : p.mid(space));
-    }
-    return parts.join(QStringLiteral(", "));
-}
 
 // The sample's names of the item slots the cases touch.
 QString columnName(const QString &table, const QString &column)
