@@ -53,7 +53,7 @@ BoundedRun zezectl(const QStringList &args, const QString &fifo, bool asOtherUse
 
 // Each file zezectl opens, replaced by what is no regular file (or, for a settings file, by one
 // far too large): every command that opens it ends at once with a message naming that file.
-TEST(CliSpecialFiles, EachFileACommandOpensIsRefusedByNameWithoutWaiting)
+TEST(CliNonRegularFiles, EachFileACommandOpensIsRefusedByNameWithoutWaiting)
 {
     QTemporaryDir tmp;
     const QString dir = tmp.path() + QStringLiteral("/prog");
@@ -100,7 +100,7 @@ TEST(CliSpecialFiles, EachFileACommandOpensIsRefusedByNameWithoutWaiting)
 }
 
 // A backup to restore from that is no regular file: refused, in time, the live file kept.
-TEST(CliSpecialFiles, RestoreFromWhatIsNoRegularFileEndsWithARefusal)
+TEST(CliNonRegularFiles, RestoreFromWhatIsNoRegularFileEndsWithARefusal)
 {
     QTemporaryDir tmp;
     const QString dir = tmp.path() + QStringLiteral("/prog");
@@ -128,7 +128,7 @@ TEST(CliSpecialFiles, RestoreFromWhatIsNoRegularFileEndsWithARefusal)
 // A workplace shared by the users of a group: the first to open it registers in Zeze.users, and
 // the file takes the database's mode, so the next user gets in. One that is closed to a user
 // is named as the file at fault, not the database.
-TEST(CliSpecialFiles, AnotherUserOfASharedWorkplaceGetsInOrIsToldWhichFileStopsHim)
+TEST(CliNonRegularFiles, AnotherUserOfASharedWorkplaceGetsInOrIsToldWhichFileStopsHim)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to run a command as another user";

@@ -104,7 +104,7 @@ TEST(SafeOpenTest, SettingsFileBeyondItsBoundOrNotAFileIsRefusedByName)
 // The workplace as the window program opens it, one of its files replaced by something that is
 // no regular file (or too large for a settings file): the data module refuses at once, naming
 // that file, and stays closed.
-class DataModuleSpecialFiles : public ::testing::Test {
+class DataModuleNonRegularFiles : public ::testing::Test {
 protected:
     void SetUp() override { make(); }
     void make()
@@ -119,7 +119,7 @@ protected:
     QTemporaryDir tmp;
 };
 
-TEST_F(DataModuleSpecialFiles, OpenRefusesEachFileThatIsNoRegularFile)
+TEST_F(DataModuleNonRegularFiles, OpenRefusesEachFileThatIsNoRegularFile)
 {
     struct Target {
         const char *name;
@@ -157,7 +157,7 @@ TEST_F(DataModuleSpecialFiles, OpenRefusesEachFileThatIsNoRegularFile)
 
 // The post-code database is opened by its own connection, read-only: neither it nor a journal
 // beside it may hold the look-up.
-TEST_F(DataModuleSpecialFiles, PostalLookupRefusesWhatIsNoRegularFile)
+TEST_F(DataModuleNonRegularFiles, PostalLookupRefusesWhatIsNoRegularFile)
 {
     for (const char *name : {"DATA/Common.mdb", "DATA/Common.mdb-journal"}) {
         for (const Planted kind : {Planted::Fifo, Planted::Device}) {
@@ -182,7 +182,7 @@ mode_t modeOf(const QString &path)
 
 // Every user of a shared workplace registers in Zeze.users: made 0600 it locked out everyone but
 // the first. It takes the database's mode, whatever the umask of whoever made it.
-TEST_F(DataModuleSpecialFiles, UsersFileTakesTheDatabasesModeWhateverTheUmask)
+TEST_F(DataModuleNonRegularFiles, UsersFileTakesTheDatabasesModeWhateverTheUmask)
 {
     const QString data = file(QStringLiteral("DATA"));
     const QString users = DatabaseUsers::fileIn(data);
@@ -204,7 +204,7 @@ TEST_F(DataModuleSpecialFiles, UsersFileTakesTheDatabasesModeWhateverTheUmask)
 }
 
 // One that cannot be opened is named as itself, not as the database.
-TEST_F(DataModuleSpecialFiles, UsersFileThatCannotBeOpenedIsNamed)
+TEST_F(DataModuleNonRegularFiles, UsersFileThatCannotBeOpenedIsNamed)
 {
     const QString data = file(QStringLiteral("DATA"));
     const QString users = DatabaseUsers::fileIn(data);
