@@ -126,24 +126,17 @@ QString copyFile(const QString &from, const QString &to, bool *full)
 {
     if (full)
         *full = false;
-    // O_NONBLOCK: a FIFO in a backup's place is not waited on before its kind is seen.
-    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    struct stat st {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(in);
-        return QStringLiteral("not a regular file: ") + from;
-    }
+    // A FIFO in a backup's place is not waited on: its kind is seen before anything is read.
+    QFile in;
+    if (const FileCheck check = openRegularFile(in, from); !check.ok())
+        return fileRefusalSentence(check, from);
     NewFile out(to);
     QString why;
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const qint64 n = in.read(buffer, sizeof buffer);
         if (n < 0) {
-            why = QString::fromLocal8Bit(std::strerror(errno));
+            why = in.errorString();
             break;
         }
         if (n == 0) {
@@ -156,7 +149,6 @@ QString copyFile(const QString &from, const QString &to, bool *full)
             break;
         }
     }
-    ::close(in);
     if (full)
         *full = out.full();
     return why;
